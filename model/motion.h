@@ -1,0 +1,35 @@
+// Uniformly accelerated motion along one axis, and the simulated clock.
+// Positions in m, velocities in m/s, accelerations in m/s², time in s.
+// Intermediates are 80-bit extended; results are rounded to double where stored.
+#pragma once
+
+namespace model {
+
+constexpr int kSliderMin = -50;
+constexpr int kSliderMax = 50;
+// Parameter value per slider position. The y sliders stand vertically with
+// their position growing downwards, so the sign change makes "up" positive.
+constexpr double kStepPerPositionX = 0.1;
+constexpr double kStepPerPositionY = -0.1;
+
+// Time steps per tick for speed positions 0, 1, 2: single-precision literals
+// widened, not the doubles nearest to them; the accumulated clock depends on it.
+constexpr double kTimeStepSlow = 0.001f;
+constexpr double kTimeStepNormal = 0.01f;
+constexpr double kTimeStepFast = 0.1f;
+
+double ParamFromPositionX(int position);
+double ParamFromPositionY(int position);
+
+// The step for a speed position; any other position keeps the current one.
+double TimeStepForSpeed(int speedPosition, double currentDt);
+
+// s0 + v0·t + ½·a0·t², evaluated as v0·t + s0 + ((0.5·a0)·t)·t.
+double PositionAt(double s0, double v0, double a0, double t);
+// a0·t + v0.
+double VelocityAt(double v0, double a0, double t);
+double AdvanceClock(double t, double dt);
+
+double Abs(double v);
+
+}  // namespace model

@@ -1,0 +1,122 @@
+#include "readout_format.h"
+
+#include "motion.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace model {
+
+namespace {
+
+constexpr int kSignificantDigits = 18;
+constexpr int kDecimals = 2;
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Adds one to a string of decimal digits, carrying through nines.
+void Increment(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// The magnitude times 100, truncated after the 18-digit rounding, and whether
+// the digit after the second decimal rounds it up.
+std::string HundredthsDigits(long double magnitude)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*Le", kSignificantDigits - 1, magnitude);
+    std::string mantissa;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            mantissa += *p;
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+
+    // Number of digits of the integer magnitude×100.
+    const int kept = exponent + 1 + kDecimals;
+    std::string digits;
+    char decider = '0';
+    if (kept <= 0) {
+        digits = "0";
+        if (kept == 0)
+            decider = mantissa[0];
+    } else {
+        for (int i = 0; i < kept; ++i)
+            digits += i < kSignificantDigits ? mantissa[i] : '0';
+        if (kept < kSignificantDigits)
+            decider = mantissa[kept];
+    }
+    if (decider >= '5')
+        Increment(digits);
+    return digits;
+}
+
+}  // namespace
+
+std::string FormatFixed2(double v, char32_t decimalSeparator)
+{
+    if (std::isnan(v))
+        return "NAN";
+    if (std::isinf(v))
+        return v < 0 ? "-INF" : "INF";
+
+    std::string digits = v == 0 ? std::string("0") : HundredthsDigits(std::fabs(static_cast<long double>(v)));
+    if (digits.size() < kDecimals + 1)
+        digits.insert(0, kDecimals + 1 - digits.size(), '0');
+
+    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    if (std::signbit(v) && !isZero)
+        out += '-';
+    out.append(digits, 0, digits.size() - kDecimals);
+    AppendUtf8(out, decimalSeparator);
+    out.append(digits, digits.size() - kDecimals, kDecimals);
+    return out;
+}
+
+bool IsOutOfRange(double v) { return Abs(v) >= kReadoutLimit; }
+
+std::string ParameterReadout(double v, std::string_view unit, char32_t decimalSeparator)
+{
+    std::string out = FormatFixed2(v, decimalSeparator);
+    out += ' ';
+    out += unit;
+    return out;
+}
+
+std::string PositionReadout(char axis, double v, char32_t decimalSeparator)
+{
+    std::string out(1, axis);
+    out += " = ";
+    if (IsOutOfRange(v))
+        return out + "mimo rozsah";
+    return out + FormatFixed2(v, decimalSeparator) + " m";
+}
+
+}  // namespace model

@@ -1,0 +1,25 @@
+// Texts of the numeric readouts: "%1.2f" with the locale's decimal separator,
+// parameter readouts with their units and the live position readouts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// Positions at or beyond this many metres are shown as out of range.
+constexpr double kReadoutLimit = 1000.0;
+
+// Fixed notation, two decimals, no thousands separators. The magnitude is taken
+// to 18 significant digits and only the digit after the second decimal decides
+// the rounding (5 and above rounds up). A result of zero carries no minus sign.
+std::string FormatFixed2(double v, char32_t decimalSeparator);
+
+bool IsOutOfRange(double v);
+
+// "1.50 m", "-0.30 m/s".
+std::string ParameterReadout(double v, std::string_view unit, char32_t decimalSeparator);
+// "x = 2.34 m" or "x = mimo rozsah".
+std::string PositionReadout(char axis, double v, char32_t decimalSeparator);
+
+}  // namespace model

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program (run) or the test suite (test) needs,
+# only those missing; uses sudo when not root.
+set -euo pipefail
+
+run_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-liberation2)
+test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-apps
+               imagemagick pulseaudio pulseaudio-utils espeak-ng sox)
+
+case "${1:-run}" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
