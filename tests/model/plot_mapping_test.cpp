@@ -1,4 +1,5 @@
 // Metre-to-pixel mapping, truncation and the centring rule.
+#include "model/axis_ticks.h"
 #include "model/motion.h"
 #include "model/plot_mapping.h"
 
@@ -131,4 +132,21 @@ TEST(Truncation, PlacementsOfHugeOffsetsSaturate)
     EXPECT_EQ(CentredLeft(kPlotLeft, kOriginX, ScaledOffset(1e300), 300), std::numeric_limits<int>::max());
     EXPECT_EQ(CentredTop(kPlotTop, kOriginY, ScaledOffset(1e300), 300), std::numeric_limits<int>::min());
     EXPECT_EQ(PlotPixelY(kOriginY, ScaledOffset(-1e300)), std::numeric_limits<int>::max());
+}
+
+TEST(AxisTicks, NineLabelsFromTheIndexRule)
+{
+    struct Row { int index; Axis axis; int value; const char* text; };
+    const Row rows[] = {
+        {0, Axis::Origin, 0, "0"}, {1, Axis::X, 5, "5"},   {2, Axis::X, 10, "10"},
+        {3, Axis::Y, 5, "5"},      {4, Axis::Y, 10, "10"}, {5, Axis::Y, -5, "-5"},
+        {6, Axis::Y, -10, "-10"},  {7, Axis::X, -5, "-5"}, {8, Axis::X, -10, "-10"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.index);
+        const AxisTick tick = TickForIndex(r.index);
+        EXPECT_EQ(tick.axis, r.axis);
+        EXPECT_EQ(tick.value, r.value);
+        EXPECT_EQ(tick.text, r.text);
+    }
 }

@@ -1,0 +1,34 @@
+// The application object: event loop, title, and a dispatcher that shows an
+// exception escaping any handler in a standard error box and carries on.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace platform {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    void setTitle(const QString& title);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Asks the event loop to end with this exit code once pending events are done.
+    static void PostQuit(int exitCode);
+
+    // Shows the message of an exception (empty for one of unknown type).
+    static void ShowException(std::exception_ptr error);
+
+    // Where error messages go; a message box unless replaced (tests).
+    static void setErrorSink(std::function<void(const QString&)> sink);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "canvas.h"
+
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// The painter's fixed-point rasteriser needs coordinates well inside the int
+// range; a run left going for hours produces points far beyond it. Clip the
+// segment to a large box around the image, keeping its direction.
+bool ClipToRasterRange(model::PixelPoint from, model::PixelPoint to, QPoint& a, QPoint& b)
+{
+    constexpr double kLimit = 1 << 24;
+    const double x0 = from.x, y0 = from.y;
+    const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + kLimit, kLimit - x0, y0 + kLimit, kLimit - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    a = QPoint(static_cast<int>(x0 + t0 * dx), static_cast<int>(y0 + t0 * dy));
+    b = QPoint(static_cast<int>(x0 + t1 * dx), static_cast<int>(y0 + t1 * dy));
+    return true;
+}
+
+}  // namespace
+
+QColor ToQColor(model::Colour c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+model::Colour FromQColor(QColor c)
+{
+    return static_cast<model::Colour>(c.red()) | static_cast<model::Colour>(c.green()) << 8 |
+           static_cast<model::Colour>(c.blue()) << 16;
+}
+
+Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
+{
+    image_.fill(Qt::white);
+}
+
+model::Colour Canvas::pixel(int x, int y) const { return FromQColor(image_.pixelColor(x, y)); }
+
+void Canvas::lineTo(model::PixelPoint p)
+{
+    const model::PixelPoint from = penPos_;
+    penPos_ = p;
+    // A line to the current position, or with a clear pen, leaves no mark.
+    if (from == p || penStyle_ == model::PenStyle::Clear)
+        return;
+    QPoint a, b;
+    if (!ClipToRasterRange(from, p, a, b))
+        return;
+
+    QPainter painter(&image_);
+    QPen pen(ToQColor(penColour_), std::max(penWidth_, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (penWidth_ <= 1)
+        pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawLine(a, b);
+    const int margin = penWidth_ / 2 + 2;
+    touch(QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin));
+}
+
+void Canvas::fillRect(int left, int top, int right, int bottom)
+{
+    const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    QPainter painter(&image_);
+    painter.fillRect(r, ToQColor(brushColour_));
+    touch(r);
+}
+
+void Canvas::fillPolygon(const model::PixelPoint* points, int count)
+{
+    if (count <= 0)
+        return;
+    // A polygon wholly off the image leaves no mark; skipping it also keeps
+    // far-away coordinates out of the rasteriser.
+    long long left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min<long long>(left, points[i].x);
+        right = std::max<long long>(right, points[i].x);
+        top = std::min<long long>(top, points[i].y);
+        bottom = std::max<long long>(bottom, points[i].y);
+    }
+    if (right < -penWidth_ || bottom < -penWidth_ || left > image_.width() + penWidth_ ||
+        top > image_.height() + penWidth_)
+        return;
+
+    QPolygon polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << QPoint(points[i].x, points[i].y);
+    QPainter painter(&image_);
+    if (penStyle_ == model::PenStyle::Clear)
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(QPen(ToQColor(penColour_), std::max(penWidth_, 1)));
+    painter.setBrush(ToQColor(brushColour_));
+    painter.drawPolygon(polygon);
+    const int margin = penWidth_ / 2 + 2;
+    touch(polygon.boundingRect().adjusted(-margin, -margin, margin, margin));
+}
+
+void Canvas::touch(const QRect& r)
+{
+    dirty_ |= r.intersected(image_.rect());
+}
+
+QRect Canvas::takeDirty()
+{
+    const QRect r = dirty_;
+    dirty_ = QRect();
+    return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// A drawing surface on an image: pen (colour, width, style, current position),
+// brush, lines and fills, aliased; wide pens have round caps and joins.
+// Remembers the area it touched so its owner repaints only that.
+#pragma once
+
+#include "model/surface.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+namespace platform {
+
+QColor ToQColor(model::Colour c);
+model::Colour FromQColor(QColor c);
+
+class Canvas : public model::Surface {
+public:
+    Canvas(int width, int height);
+
+    void setPenColour(model::Colour c) override { penColour_ = c; }
+    void setPenWidth(int width) override { penWidth_ = width; }
+    void setPenStyle(model::PenStyle style) override { penStyle_ = style; }
+    void setBrushColour(model::Colour c) override { brushColour_ = c; }
+    void moveTo(model::PixelPoint p) override { penPos_ = p; }
+    void lineTo(model::PixelPoint p) override;
+    void fillRect(int left, int top, int right, int bottom) override;
+    void fillPolygon(const model::PixelPoint* points, int count) override;
+
+    model::Colour penColour() const { return penColour_; }
+    int penWidth() const { return penWidth_; }
+    model::PenStyle penStyle() const { return penStyle_; }
+    model::Colour brushColour() const { return brushColour_; }
+    model::PixelPoint penPos() const { return penPos_; }
+
+    const QImage& image() const { return image_; }
+    model::Colour pixel(int x, int y) const;
+
+    // The area drawn on since the last call, clipped to the image.
+    QRect takeDirty();
+
+private:
+    void touch(const QRect& r);
+
+    QImage image_;
+    model::Colour penColour_ = 0x000000;
+    int penWidth_ = 1;
+    model::PenStyle penStyle_ = model::PenStyle::Solid;
+    model::Colour brushColour_ = 0xFFFFFF;
+    model::PixelPoint penPos_;
+    QRect dirty_;
+};
+
+}  // namespace platform

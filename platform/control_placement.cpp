@@ -1,0 +1,15 @@
+#include "control_placement.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+void MoveControl(QWidget* control, int left, int top)
+{
+    control->move(std::clamp(left, -kPlacementLimit, kPlacementLimit),
+                  std::clamp(top, -kPlacementLimit, kPlacementLimit));
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// Moving a control to a computed place. Places far off the window are held
+// inside the range the toolkit's geometry can represent; they stay invisible.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+constexpr int kPlacementLimit = 1 << 24;  // px
+
+void MoveControl(QWidget* control, int left, int top);
+
+}  // namespace platform

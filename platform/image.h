@@ -1,0 +1,44 @@
+// A picture control: shows a picture, or its own drawing surface the size of
+// the control. A surface can be shown with one colour as transparent.
+#pragma once
+
+#include "canvas.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class Image : public QWidget {
+public:
+    explicit Image(QWidget* parent);
+    ~Image() override;
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+
+    // The drawing surface, created on first use at the control's size.
+    Canvas& canvas();
+    bool hasCanvas() const { return canvas_ != nullptr; }
+    // Repaints what was drawn on the surface since the last call.
+    void flush();
+
+    void setTransparentColour(std::optional<model::Colour> colour);
+
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    std::unique_ptr<Canvas> canvas_;
+    std::optional<model::Colour> transparentColour_;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+// A text label that sizes itself to its text (the font's advance and height)
+// and is filled with its parent's colour unless transparent.
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+class Label : public QWidget {
+public:
+    Label(QWidget* parent, const QString& text = QString());
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on);
+    void setAutoSize(bool on);
+    // Sets the pixel height of the characters, as designed layouts give them.
+    void setFontPixels(const QString& family, int pixels, bool bold = false);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void adjustSizeToText();
+
+    QString text_;
+    bool transparent_ = false;
+    bool autoSize_ = true;
+};
+
+}  // namespace platform

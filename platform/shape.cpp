@@ -1,0 +1,23 @@
+#include "shape.h"
+
+#include "canvas.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Shape::Shape(QWidget* parent, model::Colour fill, model::Colour outline)
+    : QWidget(parent), fill_(fill), outline_(outline)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(ToQColor(outline_), 0));
+    painter.setBrush(ToQColor(fill_));
+    painter.drawEllipse(QRect(0, 0, width() - 1, height() - 1));
+}
+
+}  // namespace platform

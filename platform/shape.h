@@ -1,0 +1,22 @@
+// A filled circle with a 1-px outline, inside the control's rectangle.
+#pragma once
+
+#include "model/surface.h"
+
+#include <QWidget>
+
+namespace platform {
+
+class Shape : public QWidget {
+public:
+    Shape(QWidget* parent, model::Colour fill, model::Colour outline);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    model::Colour fill_;
+    model::Colour outline_;
+};
+
+}  // namespace platform

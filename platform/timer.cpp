@@ -1,0 +1,65 @@
+#include "timer.h"
+
+namespace platform {
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+    clock_.start();
+}
+
+void Timer::setInterval(int ms)
+{
+    intervalMs_ = ms;
+    if (enabled_) {
+        setEnabled(false);
+        setEnabled(true);
+    }
+}
+
+void Timer::setEnabled(bool on)
+{
+    if (on == enabled_)
+        return;
+    enabled_ = on;
+    if (on) {
+        nextSlotNs_ = clock_.nsecsElapsed() + periodNs();
+        scheduleNext();
+    } else {
+        timer_.stop();
+    }
+}
+
+// The interval rounded up to whole slots, at least one slot.
+qint64 Timer::periodNs() const
+{
+    const qint64 wantedNs = static_cast<qint64>(intervalMs_ > 0 ? intervalMs_ : 1) * 1'000'000;
+    const qint64 slotCount = (wantedNs + kGranularityNs - 1) / kGranularityNs;
+    return slotCount * kGranularityNs;
+}
+
+void Timer::scheduleNext()
+{
+    const qint64 waitNs = nextSlotNs_ - clock_.nsecsElapsed();
+    // Round up: a tick may come late, never early.
+    timer_.start(static_cast<int>(waitNs > 0 ? (waitNs + 999'999) / 1'000'000 : 0));
+}
+
+void Timer::fire()
+{
+    if (!enabled_)
+        return;
+    // The next slot strictly after now: slots missed while busy are dropped.
+    const qint64 now = clock_.nsecsElapsed();
+    const qint64 period = periodNs();
+    if (nextSlotNs_ <= now)
+        nextSlotNs_ += ((now - nextSlotNs_) / period + 1) * period;
+    if (onTimer)
+        onTimer();
+    if (enabled_)
+        scheduleNext();
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Draws the program's pictures into assets/ with ImageMagick: the title, the two
+# commentary icons, the close cross and the window icon.
+set -euo pipefail
+cd "$(dirname "$0")/../assets"
+cream='#F7F7EF'
+font=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+
+# Title, 165 × 30.
+convert -size 165x30 "xc:$cream" -font "$font" -pointsize 19 -fill '#1F3F8F' \
+    -gravity west -annotate +4+0 'Složený pohyb' -quality 92 title.jpg
+
+# Speaker at rest (grey) and highlighted (orange with sound waves), 32 × 32.
+speaker() {
+    local body=$1 waves=$2 out=$3
+    convert -size 32x32 "xc:$cream" -stroke none -fill "$body" \
+        -draw 'polygon 4,12 10,12 18,5 18,27 10,20 4,20' \
+        -fill none -stroke "$waves" -strokewidth 2 \
+        -draw 'arc 14,10 24,22 -50,50' -draw 'arc 14,6 30,26 -50,50' \
+        -type TrueColor "BMP3:$out"
+}
+speaker '#505050' '#909090' speaker_off.bmp
+speaker '#E06000' '#FF9900' speaker_on.bmp
+
+# Close cross, 10 × 10.
+convert -size 10x10 "xc:$cream" -stroke black -strokewidth 2 \
+    -draw 'line 1,1 8,8' -draw 'line 8,1 1,8' -type TrueColor BMP3:close.bmp
+
+# Window icon, 64 × 64: a thrown body's trail over a coordinate cross.
+convert -size 64x64 "xc:$cream" -stroke black -strokewidth 2 \
+    -draw 'line 4,56 60,56' -draw 'line 8,60 8,4' \
+    -fill none -stroke '#FF9900' -strokewidth 4 -draw 'bezier 8,56 26,-8 44,-8 58,54' \
+    -stroke black -strokewidth 1 -fill white -draw 'circle 44,20 44,26' icon.png

@@ -1,0 +1,472 @@
+// The simulation panel: its designed controls, the slider and run handlers and
+// the animation tick. Physics and geometry come from the model; drawing and
+// controls from the platform layer.
+#include "main_form.h"
+
+#include "model/arrow.h"
+#include "model/axis_ticks.h"
+#include "model/colours.h"
+#include "model/motion.h"
+#include "model/plot_mapping.h"
+#include "model/readout_format.h"
+#include "model/vector2d.h"
+#include "platform/application.h"
+#include "platform/control_placement.h"
+#include "platform/decimal_separator.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/resources.h"
+#include "platform/shape.h"
+#include "platform/timer.h"
+#include "platform/track_bar.h"
+#include "shell/back_form.h"
+#include "shell/hover_image.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+constexpr int kPanelWidth = 800;   // px
+constexpr int kPanelHeight = 600;  // px
+constexpr int kTrailWidth = 4;     // px
+constexpr int kAxisWidth = 2;      // px
+constexpr double kArrowPixelsPerMps = 11.25;
+constexpr int kTickLabelGap = 5;   // px between the origin and the labels
+constexpr int kTickLabelPoints = 14;
+
+struct FontSpec {
+    const char* family;
+    int pixels;
+    bool bold;
+};
+constexpr FontSpec kHeading{"Arial", 13, true};
+constexpr FontSpec kReadout{"Arial", 13, false};
+constexpr FontSpec kSubscript{"Arial", 11, false};
+constexpr FontSpec kSmall{"Arial", 8, false};
+constexpr FontSpec kSymbol{"MS Sans Serif", 12, false};
+constexpr FontSpec kWindowFont{"MS Sans Serif", 11, false};
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString ParameterText(double value, const char* unit)
+{
+    return Text(model::ParameterReadout(value, unit, platform::DecimalSeparator::current()));
+}
+
+QString PositionText(char axis, double value)
+{
+    return Text(model::PositionReadout(axis, value, platform::DecimalSeparator::current()));
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
+{
+    setWindowTitle("frmMain");
+    setFixedSize(kPanelWidth, kPanelHeight);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::ToQColor(model::kWindowBackground));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont font(kWindowFont.family);
+    font.setPixelSize(kWindowFont.pixels);
+    setFont(font);
+
+    CreateControls();
+
+    // Axis value labels, above the designed graphic controls and below the
+    // windowed ones; they follow the screen's resolution, unlike the design.
+    for (platform::Label*& label : tickLabels) {
+        label = new platform::Label(this);
+        QFont tickFont("Arial");
+        tickFont.setPointSize(kTickLabelPoints);
+        label->setFont(tickFont);
+        label->setAutoSize(true);
+        label->stackUnder(trbSY0);
+    }
+    trailColors = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
+    colorIndex = 2;
+
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    for (platform::Label*& label : tickLabels) {
+        delete label;
+        label = nullptr;
+    }
+}
+
+void TfrmMain::CreateControls()
+{
+    auto label = [this](int left, int top, const char* text, FontSpec f, bool transparent = false) {
+        auto* l = new platform::Label(this);
+        l->setFontPixels(f.family, f.pixels, f.bold);
+        l->setText(QString::fromUtf8(text));
+        l->setTransparent(transparent);
+        l->move(left, top);
+        return l;
+    };
+    auto picture = [this](int left, int top, int width, int height) {
+        auto* image = new platform::Image(this);
+        image->setGeometry(left, top, width, height);
+        return image;
+    };
+
+    Image2 = picture(8, 8, 165, 30);
+    Image2->setPicture(platform::ResourcePicture("TITLE"));
+    Image2->resize(Image2->picture().size());
+    imgPaint = picture(104, 40, 690, 500);
+    shpTeleso = new platform::Shape(this, model::kWhite, model::kBlack);
+    shpTeleso->setGeometry(439, 280, 20, 20);
+    Label1 = label(16, 48, "Poloha y", kHeading);
+    Label2 = label(71, 55, "0", kSubscript, true);
+    lblSY0 = label(24, 72, "0 m", kReadout);
+    Label3 = label(12, 232, "Rychlost v", kHeading);
+    lblVY0 = label(24, 256, "0 m/s", kReadout);
+    Label5 = label(10, 416, "Zrychlení a", kHeading);
+    lblAY0 = label(24, 440, "0 m/s", kReadout);
+    Label7 = label(140, 525, "Poloha x", kHeading);
+    Label8 = label(197, 532, "0", kSubscript);
+    lblSX0 = label(149, 544, "0 m", kReadout);
+    Label10 = label(280, 525, "Rychlost v", kHeading);
+    lblVX0 = label(288, 544, "0 m/s", kReadout);
+    Label13 = label(421, 525, "Zrychlení a", kHeading);
+    Label14 = label(497, 535, "0", kSmall);
+    lblAX0 = label(432, 544, "0 m/s", kReadout);
+    lblAY0index = label(58, 440, "2", kSmall);
+    lblAX0index = label(466, 544, "2", kSmall);
+    imgVykladOff = picture(272, 136, 32, 32);
+    imgVykladOff->setPicture(platform::ResourcePicture("SPEAKER_OFF"));
+    imgVykladOff->hide();
+    imgVykladOn = picture(400, 168, 32, 32);
+    imgVykladOn->setPicture(platform::ResourcePicture("SPEAKER_ON"));
+    imgVykladOn->hide();
+    Label9 = label(672, 8, "Rychlost animace", kWindowFont);
+    Label12 = label(768, 296, "x [m]", kReadout);
+    Label15 = label(454, 40, "y [m]", kReadout);
+    Label16 = label(491, 530, "x", kSymbol);
+    Label11 = label(343, 531, "x", kSymbol);
+    Label17 = label(349, 536, "0", kSmall);
+    Label4 = label(76, 239, "y", kSymbol);
+    Label6 = label(82, 244, "0", kSmall);
+    Label18 = label(79, 423, "y", kSymbol);
+    Label19 = label(85, 428, "0", kSmall);
+    imgVektor = picture(168, 120, 300, 300);
+    imgVektor->setTransparentColour(model::kWindowBackground);
+    imgVektor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Image1 = picture(776, 16, 10, 10);
+    Image1->setPicture(platform::ResourcePicture("CLOSE"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->onClick = [this] { Image1Click(); };
+    lblX = label(544, 552, "x = ", kWindowFont);
+    lblX->hide();
+    lblY = label(544, 568, "y = ", kWindowFont);
+    lblY->hide();
+    Label22 = label(535, 525, "Okamžitá poloha", kHeading);
+
+    // Windowed controls lie above every graphic control.
+    auto slider = [this](int left, int top, Qt::Orientation o, void (TfrmMain::*handler)()) {
+        const bool vertical = o == Qt::Vertical;
+        auto* s = new platform::TrackBar(this, o, model::kSliderMin, model::kSliderMax, 0, 10, 2);
+        s->setGeometry(left, top, vertical ? 33 : 129, vertical ? 129 : 33);
+        s->onChange = [this, handler] { (this->*handler)(); };
+        return s;
+    };
+    auto button = [this](int left, const char* text, void (TfrmMain::*handler)()) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setGeometry(left, 8, 75, 25);
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        return b;
+    };
+    trbSY0 = slider(24, 96, Qt::Vertical, &TfrmMain::trbSY0Change);
+    trbVY0 = slider(24, 280, Qt::Vertical, &TfrmMain::trbVY0Change);
+    trbAY0 = slider(24, 464, Qt::Vertical, &TfrmMain::trbAY0Change);
+    trbSX0 = slider(104, 560, Qt::Horizontal, &TfrmMain::trbSX0Change);
+    trbVX0 = slider(248, 560, Qt::Horizontal, &TfrmMain::trbVX0Change);
+    trbAX0 = slider(392, 560, Qt::Horizontal, &TfrmMain::trbAX0Change);
+    btnStart = button(272, "Start", &TfrmMain::btnStartClick);
+    btnPauza = button(360, "Pauza", &TfrmMain::btnPauzaClick);
+    btnPauza->setEnabled(false);
+    btnReset = button(448, "Znovu", &TfrmMain::btnResetClick);
+
+    imgVyklad = new THoverImage(this);
+    imgVyklad->setGeometry(624, 8, 32, 32);
+    imgVyklad->setCursor(Qt::PointingHandCursor);
+    imgVyklad->SetAutoSize(true);
+    imgVyklad->SetPicture(imgVykladOff->picture());
+    imgVyklad->OnClick = [this](QObject*) { imgVykladClick(); };
+    imgVyklad->OnMouseEnter = [this](QObject*) { imgVykladMouseEnter(); };
+    imgVyklad->OnMouseLeave = [this](QObject*) { imgVykladMouseLeave(); };
+
+    trbRychlost = new platform::TrackBar(this, Qt::Horizontal, 0, 2, 1, 1, 1);
+    trbRychlost->setGeometry(672, 24, 89, 33);
+    trbRychlost->onChange = [this] { trbRychlostChange(); };
+
+    chbV = new QCheckBox("Vektor rychlosti", this);
+    chbV->setGeometry(656, 552, 97, 17);
+    chbSlozky = new QCheckBox(QString::fromUtf8("Složky vektoru rychlosti"), this);
+    chbSlozky->setGeometry(656, 576, 137, 17);
+
+    tmrMain = new platform::Timer(this);
+    tmrMain->setInterval(1);
+    tmrMain->onTimer = [this] { tmrMainTimer(); };
+
+    QWidget* tabOrder[] = {trbSY0, btnStart, trbVY0, trbAY0,  trbSX0, trbVX0,
+                           trbAX0, btnPauza, btnReset, trbRychlost, chbV, chbSlozky};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// ---- Creation and the sliders ------------------------------------------------
+
+void TfrmMain::FormCreate()
+{
+    // Painting is double-buffered by the toolkit already.
+    originX = model::OriginFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
+    originY = model::OriginFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
+    trbSX0Change();
+    trbVX0Change();
+    trbAX0Change();
+    trbSY0Change();
+    trbVY0Change();
+    trbAY0Change();
+    t = 0;
+    dt = model::kTimeStepNormal;
+    DrawAxes();
+}
+
+void TfrmMain::PlaceMarkerAtStart()
+{
+    platform::MoveControl(
+        shpTeleso,
+        model::CentredLeft(imgPaint->x(), originX, model::ScaledOffset(sx0), shpTeleso->width()),
+        model::CentredTop(imgPaint->y(), originY, model::ScaledOffset(sy0), shpTeleso->height()));
+}
+
+void TfrmMain::FollowReadout(platform::Label* index, const platform::Label* readout)
+{
+    index->move(readout->x() + readout->width(), index->y());
+}
+
+void TfrmMain::trbSX0Change()
+{
+    sx0 = model::ParamFromPositionX(trbSX0->position());
+    lblSX0->setText(ParameterText(sx0, "m"));
+    PlaceMarkerAtStart();
+}
+
+void TfrmMain::trbVX0Change()
+{
+    vx0 = model::ParamFromPositionX(trbVX0->position());
+    lblVX0->setText(ParameterText(vx0, "m/s"));
+}
+
+void TfrmMain::trbAX0Change()
+{
+    ax0 = model::ParamFromPositionX(trbAX0->position());
+    lblAX0->setText(ParameterText(ax0, "m/s"));
+    FollowReadout(lblAX0index, lblAX0);
+}
+
+void TfrmMain::trbSY0Change()
+{
+    sy0 = model::ParamFromPositionY(trbSY0->position());
+    lblSY0->setText(ParameterText(sy0, "m"));
+    PlaceMarkerAtStart();
+}
+
+void TfrmMain::trbVY0Change()
+{
+    vy0 = model::ParamFromPositionY(trbVY0->position());
+    lblVY0->setText(ParameterText(vy0, "m/s"));
+}
+
+void TfrmMain::trbAY0Change()
+{
+    ay0 = model::ParamFromPositionY(trbAY0->position());
+    lblAY0->setText(ParameterText(ay0, "m/s"));
+    FollowReadout(lblAY0index, lblAY0);
+}
+
+void TfrmMain::trbRychlostChange()
+{
+    dt = model::TimeStepForSpeed(trbRychlost->position(), dt);
+}
+
+// ---- The plot -------------------------------------------------------------------
+
+void TfrmMain::DrawAxes()
+{
+    platform::Canvas& plot = imgPaint->canvas();
+    const int w = imgPaint->width();
+    const int h = imgPaint->height();
+    plot.setBrushColour(model::kWindowBackground);
+    plot.fillRect(0, 0, w, h);
+    plot.setPenColour(model::kBlack);
+    plot.setPenWidth(kAxisWidth);
+    plot.moveTo({0, originY});
+    plot.lineTo({w, originY});
+    plot.moveTo({originX, 0});
+    plot.lineTo({originX, h});
+    imgPaint->flush();
+
+    for (int i = 0; i < model::kTickLabelCount; ++i) {
+        const model::AxisTick tick = model::TickForIndex(i);
+        platform::Label* label = tickLabels[i];
+        label->setText(Text(tick.text));
+        label->setTransparent(true);
+        int left = imgPaint->x() + originX - label->width() - kTickLabelGap;
+        int top = imgPaint->y() + originY + kTickLabelGap;
+        const long double offset = model::ScaledOffset(tick.value);
+        if (tick.axis == model::Axis::X)
+            left = model::CentredLeft(imgPaint->x(), originX, offset, label->width());
+        else if (tick.axis == model::Axis::Y)
+            top = model::CentredTop(imgPaint->y(), originY, offset, label->height());
+        label->move(left, top);
+    }
+}
+
+// ---- Running ----------------------------------------------------------------------
+
+void TfrmMain::SetEditMode(bool editing)
+{
+    for (platform::TrackBar* slider : {trbSX0, trbVX0, trbAX0, trbSY0, trbVY0, trbAY0})
+        slider->setEnabled(editing);
+    trbRychlost->setEnabled(editing);
+    btnStart->setEnabled(editing);
+    imgVektor->setVisible(!editing);
+    btnPauza->setEnabled(!editing);
+    tmrMain->setEnabled(!editing);
+    lblX->setVisible(!editing);
+    lblY->setVisible(!editing);
+}
+
+void TfrmMain::btnStartClick()
+{
+    PlaceMarkerAtStart();
+    colorIndex = (colorIndex + 1) % 3;
+    if (colorIndex == 0)
+        DrawAxes();
+    imgPaint->canvas().moveTo({model::PlotPixelX(originX, model::ScaledOffset(sx0)),
+                               model::PlotPixelY(originY, model::ScaledOffset(sy0))});
+    t = 0;
+    SetEditMode(false);
+}
+
+void TfrmMain::btnPauzaClick()
+{
+    if (tmrMain->enabled()) {
+        btnPauza->setText(QString::fromUtf8("Pokračovat"));
+        tmrMain->setEnabled(false);
+    } else {
+        btnPauza->setText("Pauza");
+        tmrMain->setEnabled(true);
+    }
+}
+
+void TfrmMain::btnResetClick()
+{
+    SetEditMode(true);
+    trbSX0Change();
+    trbVX0Change();
+    trbAX0Change();
+    trbSY0Change();
+    trbVY0Change();
+    trbAY0Change();
+    btnPauza->setText("Pauza");
+}
+
+void TfrmMain::ClearVectorImage()
+{
+    platform::Canvas& overlay = imgVektor->canvas();
+    overlay.setBrushColour(model::kWindowBackground);
+    overlay.fillRect(0, 0, imgVektor->width(), imgVektor->height());
+    imgVektor->setTransparentColour(model::kWindowBackground);
+}
+
+void TfrmMain::tmrMainTimer()
+{
+    const double x = model::PositionAt(sx0, vx0, ax0, t);
+    const double y = model::PositionAt(sy0, vy0, ay0, t);
+    const double xs = model::StoredOffset(x);
+    const double ys = model::StoredOffset(y);
+
+    lblX->setText(PositionText('x', x));
+    lblY->setText(PositionText('y', y));
+
+    platform::Canvas& plot = imgPaint->canvas();
+    plot.setPenColour(trailColors[colorIndex]);
+    plot.setPenWidth(kTrailWidth);
+    plot.lineTo({model::PlotPixelX(originX, xs), model::PlotPixelY(originY, ys)});
+    imgPaint->flush();
+
+    for (QWidget* control : {static_cast<QWidget*>(shpTeleso), static_cast<QWidget*>(imgVektor)})
+        platform::MoveControl(control, model::CentredLeft(imgPaint->x(), originX, xs, control->width()),
+                              model::CentredTop(imgPaint->y(), originY, ys, control->height()));
+
+    ClearVectorImage();
+    platform::Canvas& overlay = imgVektor->canvas();
+    const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
+    const model::TVector2D v = model::TVector2D(model::VelocityAt(vx0, ax0, t), model::VelocityAt(vy0, ay0, t)) *
+                               kArrowPixelsPerMps;
+    const int tipX = model::TruncToInt(static_cast<long double>(centre.x) + v.x);
+    const int tipY = model::TruncToInt(static_cast<long double>(centre.y) - v.y);
+    if (chbV->isChecked()) {
+        overlay.setPenColour(model::kRed);
+        model::DrawArrow(overlay, centre, {tipX, tipY});
+    }
+    if (chbSlozky->isChecked()) {
+        overlay.setPenColour(model::kBlue);
+        model::DrawArrow(overlay, centre, {tipX, centre.y});
+        model::DrawArrow(overlay, centre, {centre.x, tipY});
+    }
+    imgVektor->flush();
+
+    t = model::AdvanceClock(t, dt);
+}
+
+// ---- Commentary and closing --------------------------------------------------
+
+void TfrmMain::imgVykladMouseEnter() { imgVyklad->SetPicture(imgVykladOn->picture()); }
+
+void TfrmMain::imgVykladMouseLeave() { imgVyklad->SetPicture(imgVykladOff->picture()); }
+
+void TfrmMain::imgVykladClick() {}
+
+void TfrmMain::Image1Click() { platform::Application::PostQuit(0); }
+
+void TfrmMain::FormClose()
+{
+    appClosing = 1;
+    platform::Application::PostQuit(0);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* s = screen())
+            move(s->geometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        platform::DecimalSeparator::refresh();
+    QWidget::changeEvent(event);
+}

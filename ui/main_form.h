@@ -1,0 +1,126 @@
+// The simulation panel: plot, body marker, parameter sliders with readouts,
+// run buttons, the velocity overlay and the commentary button.
+#pragma once
+
+#include "model/surface.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+class THoverImage;
+
+namespace platform {
+class Image;
+class Label;
+class Shape;
+class Timer;
+class TrackBar;
+}  // namespace platform
+
+class TfrmMain : public QWidget {
+public:
+    explicit TfrmMain(QWidget* owner);
+    ~TfrmMain() override;
+
+    // Event handlers.
+    void FormCreate();
+    void FormClose();
+    void trbSX0Change();
+    void trbVX0Change();
+    void trbAX0Change();
+    void trbSY0Change();
+    void trbVY0Change();
+    void trbAY0Change();
+    void trbRychlostChange();
+    void btnStartClick();
+    void btnPauzaClick();
+    void btnResetClick();
+    void tmrMainTimer();
+    void Image1Click();
+    void imgVykladMouseEnter();
+    void imgVykladMouseLeave();
+    void imgVykladClick();
+
+    // Designed controls, lowest first.
+    platform::Image* Image2;
+    platform::Image* imgPaint;
+    platform::Shape* shpTeleso;
+    platform::Label* Label1;
+    platform::Label* Label2;
+    platform::Label* lblSY0;
+    platform::Label* Label3;
+    platform::Label* lblVY0;
+    platform::Label* Label5;
+    platform::Label* lblAY0;
+    platform::Label* Label7;
+    platform::Label* Label8;
+    platform::Label* lblSX0;
+    platform::Label* Label10;
+    platform::Label* lblVX0;
+    platform::Label* Label13;
+    platform::Label* Label14;
+    platform::Label* lblAX0;
+    platform::Label* lblAY0index;
+    platform::Label* lblAX0index;
+    platform::Image* imgVykladOff;
+    platform::Image* imgVykladOn;
+    platform::Label* Label9;
+    platform::Label* Label12;
+    platform::Label* Label15;
+    platform::Label* Label16;
+    platform::Label* Label11;
+    platform::Label* Label17;
+    platform::Label* Label4;
+    platform::Label* Label6;
+    platform::Label* Label18;
+    platform::Label* Label19;
+    platform::Image* imgVektor;
+    platform::Image* Image1;
+    platform::Label* lblX;
+    platform::Label* lblY;
+    platform::Label* Label22;
+    platform::TrackBar* trbSY0;
+    platform::TrackBar* trbVY0;
+    platform::TrackBar* trbAY0;
+    platform::TrackBar* trbSX0;
+    platform::TrackBar* trbVX0;
+    platform::TrackBar* trbAX0;
+    QPushButton* btnStart;
+    QPushButton* btnPauza;
+    QPushButton* btnReset;
+    THoverImage* imgVyklad;
+    platform::TrackBar* trbRychlost;
+    QCheckBox* chbV;
+    QCheckBox* chbSlozky;
+    platform::Timer* tmrMain;
+
+    // State.
+    int originX = 0;
+    int originY = 0;
+    double vx0 = 0, vy0 = 0, ax0 = 0, ay0 = 0, sx0 = 0, sy0 = 0;
+    double t = 0;
+    double dt = 0;
+    std::array<platform::Label*, 9> tickLabels{};
+    int colorIndex = 2;
+    std::array<model::Colour, 3> trailColors{};
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void DrawAxes();
+    void SetEditMode(bool editing);
+    void ClearVectorImage();
+    void PlaceMarkerAtStart();
+    void FollowReadout(platform::Label* index, const platform::Label* readout);
+
+    bool placed_ = false;
+};
+
+extern TfrmMain* frmMain;
