@@ -3,6 +3,7 @@
 #include "decimal_separator.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -21,6 +22,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Closing the panel hides it but the backdrop stays; quitting is explicit.
     setQuitOnLastWindowClosed(false);
+    // Designed layouts name this bitmap font, which Linux does not have.
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     DecimalSeparator::refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "track_bar.h"
 
+#include <QKeyEvent>
+
 namespace platform {
 
 TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int max, int position,
@@ -14,7 +16,7 @@ TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int ma
     setFocusPolicy(Qt::StrongFocus);
     if (orientation == Qt::Vertical) {
         setTickPosition(QSlider::TicksRight);
-        // Minimum at the top, and Up/PageUp move the thumb up (position down).
+        // Minimum at the top; the wheel turned up moves the thumb up.
         setInvertedAppearance(true);
         setInvertedControls(true);
     } else {
@@ -24,6 +26,25 @@ TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int ma
         if (onChange)
             onChange();
     });
+}
+
+
+void TrackBar::keyPressEvent(QKeyEvent* event)
+{
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: action = SliderSingleStepSub; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: action = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QSlider::keyPressEvent(event); return;
+    }
+    triggerAction(action);
+    event->accept();
 }
 
 }  // namespace platform

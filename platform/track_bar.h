@@ -1,6 +1,7 @@
 // A slider as a desktop track bar behaves: a vertical one has its minimum at the
 // top and its position grows downwards, the Up key moves the thumb up; tick
 // marks on the bottom or right side; a change of position fires onChange.
+// Keys step by one, Page keys and a click beside the thumb by the page size.
 #pragma once
 
 #include <QSlider>
@@ -18,6 +19,11 @@ public:
     void setPosition(int p) { setValue(p); }
 
     std::function<void()> onChange;
+
+protected:
+    // Up, Left and Page Up lower the position, Down, Right and Page Down raise
+    // it, whatever the orientation; Home and End go to the ends.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include "platform/application.h"
 #include "ui/main_form.h"
 
-#include <QFont>
 #include <QIcon>
 
 #include <memory>
@@ -16,8 +15,6 @@ int main(int argc, char* argv[])
         app = std::make_unique<platform::Application>(argc, argv);
         app->setTitle("Kinovra");
         app->setWindowIcon(QIcon(":/PICTURE/ICON"));
-        // The designed look names a bitmap font not found on Linux.
-        QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 
         auto back = std::make_unique<TfrmBack>();
         frmBack = back.get();

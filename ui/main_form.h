@@ -44,6 +44,10 @@ public:
     void imgVykladMouseLeave();
     void imgVykladClick();
 
+    void DrawAxes();
+    void SetEditMode(bool editing);
+    void ClearVectorImage();
+
     // Designed controls, lowest first.
     platform::Image* Image2;
     platform::Image* imgPaint;
@@ -114,9 +118,6 @@ protected:
 
 private:
     void CreateControls();
-    void DrawAxes();
-    void SetEditMode(bool editing);
-    void ClearVectorImage();
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
 

@@ -1,0 +1,462 @@
+// The simulation panel as a user sees it: places and texts of the controls,
+// readouts and the marker as sliders move, the axes on the plot, quitting.
+#include "offscreen_main.h"
+
+#include "model/colours.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/shape.h"
+#include "platform/timer.h"
+#include "platform/track_bar.h"
+#include "shell/back_form.h"
+#include "shell/hover_image.h"
+#include "ui/main_form.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+
+using model::Colour;
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> form;
+
+    static Colour PlotPixel(TfrmMain& f, int x, int y) { return f.imgPaint->canvas().pixel(x, y); }
+
+private slots:
+    void init() { form = std::make_unique<TfrmMain>(nullptr); }
+    void cleanup() { form.reset(); }
+
+    void designedControls_data();
+    void designedControls();
+    void labelTexts_data();
+    void labelTexts();
+    void initialState();
+    void stackingAndTabOrder();
+    void tickLabelPlaces();
+    void readoutsAfterStartUpAreZero();
+    void positionSliderMovesMarker_data();
+    void positionSliderMovesMarker();
+    void sliderSteps_data();
+    void sliderSteps();
+    void exponentFollowsReadout();
+    void speedSliderSetsOnlyTheStep();
+    void axesOnly();
+    void localeChangeReachesReadouts();
+    void quitByCloseCross();
+    void quitByClosingThePanel();
+    void backdropActivationShowsPanel();
+    void exceptionInHandlerIsShownAndLoopGoesOn();
+};
+
+void MainFormTest::designedControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("title picture sized to it") << "Image2" << QRect(8, 8, 165, 30);
+    QTest::newRow("plot") << "imgPaint" << QRect(104, 40, 690, 500);
+    QTest::newRow("marker") << "shpTeleso" << QRect(439, 280, 20, 20);
+    QTest::newRow("overlay") << "imgVektor" << QRect(168, 120, 300, 300);
+    QTest::newRow("close cross") << "Image1" << QRect(776, 16, 10, 10);
+    QTest::newRow("commentary button") << "imgVyklad" << QRect(624, 8, 32, 32);
+    QTest::newRow("trbSY0") << "trbSY0" << QRect(24, 96, 33, 129);
+    QTest::newRow("trbVY0") << "trbVY0" << QRect(24, 280, 33, 129);
+    QTest::newRow("trbAY0") << "trbAY0" << QRect(24, 464, 33, 129);
+    QTest::newRow("trbSX0") << "trbSX0" << QRect(104, 560, 129, 33);
+    QTest::newRow("trbVX0") << "trbVX0" << QRect(248, 560, 129, 33);
+    QTest::newRow("trbAX0") << "trbAX0" << QRect(392, 560, 129, 33);
+    QTest::newRow("speed") << "trbRychlost" << QRect(672, 24, 89, 33);
+    QTest::newRow("Start") << "btnStart" << QRect(272, 8, 75, 25);
+    QTest::newRow("Pauza") << "btnPauza" << QRect(360, 8, 75, 25);
+    QTest::newRow("Znovu") << "btnReset" << QRect(448, 8, 75, 25);
+    QTest::newRow("velocity box") << "chbV" << QRect(656, 552, 97, 17);
+    QTest::newRow("components box") << "chbSlozky" << QRect(656, 576, 137, 17);
+}
+
+void MainFormTest::designedControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    const std::map<QString, QWidget*> controls = {
+        {"Image2", form->Image2},   {"imgPaint", form->imgPaint}, {"shpTeleso", form->shpTeleso},
+        {"imgVektor", form->imgVektor}, {"Image1", form->Image1}, {"imgVyklad", form->imgVyklad},
+        {"trbSY0", form->trbSY0},   {"trbVY0", form->trbVY0},     {"trbAY0", form->trbAY0},
+        {"trbSX0", form->trbSX0},   {"trbVX0", form->trbVX0},     {"trbAX0", form->trbAX0},
+        {"trbRychlost", form->trbRychlost}, {"btnStart", form->btnStart}, {"btnPauza", form->btnPauza},
+        {"btnReset", form->btnReset}, {"chbV", form->chbV},       {"chbSlozky", form->chbSlozky},
+    };
+    QCOMPARE(controls.at(name)->geometry(), geometry);
+}
+
+void MainFormTest::labelTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Label1") << "Label1" << QPoint(16, 48) << "Poloha y" << 13 << true;
+    QTest::newRow("Label2") << "Label2" << QPoint(71, 55) << "0" << 11 << false;
+    QTest::newRow("Label3") << "Label3" << QPoint(12, 232) << "Rychlost v" << 13 << true;
+    QTest::newRow("Label4") << "Label4" << QPoint(76, 239) << "y" << 12 << false;
+    QTest::newRow("Label6") << "Label6" << QPoint(82, 244) << "0" << 8 << false;
+    QTest::newRow("Label5") << "Label5" << QPoint(10, 416) << QString::fromUtf8("Zrychlení a") << 13 << true;
+    QTest::newRow("Label18") << "Label18" << QPoint(79, 423) << "y" << 12 << false;
+    QTest::newRow("Label19") << "Label19" << QPoint(85, 428) << "0" << 8 << false;
+    QTest::newRow("lblAY0index") << "lblAY0index" << QPoint(-1, 440) << "2" << 8 << false;
+    QTest::newRow("Label7") << "Label7" << QPoint(140, 525) << "Poloha x" << 13 << true;
+    QTest::newRow("Label8") << "Label8" << QPoint(197, 532) << "0" << 11 << false;
+    QTest::newRow("Label10") << "Label10" << QPoint(280, 525) << "Rychlost v" << 13 << true;
+    QTest::newRow("Label11") << "Label11" << QPoint(343, 531) << "x" << 12 << false;
+    QTest::newRow("Label17") << "Label17" << QPoint(349, 536) << "0" << 8 << false;
+    QTest::newRow("Label13") << "Label13" << QPoint(421, 525) << QString::fromUtf8("Zrychlení a") << 13 << true;
+    QTest::newRow("Label16") << "Label16" << QPoint(491, 530) << "x" << 12 << false;
+    QTest::newRow("Label14") << "Label14" << QPoint(497, 535) << "0" << 8 << false;
+    QTest::newRow("lblAX0index") << "lblAX0index" << QPoint(-1, 544) << "2" << 8 << false;
+    QTest::newRow("Label9") << "Label9" << QPoint(672, 8) << "Rychlost animace" << 11 << false;
+    QTest::newRow("Label15") << "Label15" << QPoint(454, 40) << "y [m]" << 13 << false;
+    QTest::newRow("Label12") << "Label12" << QPoint(768, 296) << "x [m]" << 13 << false;
+    QTest::newRow("Label22") << "Label22" << QPoint(535, 525) << QString::fromUtf8("Okamžitá poloha") << 13 << true;
+    QTest::newRow("lblX") << "lblX" << QPoint(544, 552) << "x = " << 11 << false;
+    QTest::newRow("lblY") << "lblY" << QPoint(544, 568) << "y = " << 11 << false;
+    QTest::newRow("lblSY0") << "lblSY0" << QPoint(24, 72) << "0.00 m" << 13 << false;
+    QTest::newRow("lblSX0") << "lblSX0" << QPoint(149, 544) << "0.00 m" << 13 << false;
+}
+
+void MainFormTest::labelTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    const std::map<QString, platform::Label*> labels = {
+        {"Label1", form->Label1},   {"Label2", form->Label2},   {"Label3", form->Label3},
+        {"Label4", form->Label4},   {"Label5", form->Label5},   {"Label6", form->Label6},
+        {"Label7", form->Label7},   {"Label8", form->Label8},   {"Label9", form->Label9},
+        {"Label10", form->Label10}, {"Label11", form->Label11}, {"Label12", form->Label12},
+        {"Label13", form->Label13}, {"Label14", form->Label14}, {"Label15", form->Label15},
+        {"Label16", form->Label16}, {"Label17", form->Label17}, {"Label18", form->Label18},
+        {"Label19", form->Label19}, {"Label22", form->Label22}, {"lblX", form->lblX},
+        {"lblY", form->lblY},       {"lblSY0", form->lblSY0},   {"lblSX0", form->lblSX0},
+        {"lblAY0index", form->lblAY0index}, {"lblAX0index", form->lblAX0index},
+    };
+    platform::Label* label = labels.at(name);
+    QCOMPARE(label->text(), text);
+    if (place.x() >= 0)
+        QCOMPARE(label->pos(), place);
+    else
+        QCOMPARE(label->y(), place.y());
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), bold);
+    // Sized to its text.
+    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(text));
+    QCOMPARE(label->height(), QFontMetrics(label->font()).height());
+}
+
+void MainFormTest::initialState()
+{
+    QCOMPARE(form->size(), QSize(800, 600));
+    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form->windowTitle(), QString("frmMain"));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(0xF7, 0xF7, 0xEF));
+    QCOMPARE(form->btnStart->text(), QString("Start"));
+    QCOMPARE(form->btnPauza->text(), QString("Pauza"));
+    QCOMPARE(form->btnReset->text(), QString("Znovu"));
+    QCOMPARE(form->chbV->text(), QString("Vektor rychlosti"));
+    QCOMPARE(form->chbSlozky->text(), QString::fromUtf8("Složky vektoru rychlosti"));
+    QVERIFY(form->btnStart->isEnabled());
+    QVERIFY(!form->btnPauza->isEnabled());
+    QVERIFY(form->btnReset->isEnabled());
+    QVERIFY(!form->chbV->isChecked());
+    QVERIFY(!form->chbSlozky->isChecked());
+    QVERIFY(!form->tmrMain->enabled());
+    QCOMPARE(form->tmrMain->interval(), 1);
+    QVERIFY(form->lblX->isHidden());
+    QVERIFY(form->lblY->isHidden());
+    QVERIFY(form->imgVykladOff->isHidden());
+    QVERIFY(form->imgVykladOn->isHidden());
+    QVERIFY(!form->imgVektor->isHidden());
+    QVERIFY(!form->imgVektor->hasCanvas());  // visible, never drawn on
+    QCOMPARE(form->imgVyklad->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form->trbRychlost->position(), 1);
+    QCOMPARE(form->trbRychlost->pageStep(), 1);
+    QCOMPARE(form->trbRychlost->tickInterval(), 1);
+    QCOMPARE(form->trbSX0->tickInterval(), 10);
+    QCOMPARE(form->trbSY0->tickPosition(), QSlider::TicksRight);
+    QCOMPARE(form->trbSX0->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(form->colorIndex, 2);
+    QCOMPARE(form->originX, 345);
+    QCOMPARE(form->originY, 250);
+    QCOMPARE(form->t, 0.0);
+    QCOMPARE(form->dt, 0.009999999776482582);
+    for (platform::Label* tick : form->tickLabels) {
+        QCOMPARE(tick->font().family(), QString("Arial"));
+        QCOMPARE(tick->font().pointSize(), 14);
+        QVERIFY(tick->transparent());
+    }
+}
+
+void MainFormTest::stackingAndTabOrder()
+{
+    QList<QWidget*> stack;
+    for (QObject* child : form->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            stack << w;
+    const QList<QWidget*> graphic = {
+        form->Image2,  form->imgPaint, form->shpTeleso, form->Label1,  form->Label2,     form->lblSY0,
+        form->Label3,  form->lblVY0,   form->Label5,    form->lblAY0,  form->Label7,     form->Label8,
+        form->lblSX0,  form->Label10,  form->lblVX0,    form->Label13, form->Label14,    form->lblAX0,
+        form->lblAY0index, form->lblAX0index, form->imgVykladOff, form->imgVykladOn, form->Label9,
+        form->Label12, form->Label15,  form->Label16,   form->Label11, form->Label17,    form->Label4,
+        form->Label6,  form->Label18,  form->Label19,   form->imgVektor, form->Image1,   form->lblX,
+        form->lblY,    form->Label22};
+    QCOMPARE(stack.mid(0, graphic.size()), graphic);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(stack.at(graphic.size() + i), form->tickLabels[i]);
+    for (QWidget* windowed : {static_cast<QWidget*>(form->trbSY0), static_cast<QWidget*>(form->btnStart),
+                              static_cast<QWidget*>(form->imgVyklad), static_cast<QWidget*>(form->chbSlozky)})
+        QVERIFY(stack.indexOf(windowed) > stack.indexOf(form->tickLabels[8]));
+
+    const QList<QWidget*> tabOrder = {form->trbSY0, form->btnStart, form->trbVY0,  form->trbAY0,
+                                      form->trbSX0, form->trbVX0,   form->trbAX0,  form->btnPauza,
+                                      form->btnReset, form->trbRychlost, form->chbV, form->chbSlozky};
+    for (int i = 1; i < tabOrder.size(); ++i) {
+        QWidget* next = tabOrder[i - 1]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        QCOMPARE(next, tabOrder[i]);
+    }
+}
+
+void MainFormTest::tickLabelPlaces()
+{
+    // Absolute origin (449, 290). Centred on their values, except that 10 m
+    // scaled in extended precision is a hair over 225 px, which puts "-10" on
+    // x one pixel left and "10" on y one pixel up.
+    auto& labels = form->tickLabels;
+    const char* texts[] = {"0", "5", "10", "5", "10", "-5", "-10", "-5", "-10"};
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(labels[i]->text(), QString(texts[i]));
+
+    QCOMPARE(labels[0]->x() + labels[0]->width(), 444);
+    QCOMPARE(labels[0]->y(), 295);
+    const struct { int index; double value; } xLabels[] = {{1, 5}, {2, 10}, {7, -5}, {8, -10}};
+    for (auto [i, value] : xLabels) {
+        const int half = labels[i]->width() / 2;
+        const int expected = value == -10 ? 223 - half : static_cast<int>(std::floor(449 + value * 22.5 - half));
+        QCOMPARE(labels[i]->x(), expected);
+        QCOMPARE(labels[i]->y(), 295);
+    }
+    const struct { int index; double value; } yLabels[] = {{3, 5}, {4, 10}, {5, -5}, {6, -10}};
+    for (auto [i, value] : yLabels) {
+        const int half = labels[i]->height() / 2;
+        const int expected = value == 10 ? 64 - half : static_cast<int>(std::floor(290 - value * 22.5 - half));
+        QCOMPARE(labels[i]->y(), expected);
+        QCOMPARE(labels[i]->x() + labels[i]->width(), 444);
+    }
+}
+
+void MainFormTest::readoutsAfterStartUpAreZero()
+{
+    QCOMPARE(form->lblSX0->text(), QString("0.00 m"));
+    QCOMPARE(form->lblVX0->text(), QString("0.00 m/s"));
+    QCOMPARE(form->lblAX0->text(), QString("0.00 m/s"));
+    // The y values are negative zero; no minus sign shows.
+    QVERIFY(std::signbit(form->sy0) && std::signbit(form->vy0) && std::signbit(form->ay0));
+    QCOMPARE(form->lblSY0->text(), QString("0.00 m"));
+    QCOMPARE(form->lblVY0->text(), QString("0.00 m/s"));
+    QCOMPARE(form->lblAY0->text(), QString("0.00 m/s"));
+    QCOMPARE(form->shpTeleso->pos(), QPoint(439, 280));
+}
+
+void MainFormTest::positionSliderMovesMarker_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QPoint>("marker");
+    QTest::newRow("y to its top end with Up") << true << int(Qt::Key_Up) << 50 << "5.00 m" << QPoint(439, 167);
+    QTest::newRow("y down with Down") << true << int(Qt::Key_Down) << 3 << "-0.30 m" << QPoint(439, 286);
+    QTest::newRow("x to -37 with Left") << false << int(Qt::Key_Left) << 37 << "-3.70 m" << QPoint(355, 280);
+    QTest::newRow("x -0.4 lands a pixel left") << false << int(Qt::Key_Left) << 4 << "-0.40 m" << QPoint(429, 280);
+    QTest::newRow("x to its right end") << false << int(Qt::Key_Right) << 60 << "5.00 m" << QPoint(551, 280);
+}
+
+void MainFormTest::positionSliderMovesMarker()
+{
+    QFETCH(bool, vertical);
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    QFETCH(QString, readout);
+    QFETCH(QPoint, marker);
+    platform::TrackBar* slider = vertical ? form->trbSY0 : form->trbSX0;
+    platform::Label* label = vertical ? form->lblSY0 : form->lblSX0;
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(slider, Qt::Key(key));
+    QCOMPARE(label->text(), readout);
+    QCOMPARE(form->shpTeleso->pos(), marker);
+}
+
+void MainFormTest::sliderSteps_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("position");
+    QTest::newRow("vertical Up moves the thumb up") << "trbVY0" << "Up" << -1;
+    QTest::newRow("vertical PageDown by two") << "trbVY0" << "PageDown" << 2;
+    QTest::newRow("horizontal PageUp by two, to the left") << "trbVX0" << "PageUp" << -2;
+    QTest::newRow("horizontal Up to the left") << "trbVX0" << "Up" << -1;
+    QTest::newRow("click beside the thumb, right") << "trbVX0" << "click right" << 2;
+    QTest::newRow("click beside the thumb, top") << "trbVY0" << "click top" << -2;
+    QTest::newRow("speed page by one") << "trbRychlost" << "PageUp" << 0;
+    QTest::newRow("speed click by one") << "trbRychlost" << "click right" << 2;
+}
+
+void MainFormTest::sliderSteps()
+{
+    QFETCH(QString, slider);
+    QFETCH(QString, action);
+    QFETCH(int, position);
+    platform::TrackBar* s = slider == "trbVY0" ? form->trbVY0 : slider == "trbVX0" ? form->trbVX0 : form->trbRychlost;
+    if (action == "Up")
+        QTest::keyClick(s, Qt::Key_Up);
+    else if (action == "PageDown")
+        QTest::keyClick(s, Qt::Key_PageDown);
+    else if (action == "PageUp")
+        QTest::keyClick(s, Qt::Key_PageUp);
+    else if (action == "click right")
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 4, s->height() / 2 - 4));
+    else if (action == "click top")
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2 - 4, 4));
+    QCOMPARE(s->position(), position);
+}
+
+void MainFormTest::exponentFollowsReadout()
+{
+    const int narrow = form->lblAX0->width();
+    for (int i = 0; i < 50; ++i)
+        QTest::keyClick(form->trbAX0, Qt::Key_Left);
+    QCOMPARE(form->lblAX0->text(), QString("-5.00 m/s"));
+    QVERIFY(form->lblAX0->width() > narrow);
+    QCOMPARE(form->lblAX0index->x(), form->lblAX0->x() + form->lblAX0->width());
+    QCOMPARE(form->lblAX0index->y(), 544);
+
+    QTest::keyClick(form->trbAY0, Qt::Key_Down);
+    QCOMPARE(form->lblAY0->text(), QString("-0.10 m/s"));
+    QCOMPARE(form->lblAY0index->x(), form->lblAY0->x() + form->lblAY0->width());
+    QCOMPARE(form->lblAY0index->y(), 440);
+}
+
+void MainFormTest::speedSliderSetsOnlyTheStep()
+{
+    const QPoint marker = form->shpTeleso->pos();
+    form->trbRychlost->setPosition(2);
+    QCOMPARE(form->dt, 0.10000000149011612);
+    form->trbRychlost->setPosition(0);
+    QCOMPARE(form->dt, 0.0010000000474974513);
+    QCOMPARE(form->t, 0.0);
+    QCOMPARE(form->shpTeleso->pos(), marker);
+    QCOMPARE(form->lblSX0->text(), QString("0.00 m"));
+}
+
+void MainFormTest::axesOnly()
+{
+    const QImage first = form->imgPaint->canvas().image().copy();
+    QCOMPARE(first.size(), QSize(690, 500));
+    // Only two colours: the cream background and the black axes, 2 px each.
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 690; ++x) {
+            const Colour c = PlotPixel(*form, x, y);
+            const bool onAxis = (y == 249 || y == 250) || (x == 344 || x == 345);
+            QCOMPARE(c, onAxis ? model::kBlack : model::kWindowBackground);
+        }
+    form->DrawAxes();
+    QCOMPARE(form->imgPaint->canvas().image(), first);
+    QCOMPARE(form->tickLabels[8]->x(), 223 - form->tickLabels[8]->width() / 2);
+}
+
+void MainFormTest::localeChangeReachesReadouts()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(form->trbSX0, Qt::Key_Right);
+    QCOMPARE(form->lblSX0->text(), QString("1,50 m"));
+
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::sendEvent(qApp, &change);
+    QTest::keyClick(form->trbSX0, Qt::Key_Right);
+    QCOMPARE(form->lblSX0->text(), QString("1.60 m"));
+}
+
+void MainFormTest::quitByCloseCross()
+{
+    form->show();
+    QTimer::singleShot(0, [&] { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(5, 5)); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // guard
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(appClosing, 0);
+}
+
+void MainFormTest::quitByClosingThePanel()
+{
+    TfrmBack back;
+    frmBack = &back;
+    frmMain = form.get();
+    back.show();
+    form->show();
+    QTimer::singleShot(0, [&] { form->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(appClosing, 1);
+    QVERIFY(form->isHidden());
+    // The backdrop, active again, must not bring the closing panel back.
+    back.FormActivate();
+    QVERIFY(form->isHidden());
+    frmMain = nullptr;
+    frmBack = nullptr;
+}
+
+void MainFormTest::backdropActivationShowsPanel()
+{
+    TfrmBack back;
+    QCOMPARE(appClosing, 0);
+    frmMain = form.get();
+    QVERIFY(form->isHidden());
+    back.showFullScreen();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&back, &activate);
+    QVERIFY(form->isVisible());
+    QCOMPARE(back.palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(back.windowTitle(), QString("frmBack"));
+    frmMain = nullptr;
+}
+
+void MainFormTest::exceptionInHandlerIsShownAndLoopGoesOn()
+{
+    QStringList shown;
+    platform::Application::setErrorSink([&](const QString& m) { shown << m; });
+    QPushButton throwing("x");
+    QObject::connect(&throwing, &QPushButton::clicked, [] { throw std::runtime_error("chyba"); });
+    QPushButton throwingOther("y");
+    QObject::connect(&throwingOther, &QPushButton::clicked, [] { throw 42; });
+    QTest::mouseClick(&throwing, Qt::LeftButton);
+    QTest::mouseClick(&throwingOther, Qt::LeftButton);
+    QCOMPARE(shown, (QStringList{"chyba", ""}));
+    // The window still works afterwards.
+    QTest::keyClick(form->trbSX0, Qt::Key_Right);
+    QCOMPARE(form->lblSX0->text(), QString("0.10 m"));
+    platform::Application::setErrorSink(nullptr);
+}
+
+KINOVRA_OFFSCREEN_TEST_MAIN(MainFormTest)
+#include "main_form_test.moc"
