@@ -50,6 +50,17 @@ bool Application::event(QEvent* event)
     return QApplication::event(event);
 }
 
+void Application::Dispatch(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+}
+
 void Application::PostQuit(int exitCode)
 {
     QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);

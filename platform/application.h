@@ -18,6 +18,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Runs an event handler; an exception escaping it is shown and the
+    // program carries on. Handlers are run through here so that no exception
+    // unwinds through the toolkit's own frames.
+    static void Dispatch(const std::function<void()>& handler);
+
     // Asks the event loop to end with this exit code once pending events are done.
     static void PostQuit(int exitCode);
 

@@ -1,5 +1,7 @@
 #include "image.h"
 
+#include "application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -65,8 +67,8 @@ void Image::paintEvent(QPaintEvent* event)
 
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Application::Dispatch(onClick);
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "timer.h"
 
+#include "application.h"
+
 namespace platform {
 
 Timer::Timer(QObject* parent) : QObject(parent)
@@ -56,8 +58,7 @@ void Timer::fire()
     const qint64 period = periodNs();
     if (nextSlotNs_ <= now)
         nextSlotNs_ += ((now - nextSlotNs_) / period + 1) * period;
-    if (onTimer)
-        onTimer();
+    Application::Dispatch(onTimer);
     if (enabled_)
         scheduleNext();
 }

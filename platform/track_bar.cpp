@@ -1,5 +1,7 @@
 #include "track_bar.h"
 
+#include "application.h"
+
 #include <QKeyEvent>
 
 namespace platform {
@@ -22,10 +24,7 @@ TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int ma
     } else {
         setTickPosition(QSlider::TicksBelow);
     }
-    connect(this, &QSlider::valueChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
+    connect(this, &QSlider::valueChanged, this, [this] { Application::Dispatch(onChange); });
 }
 
 

@@ -1,5 +1,7 @@
 #include "hover_image.h"
 
+#include "platform/application.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -42,7 +44,7 @@ void THoverImage::ResizeToPicture()
 void THoverImage::Fire(const TNotifyEvent& handler)
 {
     if (handler)
-        handler(this);
+        platform::Application::Dispatch([&] { handler(this); });
 }
 
 bool THoverImage::event(QEvent* message)

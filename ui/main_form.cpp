@@ -11,6 +11,7 @@
 #include "model/readout_format.h"
 #include "model/vector2d.h"
 #include "platform/application.h"
+#include "platform/button.h"
 #include "platform/control_placement.h"
 #include "platform/decimal_separator.h"
 #include "platform/image.h"
@@ -182,7 +183,7 @@ void TfrmMain::CreateControls()
     auto button = [this](int left, const char* text, void (TfrmMain::*handler)()) {
         auto* b = new QPushButton(QString::fromUtf8(text), this);
         b->setGeometry(left, 8, 75, 25);
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        platform::OnClick(b, [this, handler] { (this->*handler)(); });
         return b;
     };
     trbSY0 = slider(24, 96, Qt::Vertical, &TfrmMain::trbSY0Change);

@@ -22,7 +22,12 @@ export DISPLAY=":$(cat "$work/display")"
 export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM
 
-fail() { echo "FAIL: $*"; [ -f "$work/shot.png" ] && cp "$work/shot.png" "${SCREEN_TEST_KEEP:-/tmp}/kinovra_screen_fail.png"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    tail -n 30 "$work/app.log"
+    [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/kinovra_screen_fail.png"
+    exit 1
+}
 
 "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!

@@ -3,6 +3,7 @@
 #include "offscreen_main.h"
 
 #include "model/colours.h"
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/shape.h"
@@ -446,11 +447,10 @@ void MainFormTest::exceptionInHandlerIsShownAndLoopGoesOn()
     QStringList shown;
     platform::Application::setErrorSink([&](const QString& m) { shown << m; });
     QPushButton throwing("x");
-    QObject::connect(&throwing, &QPushButton::clicked, [] { throw std::runtime_error("chyba"); });
-    QPushButton throwingOther("y");
-    QObject::connect(&throwingOther, &QPushButton::clicked, [] { throw 42; });
+    platform::OnClick(&throwing, [] { throw std::runtime_error("chyba"); });
+    form->trbVX0->onChange = [] { throw 42; };
     QTest::mouseClick(&throwing, Qt::LeftButton);
-    QTest::mouseClick(&throwingOther, Qt::LeftButton);
+    QTest::keyClick(form->trbVX0, Qt::Key_Right);
     QCOMPARE(shown, (QStringList{"chyba", ""}));
     // The window still works afterwards.
     QTest::keyClick(form->trbSX0, Qt::Key_Right);
