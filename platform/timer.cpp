@@ -53,14 +53,20 @@ void Timer::fire()
 {
     if (!enabled_)
         return;
-    // The next slot strictly after now: slots missed while busy are dropped.
-    const qint64 now = clock_.nsecsElapsed();
-    const qint64 period = periodNs();
-    if (nextSlotNs_ <= now)
-        nextSlotNs_ += ((now - nextSlotNs_) / period + 1) * period;
-    Application::Dispatch(onTimer);
-    if (enabled_)
+    if (clock_.nsecsElapsed() < nextSlotNs_) {
+        // Woken before the slot: a tick is never early.
         scheduleNext();
+        return;
+    }
+    Application::Dispatch(onTimer);
+    if (!enabled_)
+        return;
+    // The first slot after the handler is done: slots missed while busy are
+    // dropped, not delivered in a burst.
+    const qint64 period = periodNs();
+    const qint64 done = clock_.nsecsElapsed();
+    nextSlotNs_ += ((done - nextSlotNs_) / period + 1) * period;
+    scheduleNext();
 }
 
 }  // namespace platform

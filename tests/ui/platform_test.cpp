@@ -1,0 +1,212 @@
+// The platform layer: canvas pixels and clipping, the paced timer.
+#include "offscreen_main.h"
+
+#include "model/colours.h"
+#include "platform/canvas.h"
+#include "platform/timer.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QThread>
+
+#include <limits>
+
+using model::Colour;
+using platform::Canvas;
+
+namespace {
+int Count(const Canvas& c, Colour colour)
+{
+    int n = 0;
+    for (int y = 0; y < c.image().height(); ++y)
+        for (int x = 0; x < c.image().width(); ++x)
+            n += c.pixel(x, y) == colour;
+    return n;
+}
+
+// Runs the event loop itself: QTest::qWait sleeps between its rounds.
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+Canvas Blank()
+{
+    Canvas c(100, 100);
+    c.setBrushColour(model::kWindowBackground);
+    c.fillRect(0, 0, 100, 100);
+    c.takeDirty();
+    return c;
+}
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fillCoversTheWholeSurface();
+    void zeroLengthLineLeavesNoMark();
+    void wideLineWithRoundCaps();
+    void clearPenDrawsNoLineButMoves();
+    void polygonWithClearPenHasNoOutline();
+    void farAwayEndPointsKeepTheirDirection_data();
+    void farAwayEndPointsKeepTheirDirection();
+    void dirtyAreaCoversWhatWasDrawn();
+    void timerPacing();
+    void timerDoesNotCatchUp();
+};
+
+void PlatformTest::fillCoversTheWholeSurface()
+{
+    Canvas c = Blank();
+    QCOMPARE(Count(c, model::kWindowBackground), 100 * 100);
+}
+
+void PlatformTest::zeroLengthLineLeavesNoMark()
+{
+    Canvas c = Blank();
+    c.setPenColour(model::kRed);
+    c.setPenWidth(4);
+    c.moveTo({50, 50});
+    c.lineTo({50, 50});
+    QCOMPARE(Count(c, model::kRed), 0);
+    QCOMPARE(c.penPos(), (model::PixelPoint{50, 50}));
+}
+
+void PlatformTest::wideLineWithRoundCaps()
+{
+    Canvas c = Blank();
+    c.setPenColour(model::kRed);
+    c.setPenWidth(4);
+    c.moveTo({20, 50});
+    c.lineTo({80, 50});
+    QCOMPARE(c.pixel(50, 48), model::kRed);
+    QCOMPARE(c.pixel(50, 51), model::kRed);
+    QCOMPARE(c.pixel(50, 53), model::kWindowBackground);
+    QCOMPARE(c.pixel(19, 50), model::kRed);  // the cap reaches past the end point
+    QCOMPARE(c.pixel(18, 49), model::kRed);
+    QCOMPARE(c.pixel(18, 48), model::kWindowBackground);  // and is rounded
+    QCOMPARE(c.penPos(), (model::PixelPoint{80, 50}));
+    // A one-pixel segment is visible.
+    Canvas d = Blank();
+    d.setPenColour(model::kRed);
+    d.setPenWidth(4);
+    d.moveTo({50, 50});
+    d.lineTo({51, 50});
+    QVERIFY(Count(d, model::kRed) >= 8);
+}
+
+void PlatformTest::clearPenDrawsNoLineButMoves()
+{
+    Canvas c = Blank();
+    c.setPenStyle(model::PenStyle::Clear);
+    c.moveTo({10, 10});
+    c.lineTo({90, 90});
+    QCOMPARE(Count(c, model::kWindowBackground), 100 * 100);
+    QCOMPARE(c.penPos(), (model::PixelPoint{90, 90}));
+}
+
+void PlatformTest::polygonWithClearPenHasNoOutline()
+{
+    Canvas c = Blank();
+    c.setPenColour(model::kRed);
+    c.setPenStyle(model::PenStyle::Clear);
+    c.setBrushColour(model::kBlack);
+    const model::PixelPoint tri[] = {{58, 50}, {47, 56}, {46, 44}};
+    c.fillPolygon(tri, 3);
+    QCOMPARE(Count(c, model::kRed), 0);
+    QCOMPARE(c.pixel(50, 50), model::kBlack);
+    QVERIFY(Count(c, model::kBlack) > 40);
+}
+
+void PlatformTest::farAwayEndPointsKeepTheirDirection_data()
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QPoint>("onTheLine");
+    QTest::addColumn<QPoint>("offTheLine");
+    QTest::newRow("far right") << QPoint(kMax, 10) << QPoint(95, 10) << QPoint(95, 30);
+    QTest::newRow("far down-right diagonal") << QPoint(kMax, kMax) << QPoint(70, 70) << QPoint(70, 40);
+    QTest::newRow("far up-left") << QPoint(kMin, kMin) << QPoint(5, 5) << QPoint(5, 30);
+    QTest::newRow("steep") << QPoint(kMax / 16, kMax) << QPoint(15, 90) << QPoint(40, 90);
+}
+
+void PlatformTest::farAwayEndPointsKeepTheirDirection()
+{
+    QFETCH(QPoint, to);
+    QFETCH(QPoint, onTheLine);
+    QFETCH(QPoint, offTheLine);
+    Canvas c = Blank();
+    c.setPenColour(model::kRed);
+    c.setPenWidth(4);
+    c.moveTo({10, 10});
+    c.lineTo({to.x(), to.y()});
+    QCOMPARE(c.pixel(onTheLine.x(), onTheLine.y()), model::kRed);
+    QCOMPARE(c.pixel(offTheLine.x(), offTheLine.y()), model::kWindowBackground);
+    // Onwards from far away and back: no mark, no failure.
+    c.lineTo({-to.x() / 2, to.y()});
+    c.lineTo({10, 10});
+}
+
+void PlatformTest::dirtyAreaCoversWhatWasDrawn()
+{
+    Canvas c = Blank();
+    c.setPenColour(model::kRed);
+    c.setPenWidth(4);
+    c.moveTo({20, 30});
+    c.lineTo({40, 35});
+    const QRect dirty = c.takeDirty();
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (c.pixel(x, y) == model::kRed)
+                QVERIFY(dirty.contains(x, y));
+    QVERIFY(dirty.width() < 40 && dirty.height() < 20);
+    QVERIFY(c.takeDirty().isEmpty());
+}
+
+void PlatformTest::timerPacing()
+{
+    platform::Timer timer;
+    timer.setInterval(1);
+    QElapsedTimer clock;
+    QList<qint64> at;
+    timer.onTimer = [&] { at << clock.nsecsElapsed(); };
+    clock.start();
+    timer.setEnabled(true);
+    RunEventLoop(1000);
+    timer.setEnabled(false);
+    const int count = at.size();
+    RunEventLoop(50);
+    QCOMPARE(at.size(), count);  // stopped means stopped
+    // A 1 ms timer delivers about 64 ticks a second, never faster.
+    QVERIFY2(count <= 65 && count >= 30, qPrintable(QString::number(count)));
+    for (int i = 1; i < at.size(); ++i)
+        QVERIFY2(at[i] - at[i - 1] >= 14'000'000, qPrintable(QString::number(at[i] - at[i - 1])));
+}
+
+void PlatformTest::timerDoesNotCatchUp()
+{
+    platform::Timer timer;
+    timer.setInterval(1);
+    QElapsedTimer clock;
+    QList<qint64> at;
+    timer.onTimer = [&] {
+        at << clock.nsecsElapsed();
+        if (at.size() == 3)
+            QThread::msleep(200);  // a busy handler misses about 12 slots
+    };
+    clock.start();
+    timer.setEnabled(true);
+    RunEventLoop(400);
+    timer.setEnabled(false);
+    for (int i = 3; i < at.size(); ++i)
+        QVERIFY2(at[i] - at[i - 1] >= 14'000'000, qPrintable(QString::number(at[i] - at[i - 1])));
+    QVERIFY(at.size() <= 3 + 200 / 15 + 1);
+}
+
+KINOVRA_OFFSCREEN_TEST_MAIN(PlatformTest)
+#include "platform_test.moc"

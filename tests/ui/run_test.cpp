@@ -1,0 +1,391 @@
+// Runs as a user sees them: the state of the controls, trails and their
+// colours on the plot, the marker and the velocity arrows on the overlay.
+#include "offscreen_main.h"
+
+#include "model/colours.h"
+#include "model/motion.h"
+#include "model/plot_mapping.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/shape.h"
+#include "platform/timer.h"
+#include "platform/track_bar.h"
+#include "shell/hover_image.h"
+#include "ui/main_form.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using model::Colour;
+
+namespace {
+
+int CountPixels(const platform::Canvas& c, Colour colour)
+{
+    int n = 0;
+    for (int y = 0; y < c.image().height(); ++y)
+        for (int x = 0; x < c.image().width(); ++x)
+            n += c.pixel(x, y) == colour;
+    return n;
+}
+
+void Press(platform::TrackBar* slider, Qt::Key key, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(slider, key);
+}
+
+}  // namespace
+
+class RunTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> form;
+
+    platform::Canvas& plot() { return form->imgPaint->canvas(); }
+    platform::Canvas& overlay() { return form->imgVektor->canvas(); }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            form->tmrMainTimer();
+    }
+    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+private slots:
+    void init() { form = std::make_unique<TfrmMain>(nullptr); }
+    void cleanup() { form.reset(); }
+
+    void stateTable_data();
+    void stateTable();
+    void trailColoursCycleAndWipe();
+    void resetWhilePaused();
+    void pauseTwiceLosesNoTick();
+    void firstTickAfterStart_data();
+    void firstTickAfterStart();
+    void uniformMotionAdvancesAboutOnePixelPerTick();
+    void velocityArrow();
+    void componentArrows();
+    void subPixelComponents_data();
+    void subPixelComponents();
+    void zeroVelocityDrawsNoArrows();
+    void overlayShowsThePlotThrough();
+    void outOfRangeReadoutWhileMoving();
+    void overlayOffTheMarkerWhenLeftIsNegative();
+    void hugeTimeSaturates();
+};
+
+void RunTest::stateTable_data()
+{
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<bool>("timer");
+    QTest::addColumn<bool>("inputs");  // sliders, speed, Start
+    QTest::addColumn<bool>("pause");
+    QTest::addColumn<QString>("pauseText");
+    QTest::addColumn<bool>("overlay");
+    QTest::addColumn<bool>("readouts");
+    QTest::newRow("editing at start-up") << "" << false << true << false << "Pauza" << true << false;
+    QTest::newRow("running") << "S" << true << false << true << "Pauza" << true << true;
+    QTest::newRow("paused") << "SP" << false << false << true << QString::fromUtf8("Pokračovat") << true << true;
+    QTest::newRow("running again") << "SPP" << true << false << true << "Pauza" << true << true;
+    QTest::newRow("editing after Reset") << "SR" << false << true << false << "Pauza" << false << false;
+    QTest::newRow("Reset while paused") << "SPR" << false << true << false << "Pauza" << false << false;
+    QTest::newRow("Reset while editing") << "R" << false << true << false << "Pauza" << false << false;
+    QTest::newRow("second run") << "SRS" << true << false << true << "Pauza" << true << true;
+}
+
+void RunTest::stateTable()
+{
+    QFETCH(QString, actions);
+    QFETCH(bool, timer);
+    QFETCH(bool, inputs);
+    QFETCH(bool, pause);
+    QFETCH(QString, pauseText);
+    QFETCH(bool, overlay);
+    QFETCH(bool, readouts);
+    for (QChar a : actions)
+        click(a == 'S' ? form->btnStart : a == 'P' ? form->btnPauza : form->btnReset);
+
+    QCOMPARE(form->tmrMain->enabled(), timer);
+    for (QWidget* w : std::initializer_list<QWidget*>{form->trbSX0, form->trbVX0, form->trbAX0, form->trbSY0,
+                                                      form->trbVY0, form->trbAY0, form->trbRychlost, form->btnStart})
+        QCOMPARE(w->isEnabled(), inputs);
+    QCOMPARE(form->btnPauza->isEnabled(), pause);
+    QCOMPARE(form->btnPauza->text(), pauseText);
+    QCOMPARE(!form->imgVektor->isHidden(), overlay);
+    QCOMPARE(!form->lblX->isHidden(), readouts);
+    QCOMPARE(!form->lblY->isHidden(), readouts);
+    // Always available.
+    QVERIFY(form->btnReset->isEnabled() && form->chbV->isEnabled() && form->chbSlozky->isEnabled());
+    QVERIFY(form->imgVyklad->isEnabled());
+}
+
+void RunTest::trailColoursCycleAndWipe()
+{
+    // Each run moves right at 5 m/s from a different height; a trail pixel
+    // at x = 2 m (plot x 390) tells which runs are on the plot and in what colour.
+    const int heights[] = {-10, 10, 10};  // Up presses: y0 = 1 m, 0 m, -1 m
+    const Colour expected[] = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
+    Press(form->trbVX0, Qt::Key_Right, 50);
+    for (int run = 0; run < 3; ++run) {
+        Press(form->trbSY0, heights[run] < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(heights[run]));
+        click(form->btnStart);
+        ticks(60);
+        click(form->btnReset);
+    }
+    QCOMPARE(plot().pixel(390, 228), expected[0]);  // y = 1 m: 250 − 22.5
+    QCOMPARE(plot().pixel(390, 251), expected[1]);  // y = 0, next to the axis row
+    QCOMPARE(plot().pixel(390, 273), expected[2]);  // y = −1 m
+
+    // The fourth Start wipes the plot and draws orange again.
+    click(form->btnStart);
+    QCOMPARE(CountPixels(plot(), expected[1]), 0);
+    QCOMPARE(CountPixels(plot(), expected[2]), 0);
+    QCOMPARE(CountPixels(plot(), expected[0]), 0);
+    ticks(60);
+    QCOMPARE(plot().pixel(390, 273), model::kTrailOrange);
+    QCOMPARE(plot().pixel(390, 228), model::kWindowBackground);
+}
+
+void RunTest::resetWhilePaused()
+{
+    Press(form->trbVX0, Qt::Key_Right, 10);
+    click(form->btnStart);
+    ticks(20);
+    click(form->btnPauza);
+    click(form->btnReset);
+    QCOMPARE(form->btnPauza->text(), QString("Pauza"));
+    QVERIFY(!form->tmrMain->enabled());
+    QCOMPARE(form->shpTeleso->pos(), QPoint(439, 280));  // back at the start point
+    QVERIFY(form->t > 0);                                 // Reset leaves the clock
+    click(form->btnStart);
+    QCOMPARE(form->t, 0.0);
+    ticks(1);
+    QCOMPARE(form->lblX->text(), QString("x = 0.00 m"));
+}
+
+void RunTest::pauseTwiceLosesNoTick()
+{
+    Press(form->trbVX0, Qt::Key_Right, 20);
+    click(form->btnStart);
+    ticks(30);
+    click(form->btnPauza);
+    const double frozen = form->t;
+    const QPoint marker = form->shpTeleso->pos();
+    click(form->btnPauza);
+    QCOMPARE(form->t, frozen);
+    QCOMPARE(form->shpTeleso->pos(), marker);
+    ticks(30);
+
+    TfrmMain straight(nullptr);
+    Press(straight.trbVX0, Qt::Key_Right, 20);
+    QTest::mouseClick(straight.btnStart, Qt::LeftButton);
+    for (int i = 0; i < 60; ++i)
+        straight.tmrMainTimer();
+    QCOMPARE(form->t, straight.t);
+    QCOMPARE(form->shpTeleso->pos(), straight.shpTeleso->pos());
+    QCOMPARE(plot().image(), straight.imgPaint->canvas().image());
+}
+
+void RunTest::firstTickAfterStart_data()
+{
+    QTest::addColumn<int>("leftPresses");  // x0 = −0.1 m per press
+    QTest::addColumn<int>("step");
+    QTest::newRow("-2.0 m steps a pixel") << 20 << 1;
+    QTest::newRow("-3.6 m steps a pixel") << 36 << 1;
+    QTest::newRow("-4.0 m steps a pixel") << 40 << 1;
+    QTest::newRow("0 m stays") << 0 << 0;
+    QTest::newRow("-3.0 m stays") << 30 << 0;
+}
+
+void RunTest::firstTickAfterStart()
+{
+    QFETCH(int, leftPresses);
+    QFETCH(int, step);
+    Press(form->trbSX0, Qt::Key_Left, leftPresses);
+    click(form->btnStart);
+    const QPoint before = form->shpTeleso->pos();
+    const QImage axes = plot().image().copy();
+    ticks(1);
+    QCOMPARE(form->shpTeleso->x(), before.x() + step);
+    QCOMPARE(form->shpTeleso->y(), before.y());
+    const int trail = CountPixels(plot(), model::kTrailOrange);
+    if (step == 0)
+        QCOMPARE(plot().image(), axes);  // a line from the start point to itself
+    else
+        QVERIFY(trail > 0);
+}
+
+void RunTest::uniformMotionAdvancesAboutOnePixelPerTick()
+{
+    Press(form->trbVX0, Qt::Key_Right, 50);
+    click(form->btnStart);
+    ticks(1);
+    int last = form->shpTeleso->x();
+    int ones = 0, twos = 0;
+    for (int i = 0; i < 80; ++i) {
+        ticks(1);
+        const int step = form->shpTeleso->x() - last;
+        last = form->shpTeleso->x();
+        QVERIFY2(step == 1 || step == 2, qPrintable(QString("step %1 at tick %2").arg(step).arg(i)));
+        (step == 1 ? ones : twos)++;
+    }
+    // 1.125 px a tick: one tick in eight steps two pixels.
+    QVERIFY(twos >= 9 && twos <= 11);
+    QCOMPARE(form->shpTeleso->y(), 280);
+}
+
+void RunTest::velocityArrow()
+{
+    Press(form->trbVX0, Qt::Key_Right, 20);  // 2 m/s
+    form->chbV->setChecked(true);
+    click(form->btnStart);
+    ticks(1);
+    // Red shaft from (150, 150) to (172, 150), 2 px, black head beyond.
+    QCOMPARE(overlay().pixel(160, 150), model::kRed);
+    QCOMPARE(overlay().pixel(160, 152), model::kWindowBackground);
+    QCOMPARE(overlay().pixel(176, 150), model::kBlack);
+    QCOMPARE(overlay().pixel(182, 150), model::kWindowBackground);
+    QCOMPARE(overlay().pixel(140, 150), model::kWindowBackground);
+    QCOMPARE(CountPixels(overlay(), model::kBlue), 0);
+}
+
+void RunTest::componentArrows()
+{
+    Press(form->trbVX0, Qt::Key_Left, 30);  // −3 m/s
+    Press(form->trbVY0, Qt::Key_Up, 40);    // +4 m/s
+    form->chbSlozky->setChecked(true);
+    click(form->btnStart);
+    ticks(1);
+    // Blue shafts to (116, 150) and (150, 105), each with a black head.
+    QCOMPARE(overlay().pixel(130, 150), model::kBlue);
+    QCOMPARE(overlay().pixel(150, 125), model::kBlue);
+    QCOMPARE(overlay().pixel(112, 150), model::kBlack);
+    QCOMPARE(overlay().pixel(150, 101), model::kBlack);
+    QCOMPARE(overlay().pixel(105, 150), model::kWindowBackground);
+    QCOMPARE(overlay().pixel(150, 95), model::kWindowBackground);
+    QCOMPARE(CountPixels(overlay(), model::kRed), 0);
+
+    form->chbV->setChecked(true);
+    ticks(1);
+    // The velocity arrow goes to (116, 105), above the component arrows.
+    QCOMPARE(overlay().pixel(133, 128), model::kRed);
+}
+
+void RunTest::subPixelComponents_data()
+{
+    QTest::addColumn<double>("vx");
+    QTest::addColumn<double>("vy");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("leftward under a pixel") << -0.05 << 0.0 << true;
+    QTest::newRow("upward under a pixel") << 0.0 << 0.05 << true;
+    QTest::newRow("rightward under a pixel") << 0.05 << 0.0 << false;
+    QTest::newRow("downward under a pixel") << 0.0 << -0.05 << false;
+}
+
+void RunTest::subPixelComponents()
+{
+    QFETCH(double, vx);
+    QFETCH(double, vy);
+    QFETCH(bool, drawn);
+    form->chbSlozky->setChecked(true);
+    click(form->btnStart);
+    form->vx0 = vx;  // below the sliders' step: as a velocity passing through zero
+    form->vy0 = vy;
+    ticks(1);
+    QCOMPARE(CountPixels(overlay(), model::kBlack) > 0, drawn);
+}
+
+void RunTest::zeroVelocityDrawsNoArrows()
+{
+    form->chbV->setChecked(true);
+    form->chbSlozky->setChecked(true);
+    click(form->btnStart);
+    ticks(3);
+    QCOMPARE(CountPixels(overlay(), model::kWindowBackground), 300 * 300);
+    QCOMPARE(form->lblX->text(), QString("x = 0.00 m"));
+    QCOMPARE(form->lblY->text(), QString("y = 0.00 m"));
+}
+
+void RunTest::overlayShowsThePlotThrough()
+{
+    Press(form->trbVX0, Qt::Key_Right, 20);
+    form->chbV->setChecked(true);
+    click(form->btnStart);
+    ticks(1);
+    const QImage screen = form->grab().toImage();
+    auto at = [&](int x, int y) { return platform::FromQColor(screen.pixelColor(x, y)); };
+    // Window coordinates: the overlay spans (299…598, 140…439) around the body.
+    QCOMPARE(at(449 - 1, 200), model::kBlack);             // y axis under the overlay
+    QCOMPARE(at(300, 200), model::kWindowBackground);      // plot background through it
+    QCOMPARE(at(445, 284), model::kWhite);                 // the marker below it
+    QCOMPARE(at(449 + 12, 290 - 1), model::kRed);          // the arrow on top
+}
+
+void RunTest::outOfRangeReadoutWhileMoving()
+{
+    Press(form->trbVX0, Qt::Key_Right, 50);
+    Press(form->trbAX0, Qt::Key_Right, 50);
+    Press(form->trbRychlost, Qt::Key_Right, 1);  // 0.1 s a tick
+    click(form->btnStart);
+    // x = 5t + 2.5t² passes 1000 m just after t = 19.05 s.
+    ticks(191);
+    QCOMPARE(form->lblX->text(), QString("x = 997.50 m"));  // at t = 19.0 s
+    const int left = form->shpTeleso->x();
+    ticks(1);
+    QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
+    QCOMPARE(form->lblY->text(), QString("y = 0.00 m"));
+    ticks(1);
+    QVERIFY(form->shpTeleso->x() > left);
+    QVERIFY(form->imgVektor->x() > left);
+}
+
+void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
+{
+    Press(form->trbSX0, Qt::Key_Left, 50);
+    Press(form->trbVX0, Qt::Key_Left, 50);
+    click(form->btnStart);
+    int checkedNegative = 0, checkedPositive = 0;
+    for (int i = 0; i < 300; ++i) {
+        const double xs = model::StoredOffset(model::PositionAt(form->sx0, form->vx0, form->ax0, form->t));
+        ticks(1);
+        const int markerCentre = form->shpTeleso->x() + 10;
+        const int overlayCentre = form->imgVektor->x() + 150;
+        const bool fractional = xs != std::floor(xs);
+        // Only the overlay's Left is negative: it alone truncates upwards.
+        if (449 + xs - 150 < 0 && 449 + xs - 10 > 0 && fractional) {
+            QCOMPARE(overlayCentre - markerCentre, 1);
+            ++checkedNegative;
+        } else if (449 + xs - 150 > 0) {
+            QCOMPARE(overlayCentre, markerCentre);
+            ++checkedPositive;
+        }
+    }
+    QVERIFY(checkedNegative > 10 && checkedPositive > 10);
+}
+
+void RunTest::hugeTimeSaturates()
+{
+    Press(form->trbAX0, Qt::Key_Right, 50);
+    Press(form->trbAY0, Qt::Key_Up, 50);
+    form->chbV->setChecked(true);
+    form->chbSlozky->setChecked(true);
+    click(form->btnStart);
+    ticks(2);
+    form->t = 1e12;  // a run left going far beyond the int range of pixels
+    ticks(3);
+    QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
+    QCOMPARE(form->lblY->text(), QString("y = mimo rozsah"));
+    QVERIFY(form->shpTeleso->x() > 800);
+    QVERIFY(form->shpTeleso->y() < 0);
+    click(form->btnPauza);
+    QVERIFY(!form->tmrMain->enabled());
+    click(form->btnReset);
+    QCOMPARE(form->shpTeleso->pos(), QPoint(439, 280));
+}
+
+KINOVRA_OFFSCREEN_TEST_MAIN(RunTest)
+#include "run_test.moc"
