@@ -18,6 +18,7 @@
 #include "platform/label.h"
 #include "platform/resources.h"
 #include "platform/shape.h"
+#include "platform/sound_player.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
 #include "shell/back_form.h"
@@ -27,6 +28,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QScreen>
+
+#include <cstring>
 
 TfrmMain* frmMain = nullptr;
 
@@ -93,6 +96,12 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWi
     trailColors = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
     colorIndex = 2;
 
+    soundResource_ = platform::ResourceBytes("WAVE", "SND_KOMENT");
+    soundData = reinterpret_cast<const std::uint8_t*>(soundResource_.constData());
+    soundSize = static_cast<std::size_t>(soundResource_.size());
+    soundBuffer = std::make_unique<std::uint8_t[]>(soundSize);  // zero-filled
+    player_ = std::make_unique<platform::SoundPlayer>();
+
     FormCreate();
 }
 
@@ -102,6 +111,9 @@ TfrmMain::~TfrmMain()
         delete label;
         label = nullptr;
     }
+    // The sound reads the buffer while it plays: stop it before freeing.
+    player_->Stop();
+    soundBuffer.reset();
 }
 
 void TfrmMain::CreateControls()
@@ -439,7 +451,18 @@ void TfrmMain::imgVykladMouseEnter() { imgVyklad->SetPicture(imgVykladOn->pictur
 
 void TfrmMain::imgVykladMouseLeave() { imgVyklad->SetPicture(imgVykladOff->picture()); }
 
-void TfrmMain::imgVykladClick() {}
+void TfrmMain::imgVykladClick()
+{
+    player_->Stop();
+    PlayCommentary();
+}
+
+void TfrmMain::PlayCommentary()
+{
+    if (soundSize > 0)
+        std::memcpy(soundBuffer.get(), soundData, soundSize);
+    player_->PlayAsync(soundBuffer.get(), soundSize);
+}
 
 void TfrmMain::Image1Click() { platform::Application::PostQuit(0); }
 

@@ -6,7 +6,12 @@
 
 #include <QWidget>
 
+#include <QByteArray>
+
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QPushButton;
@@ -14,6 +19,7 @@ class THoverImage;
 
 namespace platform {
 class Image;
+class SoundPlayer;
 class Label;
 class Shape;
 class Timer;
@@ -47,6 +53,7 @@ public:
     void DrawAxes();
     void SetEditMode(bool editing);
     void ClearVectorImage();
+    void PlayCommentary();
 
     // Designed controls, lowest first.
     platform::Image* Image2;
@@ -110,6 +117,11 @@ public:
     std::array<platform::Label*, 9> tickLabels{};
     int colorIndex = 2;
     std::array<model::Colour, 3> trailColors{};
+    // The commentary: the program's own resource, and the private copy it plays from.
+    std::unique_ptr<std::uint8_t[]> soundBuffer;
+    std::size_t soundSize = 0;
+    const std::uint8_t* soundData = nullptr;
+    platform::SoundPlayer& sound() { return *player_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,6 +134,8 @@ private:
     void FollowReadout(platform::Label* index, const platform::Label* readout);
 
     bool placed_ = false;
+    QByteArray soundResource_;
+    std::unique_ptr<platform::SoundPlayer> player_;
 };
 
 extern TfrmMain* frmMain;

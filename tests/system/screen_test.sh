@@ -4,45 +4,9 @@
 # backdrop is clicked; the close cross ends the program with exit code 0.
 set -euo pipefail
 binary=$1
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb_session.sh"
 
-W=1280 H=1024
-Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
-unset QT_QPA_PLATFORM
-
-fail() {
-    echo "FAIL: $*"
-    tail -n 30 "$work/app.log"
-    [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/kinovra_screen_fail.png"
-    exit 1
-}
-
-"$binary" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-px=$(( (W - 800) / 2 )) py=$(( (H - 600) / 2 ))
-pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-shot() { import -window root "$work/shot.png"; }
-
-# Wait for the panel to be painted: its background at its top-left corner.
-for _ in $(seq 100); do
-    sleep 0.2
-    shot
-    [ "$(pixel $((px + 2)) $((py + 2)))" = "F7F7EF" ] && break
-done
-
+start_program
 check() {  # name x y expected-hex
     local got
     got=$(pixel "$2" "$3")
@@ -69,14 +33,5 @@ shot
 check "panel after clicking the backdrop" $((px + 2)) $((py + 2)) F7F7EF
 kill -0 "$app_pid" || fail "program ended after a click on the backdrop"
 
-# The close cross at (776, 16), 10 × 10.
-xdotool mousemove $((px + 781)) $((py + 21)) click 1
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then fail "still running after the close cross"; fi
-set +e
-wait "$app_pid"
-code=$?
-set -e
-app_pid=""
-[ "$code" -eq 0 ] || fail "exit code $code"
+quit_by_cross
 echo "screen test: 1 passed, 0 failed"

@@ -14,6 +14,7 @@
 #include "ui/main_form.h"
 
 #include <QCheckBox>
+#include <QPaintEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -73,6 +74,7 @@ private slots:
     void subPixelComponents();
     void zeroVelocityDrawsNoArrows();
     void overlayShowsThePlotThrough();
+    void tickRepaintsOnlyWhatChanged();
     void outOfRangeReadoutWhileMoving();
     void overlayOffTheMarkerWhenLeftIsNegative();
     void hugeTimeSaturates();
@@ -323,6 +325,40 @@ void RunTest::overlayShowsThePlotThrough()
     QCOMPARE(at(300, 200), model::kWindowBackground);      // plot background through it
     QCOMPARE(at(445, 284), model::kWhite);                 // the marker below it
     QCOMPARE(at(449 + 12, 290 - 1), model::kRed);          // the arrow on top
+}
+
+// Collects the areas the panel repaints.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+void RunTest::tickRepaintsOnlyWhatChanged()
+{
+    Press(form->trbVX0, Qt::Key_Right, 20);
+    form->chbV->setChecked(true);
+    form->show();
+    click(form->btnStart);
+    ticks(2);
+    QCoreApplication::processEvents();
+    PaintSpy spy;
+    form->installEventFilter(&spy);
+    ticks(1);
+    QCoreApplication::processEvents();
+    form->removeEventFilter(&spy);
+    const QRect bounds = spy.painted.boundingRect();
+    // The overlay around the body, its small move and the readouts; not the panel.
+    QVERIFY(!bounds.isEmpty());
+    QVERIFY2(bounds.width() * bounds.height() < 800 * 600 / 2,
+             qPrintable(QString("%1x%2").arg(bounds.width()).arg(bounds.height())));
+    const QRegion plotArea(104, 40, 690, 500);
+    QVERIFY(spy.painted.intersected(plotArea) != plotArea);
 }
 
 void RunTest::outOfRangeReadoutWhileMoving()

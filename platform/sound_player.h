@@ -1,0 +1,37 @@
+// Plays a WAVE image from memory in the background, as the desktop's one
+// "play this sound" service: a new sound or a stop ends the one playing.
+// The image is read in place, so it must live until the sound is stopped.
+#pragma once
+
+#include <QObject>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class QAudioSink;
+class QBuffer;
+
+namespace platform {
+
+class SoundPlayer : public QObject {
+public:
+    SoundPlayer();
+    ~SoundPlayer() override;
+
+    // Starts playing and returns at once; without an audio device, or with an
+    // image that is not PCM WAVE, nothing plays and nothing is reported.
+    void PlayAsync(const std::uint8_t* image, std::size_t size);
+    // Returns once the image is no longer read.
+    void Stop();
+
+    bool playing() const;
+    // Bytes of samples handed to the audio device since the last start.
+    qint64 samplesConsumed() const;
+
+private:
+    std::unique_ptr<QBuffer> samples_;
+    std::unique_ptr<QAudioSink> sink_;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Wraps raw 16-bit mono 44100 Hz samples in a RIFF/WAVE file with a bext chunk
+before fmt and LIST/INFO chunks before and after data."""
+import struct
+import sys
+
+RATE = 44100
+
+
+def chunk(tag: bytes, body: bytes) -> bytes:
+    pad = b"\0" if len(body) % 2 else b""
+    return tag + struct.pack("<I", len(body)) + body + pad
+
+
+def info(entries) -> bytes:
+    body = b"INFO"
+    for tag, text in entries:
+        body += chunk(tag, text.encode("utf-8") + b"\0")
+    return chunk(b"LIST", body)
+
+
+def bext(description: str) -> bytes:
+    body = description.encode("utf-8")[:256].ljust(256, b"\0")
+    body += b"Kinovra".ljust(32, b"\0")            # originator
+    body += b"".ljust(32, b"\0")                   # originator reference
+    body += b"2026-12-15" + b"12:00:00"            # origination date and time
+    body += struct.pack("<Q", 0)                   # time reference
+    body += struct.pack("<H", 1)                   # version
+    body += b"\0" * 64 + b"\0" * 190               # UMID, reserved
+    return chunk(b"bext", body)
+
+
+def main(raw_path: str, out_path: str) -> None:
+    samples = open(raw_path, "rb").read()
+    fmt = struct.pack("<HHIIHH", 1, 1, RATE, RATE * 2, 2, 16)
+    body = b"WAVE"
+    body += bext("Komentář k pohybu tělesa")
+    body += chunk(b"fmt ", fmt)
+    body += info([(b"INAM", "Skládání pohybů"), (b"ILNG", "cs")])
+    body += chunk(b"data", samples)
+    body += info([(b"ISFT", "espeak-ng, sox"), (b"ICMT", "Mluvený komentář")])
+    with open(out_path, "wb") as out:
+        out.write(chunk(b"RIFF", body))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])

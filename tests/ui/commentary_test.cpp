@@ -1,0 +1,163 @@
+// The commentary button: its picture under the mouse, its clicks, and the
+// sound it starts. Runs with no audio device and with a null sink.
+#include "offscreen_main.h"
+
+#include "platform/image.h"
+#include "platform/sound_player.h"
+#include "shell/hover_image.h"
+#include "ui/main_form.h"
+
+#include <QAudioDevice>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool HaveAudio() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+}  // namespace
+
+class CommentaryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> form;
+    int enters = 0, leaves = 0, clicks = 0;
+
+    QWindow* window() { return form->windowHandle(); }
+    QPoint onButton(int dx = 0, int dy = 0) { return QPoint(640 + dx, 24 + dy); }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TfrmMain>(nullptr);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        enters = leaves = clicks = 0;
+        auto count = [](int& counter, THoverImage::TNotifyEvent handler) {
+            return [&counter, handler](QObject* sender) { ++counter; handler(sender); };
+        };
+        form->imgVyklad->OnMouseEnter = count(enters, form->imgVyklad->OnMouseEnter);
+        form->imgVyklad->OnMouseLeave = count(leaves, form->imgVyklad->OnMouseLeave);
+        form->imgVyklad->OnClick = count(clicks, form->imgVyklad->OnClick);
+    }
+    void cleanup() { form.reset(); }
+
+    void soundResourceIsEmbedded();
+    void hoverSwapsThePictureOnceEachWay();
+    void hoverPlaysNothing();
+    void pressOnReleaseOffStillClicks();
+    void pressElsewhereReleaseOnDoesNotClick();
+    void autoSizeRules();
+    void clickPlaysFromTheStartAndRestarts();
+    void closingDuringPlaybackStopsBeforeFreeing();
+};
+
+void CommentaryTest::soundResourceIsEmbedded()
+{
+    QVERIFY(form->soundSize > 1'000'000);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->soundData), 4), QByteArray("RIFF"));
+    // The private buffer starts zero-filled; nothing plays before a click.
+    QCOMPARE(form->soundBuffer[0], std::uint8_t(0));
+    QVERIFY(!form->sound().playing());
+}
+
+void CommentaryTest::hoverSwapsThePictureOnceEachWay()
+{
+    QCOMPARE(form->imgVyklad->Picture().toImage(), form->imgVykladOff->picture().toImage());
+    QVERIFY(form->imgVykladOn->picture().toImage() != form->imgVykladOff->picture().toImage());
+    QTest::mouseMove(window(), QPoint(300, 300));
+    QTest::mouseMove(window(), onButton());
+    QCOMPARE(form->imgVyklad->Picture().toImage(), form->imgVykladOn->picture().toImage());
+    for (QPoint p : {onButton(-10, -10), onButton(10, 5), onButton(12, -12), onButton()})
+        QTest::mouseMove(window(), p);
+    QTest::mouseMove(window(), QPoint(300, 300));
+    QCOMPARE(enters, 1);
+    QCOMPARE(leaves, 1);
+    QCOMPARE(form->imgVyklad->Picture().toImage(), form->imgVykladOff->picture().toImage());
+    QCOMPARE(form->imgVyklad->size(), QSize(32, 32));
+}
+
+void CommentaryTest::hoverPlaysNothing()
+{
+    QTest::mouseMove(window(), onButton());
+    RunEventLoop(100);
+    QVERIFY(!form->sound().playing());
+    QCOMPARE(form->soundBuffer[0], std::uint8_t(0));
+}
+
+void CommentaryTest::pressOnReleaseOffStillClicks()
+{
+    QTest::mousePress(window(), Qt::LeftButton, {}, onButton());
+    QTest::mouseMove(window(), QPoint(300, 300));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, QPoint(300, 300));
+    QCOMPARE(clicks, 1);
+    // The click copied the commentary into the buffer it plays from.
+    QCOMPARE(std::memcmp(form->soundBuffer.get(), form->soundData, form->soundSize), 0);
+}
+
+void CommentaryTest::pressElsewhereReleaseOnDoesNotClick()
+{
+    QTest::mousePress(window(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(window(), onButton());
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, onButton());
+    QCOMPARE(clicks, 0);
+}
+
+void CommentaryTest::autoSizeRules()
+{
+    THoverImage image(nullptr);
+    image.resize(50, 40);
+    image.SetAutoSize(true);
+    QCOMPARE(image.size(), QSize(30, 30));  // an empty picture
+    QPixmap picture(20, 10);
+    image.SetPicture(picture);
+    QCOMPARE(image.size(), QSize(20, 10));
+    image.SetAutoSize(false);
+    QCOMPARE(image.size(), QSize(20, 10));
+    image.SetPicture(QPixmap(64, 64));
+    QCOMPARE(image.size(), QSize(20, 10));
+}
+
+void CommentaryTest::clickPlaysFromTheStartAndRestarts()
+{
+    QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
+    QCOMPARE(clicks, 1);
+    if (!HaveAudio()) {
+        // Without an audio device nothing plays, nothing is reported, and the
+        // program carries on.
+        QVERIFY(!form->sound().playing());
+        QTest::mouseClick(form->btnStart, Qt::LeftButton);
+        QVERIFY(!form->btnStart->isEnabled());
+        return;
+    }
+    QTRY_VERIFY(form->sound().samplesConsumed() > 88200 / 2);  // half a second in
+    RunEventLoop(500);
+    const qint64 before = form->sound().samplesConsumed();
+    QVERIFY(form->sound().playing());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
+    QCOMPARE(clicks, 2);
+    QVERIFY(form->sound().samplesConsumed() < before);  // from the beginning again
+    QVERIFY(form->sound().playing());
+}
+
+void CommentaryTest::closingDuringPlaybackStopsBeforeFreeing()
+{
+    QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
+    RunEventLoop(300);
+    form.reset();
+    // Had the sound outlived the buffer, reading it now would be a
+    // use-after-free under the sanitizers.
+    RunEventLoop(300);
+}
+
+KINOVRA_OFFSCREEN_TEST_MAIN(CommentaryTest)
+#include "commentary_test.moc"
