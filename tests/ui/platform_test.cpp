@@ -148,7 +148,7 @@ void PlatformTest::farAwayEndPointsKeepTheirDirection()
     QCOMPARE(c.pixel(onTheLine.x(), onTheLine.y()), model::kRed);
     QCOMPARE(c.pixel(offTheLine.x(), offTheLine.y()), model::kWindowBackground);
     // Onwards from far away and back: no mark, no failure.
-    c.lineTo({-to.x() / 2, to.y()});
+    c.lineTo({-(to.x() / 2), to.y()});
     c.lineTo({10, 10});
 }
 
