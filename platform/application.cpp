@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibility.h"
 #include "decimal_separator.h"
 
 #include <QEvent>
@@ -25,6 +26,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // Designed layouts name this bitmap font, which Linux does not have.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     DecimalSeparator::refresh();
+    InstallAccessibility();
 }
 
 void Application::setTitle(const QString& title)

@@ -14,6 +14,8 @@
 namespace platform {
 
 class Image : public QWidget {
+    Q_OBJECT  // a class name of its own, for accessibility
+
 public:
     explicit Image(QWidget* parent);
     ~Image() override;

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -20,6 +21,10 @@ void Label::setText(const QString& text)
     text_ = text;
     adjustSizeToText();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, text_);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Label::setTransparent(bool on)

@@ -7,6 +7,8 @@
 namespace platform {
 
 class Label : public QWidget {
+    Q_OBJECT  // a class name of its own, for accessibility
+
 public:
     Label(QWidget* parent, const QString& text = QString());
 

@@ -9,6 +9,8 @@
 #include <memory>
 
 class THoverImage : public QWidget {
+    Q_OBJECT  // a class name of its own, for accessibility
+
 public:
     using TNotifyEvent = std::function<void(QObject* sender)>;
 

@@ -10,6 +10,7 @@
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
 #include "model/vector2d.h"
+#include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/control_placement.h"
@@ -231,10 +232,46 @@ void TfrmMain::CreateControls()
     tmrMain->setInterval(1);
     tmrMain->onTimer = [this] { tmrMainTimer(); };
 
+    NameForScreenReaders();
+
     QWidget* tabOrder[] = {trbSY0, btnStart, trbVY0, trbAY0,  trbSX0, trbVX0,
                            trbAX0, btnPauza, btnReset, trbRychlost, chbV, chbSlozky};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TfrmMain::NameForScreenReaders()
+{
+    // Roles first: naming a control may already ask for its interface.
+    platform::SetAccessibleRole(imgVyklad, QAccessible::Button);
+    platform::SetAccessibleRole(Image1, QAccessible::Button);
+    platform::SetAccessibleRole(imgPaint, QAccessible::Graphic);
+    const std::pair<QWidget*, const char*> names[] = {
+        {trbSY0, "Počáteční poloha y"},
+        {trbVY0, "Počáteční rychlost ve směru y"},
+        {trbAY0, "Zrychlení ve směru y"},
+        {trbSX0, "Počáteční poloha x"},
+        {trbVX0, "Počáteční rychlost ve směru x"},
+        {trbAX0, "Zrychlení ve směru x"},
+        {trbRychlost, "Rychlost animace"},
+        {lblSY0, "Nastavená počáteční poloha y"},
+        {lblVY0, "Nastavená počáteční rychlost ve směru y"},
+        {lblAY0, "Nastavené zrychlení ve směru y, metrů za sekundu na druhou"},
+        {lblSX0, "Nastavená počáteční poloha x"},
+        {lblVX0, "Nastavená počáteční rychlost ve směru x"},
+        {lblAX0, "Nastavené zrychlení ve směru x, metrů za sekundu na druhou"},
+        {lblX, "Okamžitá poloha x"},
+        {lblY, "Okamžitá poloha y"},
+        {imgVyklad, "Mluvený komentář"},
+        {Image1, "Zavřít program"},
+        {imgPaint, "Graf trajektorie tělesa"},
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(QString::fromUtf8(name));
+    btnStart->setAccessibleDescription(QString::fromUtf8("Spustí pohyb tělesa"));
+    btnPauza->setAccessibleDescription(QString::fromUtf8("Zastaví pohyb, nebo v něm pokračuje"));
+    btnReset->setAccessibleDescription(QString::fromUtf8("Ukončí pokus a vrátí těleso na začátek"));
+    imgVyklad->setAccessibleDescription(QString::fromUtf8("Přehraje mluvený komentář od začátku"));
 }
 
 // ---- Creation and the sliders ------------------------------------------------

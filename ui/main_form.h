@@ -130,6 +130,7 @@ protected:
 
 private:
     void CreateControls();
+    void NameForScreenReaders();
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
 

@@ -1,0 +1,14 @@
+// What a screen reader learns about our own controls: labels are static text
+// whose value is their current text; other controls can be given a role.
+#pragma once
+
+#include <QAccessible>
+
+class QWidget;
+
+namespace platform {
+
+void InstallAccessibility();
+void SetAccessibleRole(QWidget* control, QAccessible::Role role);
+
+}  // namespace platform
