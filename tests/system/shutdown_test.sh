@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Run inside with_null_sink.sh: Start, a second of the run, a commentary click,
+# then the close cross. The program ends with exit code 0 and, in the
+# sanitizer build, LeakSanitizer finds nothing left behind.
+set -euo pipefail
+binary=$1
+. "$(dirname "$0")/xvfb_session.sh"
+
+start_program
+xdotool mousemove $((px + 309)) $((py + 20)) click 1   # Start
+sleep 1
+xdotool mousemove $((px + 640)) $((py + 24)) click 1   # commentary
+sleep 0.5
+quit_by_cross
+if grep -q "LeakSanitizer" "$work/app.log"; then fail "leaks reported"; fi
+echo "shutdown test: 1 passed, 0 failed"

@@ -1,0 +1,209 @@
+// A class clicking at random for a whole lesson: long random sequences of
+// slider moves, Start, Pauza, Znovu, check boxes, commentary clicks and timer
+// ticks, with the panel's invariants checked after every action.
+// KINOVRA_SEED replays a sequence; KINOVRA_ACTIONS sets its length.
+#include "offscreen_main.h"
+
+#include "model/motion.h"
+#include "model/plot_mapping.h"
+#include "model/readout_format.h"
+#include "platform/control_placement.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/shape.h"
+#include "platform/timer.h"
+#include "platform/track_bar.h"
+#include "shell/hover_image.h"
+#include "ui/main_form.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace {
+
+enum class RunState { Editing, Running, Paused };
+
+// The panel as the user's actions should have left it.
+struct Expected {
+    RunState state = RunState::Editing;
+    bool everReset = false;
+    int starts = 0;
+    std::optional<double> lastTickT;  // the clock of the last tick since Start
+};
+
+QString Readout(double v, const char* unit)
+{
+    return QString::fromStdString(model::ParameterReadout(v, unit, U'.'));
+}
+
+int Clamped(int v) { return std::clamp(v, -platform::kPlacementLimit, platform::kPlacementLimit); }
+
+}  // namespace
+
+class RandomSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomSessions();
+};
+
+#define CHECK(cond, what)                                                                                  \
+    do {                                                                                                   \
+        if (!(cond))                                                                                       \
+            QFAIL(qPrintable(QString("seed %1, action %2 (%3): %4 — replay with KINOVRA_SEED=%1 "          \
+                                     "KINOVRA_ACTIONS=%5")                                                 \
+                                 .arg(seed).arg(step).arg(action).arg(what).arg(step + 1)));               \
+    } while (false)
+
+void RandomSessionTest::randomSessions()
+{
+    const quint64 seed = qEnvironmentVariableIsSet("KINOVRA_SEED")
+                             ? qEnvironmentVariable("KINOVRA_SEED").toULongLong()
+                             : std::random_device{}();
+    const long actions = qEnvironmentVariableIsSet("KINOVRA_ACTIONS")
+                             ? qEnvironmentVariable("KINOVRA_ACTIONS").toLong()
+                             : 100'000;
+    qInfo("random session: seed %llu, %ld actions", static_cast<unsigned long long>(seed), actions);
+    std::mt19937_64 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<quint64>(n)); };
+
+    TfrmMain form(nullptr);
+    Expected expected;
+    const auto tick = form.tmrMain->onTimer;
+    form.tmrMain->onTimer = [&] {
+        expected.lastTickT = form.t;
+        tick();
+    };
+    platform::TrackBar* sliders[] = {form.trbSX0, form.trbVX0, form.trbAX0, form.trbSY0,
+                                     form.trbVY0, form.trbAY0, form.trbRychlost};
+    const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
+                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    long ticks = 0;
+    double longestT = 0;
+    QElapsedTimer clock;
+    clock.start();
+
+    QString action;
+    for (long step = 0; step < actions; ++step) {
+        const int roll = pick(1000);
+        if (roll < 300) {
+            platform::TrackBar* s = sliders[pick(7)];
+            const Qt::Key key = keys[pick(8)];
+            action = QString("key %1 on %2").arg(key).arg(s->accessibleName());
+            QTest::keyClick(s, key);
+        } else if (roll < 350) {
+            platform::TrackBar* s = sliders[pick(7)];
+            const QPoint at(pick(s->width()), pick(s->height()));
+            action = QString("click (%1,%2) on %3").arg(at.x()).arg(at.y()).arg(s->accessibleName());
+            QTest::mouseClick(s, Qt::LeftButton, {}, at);
+        } else if (roll < 430) {
+            action = "Start";
+            const bool enabled = form.btnStart->isEnabled();
+            QTest::mouseClick(form.btnStart, Qt::LeftButton);
+            if (enabled) {
+                expected.state = RunState::Running;
+                expected.lastTickT.reset();
+                ++expected.starts;
+            }
+        } else if (roll < 510) {
+            action = "Pauza";
+            const bool enabled = form.btnPauza->isEnabled();
+            QTest::mouseClick(form.btnPauza, Qt::LeftButton);
+            if (enabled)
+                expected.state = expected.state == RunState::Running ? RunState::Paused : RunState::Running;
+        } else if (roll < 570) {
+            action = "Znovu";
+            QTest::mouseClick(form.btnReset, Qt::LeftButton);
+            expected.state = RunState::Editing;
+            expected.everReset = true;
+        } else if (roll < 610) {
+            action = "velocity box";
+            QTest::mouseClick(form.chbV, Qt::LeftButton, {}, QPoint(6, 8));
+        } else if (roll < 650) {
+            action = "components box";
+            QTest::mouseClick(form.chbSlozky, Qt::LeftButton, {}, QPoint(6, 8));
+        } else if (roll < 653) {
+            action = "commentary";
+            QTest::mouseClick(form.imgVyklad, Qt::LeftButton, {}, QPoint(16, 16));
+        } else if (roll < 663) {
+            // A stretch of animation between clicks.
+            action = "hundred ticks";
+            for (int i = 0; i < 100 && form.tmrMain->enabled(); ++i) {
+                form.tmrMain->onTimer();
+                ++ticks;
+            }
+            longestT = std::max(longestT, form.t);
+        } else {
+            action = "tick";
+            if (form.tmrMain->enabled()) {
+                form.tmrMain->onTimer();
+                ++ticks;
+                longestT = std::max(longestT, form.t);
+            }
+        }
+
+        const bool editing = expected.state == RunState::Editing;
+        // The state table.
+        for (platform::TrackBar* s : sliders)
+            CHECK(s->isEnabled() == editing, "slider enabled");
+        CHECK(form.btnStart->isEnabled() == editing, "Start enabled");
+        CHECK(form.btnPauza->isEnabled() == !editing, "Pause enabled");
+        CHECK(form.btnPauza->text() == (expected.state == RunState::Paused ? QString::fromUtf8("Pokračovat") : "Pauza"),
+              "Pause text");
+        CHECK(form.tmrMain->enabled() == (expected.state == RunState::Running), "timer");
+        CHECK(form.lblX->isHidden() == editing, "x readout shown");
+        CHECK(form.lblY->isHidden() == editing, "y readout shown");
+        CHECK(form.imgVektor->isHidden() == (editing && expected.everReset), "overlay shown");
+        CHECK(form.btnReset->isEnabled() && form.chbV->isEnabled() && form.chbSlozky->isEnabled(), "always enabled");
+        CHECK(form.colorIndex == (2 + expected.starts) % 3, "trail colour");
+
+        // Readouts agree with the sliders, which keep their positions during a run.
+        const double sx0 = model::ParamFromPositionX(form.trbSX0->position());
+        const double vx0 = model::ParamFromPositionX(form.trbVX0->position());
+        const double ax0 = model::ParamFromPositionX(form.trbAX0->position());
+        const double sy0 = model::ParamFromPositionY(form.trbSY0->position());
+        const double vy0 = model::ParamFromPositionY(form.trbVY0->position());
+        const double ay0 = model::ParamFromPositionY(form.trbAY0->position());
+        CHECK(form.lblSX0->text() == Readout(sx0, "m"), "x0 readout");
+        CHECK(form.lblVX0->text() == Readout(vx0, "m/s"), "vx0 readout");
+        CHECK(form.lblAX0->text() == Readout(ax0, "m/s"), "ax0 readout");
+        CHECK(form.lblSY0->text() == Readout(sy0, "m"), "y0 readout");
+        CHECK(form.lblVY0->text() == Readout(vy0, "m/s"), "vy0 readout");
+        CHECK(form.lblAY0->text() == Readout(ay0, "m/s"), "ay0 readout");
+        CHECK(form.lblAX0index->x() == form.lblAX0->x() + form.lblAX0->width(), "x exponent follows");
+        CHECK(form.lblAY0index->x() == form.lblAY0->x() + form.lblAY0->width(), "y exponent follows");
+        CHECK(form.dt == model::TimeStepForSpeed(form.trbRychlost->position(), -1), "time step");
+
+        // The marker stands where the mapping puts it: at the start point, or
+        // where the last tick put the body.
+        QPoint marker;
+        if (editing || !expected.lastTickT) {
+            marker = QPoint(model::CentredLeft(104, 345, model::ScaledOffset(sx0), 20),
+                            model::CentredTop(40, 250, model::ScaledOffset(sy0), 20));
+        } else {
+            const double t = *expected.lastTickT;
+            const double x = model::PositionAt(sx0, vx0, ax0, t);
+            const double y = model::PositionAt(sy0, vy0, ay0, t);
+            marker = QPoint(model::CentredLeft(104, 345, model::StoredOffset(x), 20),
+                            model::CentredTop(40, 250, model::StoredOffset(y), 20));
+            CHECK(form.lblX->text() == QString::fromStdString(model::PositionReadout('x', x, U'.')), "x readout");
+            CHECK(form.lblY->text() == QString::fromStdString(model::PositionReadout('y', y, U'.')), "y readout");
+            CHECK(form.t == model::AdvanceClock(t, form.dt), "clock");
+        }
+        marker = QPoint(Clamped(marker.x()), Clamped(marker.y()));
+        CHECK(form.shpTeleso->pos() == marker, QString("marker at (%1,%2), expected (%3,%4)")
+                                                   .arg(form.shpTeleso->x()).arg(form.shpTeleso->y())
+                                                   .arg(marker.x()).arg(marker.y()));
+    }
+    qInfo("random session: %ld actions, %ld ticks, %d runs, longest run %.1f s simulated, %.1f s",
+          actions, ticks, expected.starts, longestT, clock.elapsed() / 1000.0);
+}
+
+KINOVRA_OFFSCREEN_TEST_MAIN(RandomSessionTest)
+#include "random_session_test.moc"
