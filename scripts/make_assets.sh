@@ -31,3 +31,4 @@ convert -size 64x64 "xc:$cream" -stroke black -strokewidth 2 \
     -draw 'line 4,56 60,56' -draw 'line 8,60 8,4' \
     -fill none -stroke '#FF9900' -strokewidth 4 -draw 'bezier 8,56 26,-8 44,-8 58,54' \
     -stroke black -strokewidth 1 -fill white -draw 'circle 44,20 44,26' icon.png
+convert icon.png -filter point -resize 128x128 icon128.png

@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-liberation2)
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool
-               imagemagick pulseaudio pulseaudio-utils sox)
+               imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
         app = std::make_unique<platform::Application>(argc, argv);
         app->setTitle("Kinovra");
         app->setWindowIcon(QIcon(":/PICTURE/ICON"));
+        app->setDesktopFileName("org.kinovra.Kinovra");
 
         auto back = std::make_unique<TfrmBack>();
         frmBack = back.get();
