@@ -281,15 +281,21 @@ void TfrmMain::FormCreate()
     // Painting is double-buffered by the toolkit already.
     originX = model::OriginFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
     originY = model::OriginFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
+    ReadAllParameters();
+    t = 0;
+    dt = model::kTimeStepNormal;
+    DrawAxes();
+}
+
+// Every parameter handler in the designed order: values, readouts, marker.
+void TfrmMain::ReadAllParameters()
+{
     trbSX0Change();
     trbVX0Change();
     trbAX0Change();
     trbSY0Change();
     trbVY0Change();
     trbAY0Change();
-    t = 0;
-    dt = model::kTimeStepNormal;
-    DrawAxes();
 }
 
 void TfrmMain::PlaceMarkerAtStart()
@@ -424,12 +430,7 @@ void TfrmMain::btnPauzaClick()
 void TfrmMain::btnResetClick()
 {
     SetEditMode(true);
-    trbSX0Change();
-    trbVX0Change();
-    trbAX0Change();
-    trbSY0Change();
-    trbVY0Change();
-    trbAY0Change();
+    ReadAllParameters();
     btnPauza->setText("Pauza");
 }
 

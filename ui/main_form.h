@@ -131,6 +131,7 @@ protected:
 private:
     void CreateControls();
     void NameForScreenReaders();
+    void ReadAllParameters();
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
 

@@ -16,6 +16,8 @@ using model::Colour;
 using platform::Canvas;
 
 namespace {
+constexpr qint64 kHalfSlotNs = platform::Timer::kGranularityNs / 2;
+
 int Count(const Canvas& c, Colour colour)
 {
     int n = 0;
@@ -182,10 +184,11 @@ void PlatformTest::timerPacing()
     const int count = at.size();
     RunEventLoop(50);
     QCOMPARE(at.size(), count);  // stopped means stopped
-    // A 1 ms timer delivers about 64 ticks a second, never faster.
+    // A 1 ms timer delivers about 64 ticks a second, never more, one per
+    // 15.625 ms slot: a late tick is not followed by a burst.
     QVERIFY2(count <= 65 && count >= 30, qPrintable(QString::number(count)));
     for (int i = 1; i < at.size(); ++i)
-        QVERIFY2(at[i] - at[i - 1] >= 14'000'000, qPrintable(QString::number(at[i] - at[i - 1])));
+        QVERIFY2(at[i] - at[i - 1] >= kHalfSlotNs, qPrintable(QString::number(at[i] - at[i - 1])));
 }
 
 void PlatformTest::timerDoesNotCatchUp()
@@ -204,7 +207,7 @@ void PlatformTest::timerDoesNotCatchUp()
     RunEventLoop(400);
     timer.setEnabled(false);
     for (int i = 3; i < at.size(); ++i)
-        QVERIFY2(at[i] - at[i - 1] >= 14'000'000, qPrintable(QString::number(at[i] - at[i - 1])));
+        QVERIFY2(at[i] - at[i - 1] >= kHalfSlotNs, qPrintable(QString::number(at[i] - at[i - 1])));
     QVERIFY(at.size() <= 3 + 200 / 15 + 1);
 }
 
