@@ -298,12 +298,17 @@ void TfrmMain::ReadAllParameters()
     trbAY0Change();
 }
 
+// The slider handlers and Start place from the offset in extended precision,
+// the tick from the offset it stored as a double; the last pixel can differ.
+void TfrmMain::CentreOnPlot(QWidget* control, long double xOffset, long double yOffset)
+{
+    platform::MoveControl(control, model::CentredLeft(imgPaint->x(), originX, xOffset, control->width()),
+                          model::CentredTop(imgPaint->y(), originY, yOffset, control->height()));
+}
+
 void TfrmMain::PlaceMarkerAtStart()
 {
-    platform::MoveControl(
-        shpTeleso,
-        model::CentredLeft(imgPaint->x(), originX, model::ScaledOffset(sx0), shpTeleso->width()),
-        model::CentredTop(imgPaint->y(), originY, model::ScaledOffset(sy0), shpTeleso->height()));
+    CentreOnPlot(shpTeleso, model::ScaledOffset(sx0), model::ScaledOffset(sy0));
 }
 
 void TfrmMain::FollowReadout(platform::Label* index, const platform::Label* readout)
@@ -458,9 +463,8 @@ void TfrmMain::tmrMainTimer()
     plot.lineTo({model::PlotPixelX(originX, xs), model::PlotPixelY(originY, ys)});
     imgPaint->flush();
 
-    for (QWidget* control : {static_cast<QWidget*>(shpTeleso), static_cast<QWidget*>(imgVektor)})
-        platform::MoveControl(control, model::CentredLeft(imgPaint->x(), originX, xs, control->width()),
-                              model::CentredTop(imgPaint->y(), originY, ys, control->height()));
+    CentreOnPlot(shpTeleso, xs, ys);
+    CentreOnPlot(imgVektor, xs, ys);
 
     ClearVectorImage();
     platform::Canvas& overlay = imgVektor->canvas();

@@ -132,6 +132,7 @@ private:
     void CreateControls();
     void NameForScreenReaders();
     void ReadAllParameters();
+    void CentreOnPlot(QWidget* control, long double xOffset, long double yOffset);
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
 
