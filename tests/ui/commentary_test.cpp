@@ -16,13 +16,6 @@
 #include <memory>
 
 namespace {
-void RunEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 bool HaveAudio() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 }  // namespace
 

@@ -18,14 +18,6 @@
 
 #include <memory>
 
-namespace {
-void RunEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-}  // namespace
 
 class LongRunTest : public QObject {
     Q_OBJECT

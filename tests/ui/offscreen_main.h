@@ -1,12 +1,23 @@
 // main() for window tests: the program's own application object on the
-// offscreen platform, with a fixed locale so readouts use '.'.
+// offscreen platform, with a fixed locale so readouts use '.'; and a wait that
+// keeps the event loop running.
 #pragma once
 
 #include "platform/application.h"
 #include "platform/decimal_separator.h"
 
+#include <QEventLoop>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
+
+// Runs the event loop for ms milliseconds; QTest::qWait sleeps between its rounds.
+inline void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 #define KINOVRA_OFFSCREEN_TEST_MAIN(TestClass)                  \
     int main(int argc, char** argv)                             \

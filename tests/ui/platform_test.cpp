@@ -27,14 +27,6 @@ int Count(const Canvas& c, Colour colour)
     return n;
 }
 
-// Runs the event loop itself: QTest::qWait sleeps between its rounds.
-void RunEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 Canvas Blank()
 {
     Canvas c(100, 100);
