@@ -5,6 +5,7 @@
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
 #include "model/vector2d.h"
+#include "platform/button.h"
 #include "platform/application.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"

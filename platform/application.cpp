@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "decimal_separator.h"
+#include "panel_style.h"
 
 #include <QEvent>
 #include <QFont>
@@ -25,6 +26,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setQuitOnLastWindowClosed(false);
     // Designed layouts name this bitmap font, which Linux does not have.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    // Our own look, not the desktop's style or dark colour scheme: the panel is
+    // designed black on cream and must stay readable everywhere.
+    setStyle(new PanelStyle);
+    setPalette(style()->standardPalette());
     DecimalSeparator::refresh();
     InstallAccessibility();
 }

@@ -2,12 +2,24 @@
 
 #include "application.h"
 
+#include <QKeyEvent>
+
 namespace platform {
 
-void OnClick(QAbstractButton* button, std::function<void()> handler)
+Button::Button(QWidget* parent, const QString& text) : QPushButton(text, parent)
 {
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [handler = std::move(handler)] { Application::Dispatch(handler); });
+    connect(this, &QAbstractButton::clicked, this, [this] { Application::Dispatch(onClick); });
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        // A toolkit button outside a dialog ignores Return; ours clicks.
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace platform

@@ -1,13 +1,21 @@
-// Push buttons and check boxes whose click runs a handler through the
-// application's dispatcher.
+// A push button whose click runs a handler through the application's
+// dispatcher. Return and Enter click the focused button, as Space does.
 #pragma once
 
-#include <QAbstractButton>
+#include <QPushButton>
 
 #include <functional>
 
 namespace platform {
 
-void OnClick(QAbstractButton* button, std::function<void()> handler);
+class Button : public QPushButton {
+public:
+    Button(QWidget* parent, const QString& text);
+
+    std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 }  // namespace platform

@@ -18,13 +18,26 @@ void Label::setText(const QString& text)
 {
     if (text == text_)
         return;
+    const QString old = text_;
     text_ = text;
     adjustSizeToText();
     update();
+    if (describes_)
+        describes_->setAccessibleDescription(text_);
     if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, text_);
-        QAccessible::updateAccessibility(&changed);
+        // Screen readers hear the new text as a change of the label's text and value.
+        QAccessibleTextUpdateEvent textChanged(this, 0, old, text_);
+        QAccessible::updateAccessibility(&textChanged);
+        QAccessibleValueChangeEvent valueChanged(this, text_);
+        QAccessible::updateAccessibility(&valueChanged);
     }
+}
+
+void Label::setDescribes(QWidget* control)
+{
+    describes_ = control;
+    if (describes_)
+        describes_->setAccessibleDescription(text_);
 }
 
 void Label::setTransparent(bool on)

@@ -2,6 +2,7 @@
 // and is filled with its parent's colour unless transparent.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -19,6 +20,9 @@ public:
     void setAutoSize(bool on);
     // Sets the pixel height of the characters, as designed layouts give them.
     void setFontPixels(const QString& family, int pixels, bool bold = false);
+    // The text also becomes the accessible description of this control, so a
+    // screen reader on a slider hears its value as the readout shows it.
+    void setDescribes(QWidget* control);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -30,6 +34,7 @@ private:
     QString text_;
     bool transparent_ = false;
     bool autoSize_ = true;
+    QPointer<QWidget> describes_;
 };
 
 }  // namespace platform

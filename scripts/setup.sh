@@ -3,9 +3,13 @@
 # only those missing; uses sudo when not root.
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-liberation2)
-test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool
-               imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream)
+run_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
+# The desktops the system tests start (X11 with and without a window manager,
+# weston with XWayland), foreign themes, and the screen readers' bus.
+test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
+               imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream
+               openbox weston xwayland qt6-gtk-platformtheme adwaita-qt6
+               dbus at-spi2-core python3 python3-pyatspi)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;

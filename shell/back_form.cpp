@@ -1,10 +1,12 @@
 #include "back_form.h"
 
 #include "platform/application.h"
+#include "platform/panel_style.h"
 #include "ui/main_form.h"
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScreen>
 
 int appClosing = 0;
 TfrmBack* frmBack = nullptr;
@@ -13,9 +15,7 @@ TfrmBack::TfrmBack() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     appClosing = 0;
     setWindowTitle("frmBack");
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    setPalette(platform::PanelStyle::PaletteWithWindow(Qt::black));
     setAutoFillBackground(true);
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
@@ -28,20 +28,54 @@ void TfrmBack::FormActivate()
         return;
     frmMain->show();
     frmMain->raise();
-    frmMain->activateWindow();
+    activateWindow();
+    // Back to the control that had the focus, or the first one on a new panel.
+    QWidget* focus = frmMain->focusWidget();
+    if (focus == nullptr || !focus->isEnabled())
+        frmMain->FocusFirstControl();
+    else
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TfrmBack::ShowCoveringScreen()
+{
+    QScreen* s = screen();
+    setGeometry(s->geometry());
+    connect(s, &QScreen::geometryChanged, this, [this](const QRect& g) {
+        if (isFullScreen())
+            setGeometry(g);
+    });
+    showFullScreen();
 }
 
 bool TfrmBack::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    // Not every desktop activates a new window (Wayland compositors, focus
+    // stealing prevention): being shown is enough to bring the panel up.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         FormActivate();
     return handled;
 }
 
-// The backdrop is the main window: closing it ends the program.
+void TfrmBack::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    CentrePanel();
+}
+
+void TfrmBack::CentrePanel()
+{
+    if (frmMain != nullptr && frmMain->parentWidget() == this)
+        frmMain->move((width() - frmMain->width()) / 2, (height() - frmMain->height()) / 2);
+}
+
+// The desktop's close shortcut reaches this window, the only one the desktop
+// sees: it closes the panel (which ends the program) and the program ends.
 void TfrmBack::closeEvent(QCloseEvent* event)
 {
+    if (frmMain != nullptr && frmMain->isVisible())
+        frmMain->close();
     platform::Application::PostQuit(0);
     event->accept();
 }

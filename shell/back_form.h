@@ -1,5 +1,7 @@
-// The black backdrop covering the screen; whenever it becomes active it puts
-// the simulation panel back in front, unless the program is closing.
+// The black backdrop covering the screen. The simulation panel lives inside
+// it, centred, so no compositor can misplace it or stack it behind; whenever
+// the backdrop is shown or becomes active it puts the panel in front with the
+// keyboard focus, unless the program is closing.
 #pragma once
 
 #include <QWidget>
@@ -11,10 +13,17 @@ public:
     TfrmBack();
 
     void FormActivate();
+    // Full screen; without a window manager to honour that, the window itself
+    // takes the screen's geometry and follows it when the screen changes.
+    void ShowCoveringScreen();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CentrePanel();
 };
 
 extern TfrmBack* frmBack;

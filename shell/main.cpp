@@ -1,5 +1,5 @@
 // Entry routine: the backdrop first (the main window), then the simulation
-// panel as its own window in front of it, then the event loop.
+// panel inside it, then the event loop.
 #include "back_form.h"
 #include "platform/application.h"
 #include "ui/main_form.h"
@@ -19,10 +19,10 @@ int main(int argc, char* argv[])
 
         auto back = std::make_unique<TfrmBack>();
         frmBack = back.get();
-        // A child window: the panel stays in front of the backdrop under a
-        // window manager (transient for it) and without one (stacking order).
+        // The panel inside the backdrop's window: one full-screen window that
+        // every desktop places and stacks alike.
         frmMain = new TfrmMain(back.get());
-        back->showFullScreen();
+        back->ShowCoveringScreen();
         const int code = app->exec();
         back.reset();
         frmMain = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/panel_style.h"
 #include "platform/resources.h"
 #include "platform/shape.h"
 #include "platform/sound_player.h"
@@ -27,8 +28,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QPushButton>
-#include <QScreen>
+
 
 #include <cstring>
 
@@ -70,16 +70,21 @@ QString PositionText(char axis, double value)
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint)
+// The panel lives inside its owner, the backdrop, and starts hidden; without an
+// owner (tests) it is a frameless window of its own.
+TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Window | Qt::FramelessWindowHint)
 {
+    hide();
     setWindowTitle("frmMain");
     setFixedSize(kPanelWidth, kPanelHeight);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::ToQColor(model::kWindowBackground));
-    setPalette(pal);
+    // Every colour set, so no desktop theme shows through to the controls.
+    setPalette(platform::PanelStyle::PaletteWithWindow(platform::ToQColor(model::kWindowBackground)));
     setAutoFillBackground(true);
+    // Every attribute set, so no per-class font of a desktop theme replaces it.
     QFont font(kWindowFont.family);
     font.setPixelSize(kWindowFont.pixels);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
     setFont(font);
 
     CreateControls();
@@ -194,9 +199,9 @@ void TfrmMain::CreateControls()
         return s;
     };
     auto button = [this](int left, const char* text, void (TfrmMain::*handler)()) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new platform::Button(this, QString::fromUtf8(text));
         b->setGeometry(left, 8, 75, 25);
-        platform::OnClick(b, [this, handler] { (this->*handler)(); });
+        b->onClick = [this, handler] { (this->*handler)(); };
         return b;
     };
     trbSY0 = slider(24, 96, Qt::Vertical, &TfrmMain::trbSY0Change);
@@ -268,6 +273,12 @@ void TfrmMain::NameForScreenReaders()
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(QString::fromUtf8(name));
+    // A slider tells its value as its readout shows it.
+    const std::pair<platform::Label*, QWidget*> readouts[] = {
+        {lblSY0, trbSY0}, {lblVY0, trbVY0}, {lblAY0, trbAY0}, {lblSX0, trbSX0}, {lblVX0, trbVX0}, {lblAX0, trbAX0},
+    };
+    for (const auto& [readout, slider] : readouts)
+        readout->setDescribes(slider);
     btnStart->setAccessibleDescription(QString::fromUtf8("Spustí pohyb tělesa"));
     btnPauza->setAccessibleDescription(QString::fromUtf8("Zastaví pohyb, nebo v něm pokračuje"));
     btnReset->setAccessibleDescription(QString::fromUtf8("Ukončí pokus a vrátí těleso na začátek"));
@@ -520,14 +531,14 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TfrmMain::showEvent(QShowEvent* event)
+void TfrmMain::FocusFirstControl()
 {
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* s = screen())
-            move(s->geometry().center() - rect().center());
+    for (QWidget* w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
     }
-    QWidget::showEvent(event);
 }
 
 void TfrmMain::changeEvent(QEvent* event)

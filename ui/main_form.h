@@ -14,10 +14,10 @@
 #include <memory>
 
 class QCheckBox;
-class QPushButton;
 class THoverImage;
 
 namespace platform {
+class Button;
 class Image;
 class SoundPlayer;
 class Label;
@@ -54,6 +54,8 @@ public:
     void SetEditMode(bool editing);
     void ClearVectorImage();
     void PlayCommentary();
+    // The first enabled control in the tab order takes the keyboard focus.
+    void FocusFirstControl();
 
     // Designed controls, lowest first.
     platform::Image* Image2;
@@ -99,9 +101,9 @@ public:
     platform::TrackBar* trbSX0;
     platform::TrackBar* trbVX0;
     platform::TrackBar* trbAX0;
-    QPushButton* btnStart;
-    QPushButton* btnPauza;
-    QPushButton* btnReset;
+    platform::Button* btnStart;
+    platform::Button* btnPauza;
+    platform::Button* btnReset;
     THoverImage* imgVyklad;
     platform::TrackBar* trbRychlost;
     QCheckBox* chbV;
@@ -125,7 +127,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -136,7 +137,6 @@ private:
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
 
-    bool placed_ = false;
     QByteArray soundResource_;
     std::unique_ptr<platform::SoundPlayer> player_;
 };

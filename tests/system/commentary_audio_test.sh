@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
 # Run inside with_null_sink.sh: a click on the speaker in the real program
-# makes sound on the null sink; quitting silences it.
+# makes sound on the null sink; quitting silences it. The recording runs from
+# before the click, and sound is waited for up to a deadline.
 set -euo pipefail
 binary=$1
-. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/desktop_session.sh"
 
-# RMS amplitude of what the sink plays during the next $1 seconds.
+record() {
+    parec --device="$NULL_SINK_MONITOR" --format=s16le --rate=44100 --channels=1 --raw >"$work/$1.raw" &
+    recorder=$!
+    pids+=($recorder)
+}
+# RMS amplitude (0-1) of the last $2 seconds recorded into $1.
 loudness() {
-    timeout "$1" parec --device="$NULL_SINK_MONITOR" --format=s16le --rate=44100 --channels=1 --raw \
-        >"$work/rec.raw" || true
-    sox -t raw -r 44100 -e signed -b 16 -c 1 "$work/rec.raw" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+    /usr/bin/python3 - "$work/$1.raw" "$2" <<'PY'
+import array, math, sys
+data = open(sys.argv[1], 'rb').read()
+samples = array.array('h', data[:len(data) // 2 * 2])[-int(44100 * float(sys.argv[2])):]
+print(math.sqrt(sum(s * s for s in samples) / len(samples)) / 32768 if samples else 0)
+PY
 }
 louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+recorded_seconds() { [ "$(stat -c %s "$work/$1.raw")" -ge $((88200 * $2 / 10)) ]; }
 
 start_program
-before=$(loudness 0.7)
+record before
+wait_for 100 recorded_seconds before 7 || fail "the recorder does not record"
+before=$(loudness before 0.7)
 louder_than 0.001 "$before" || fail "sound before any click: $before"
 
-xdotool mousemove $((px + 640)) $((py + 24)) click 1
-sleep 0.3
-playing=$(loudness 1.5)
-louder_than "$playing" 0.01 || fail "no sound after the click: $playing"
+sounding() { louder_than "$(loudness before 0.2)" 0.01; }
+click $((px + 640)) $((py + 24))
+wait_for 150 sounding || fail "no sound after the click: $(loudness before 2)"
+kill "$recorder"
 
 quit_by_cross
-after=$(loudness 0.7)
+record after
+wait_for 100 recorded_seconds after 7 || fail "the recorder does not record"
+after=$(loudness after 0.7)
 louder_than 0.001 "$after" || fail "sound after quitting: $after"
 echo "commentary audio test: 1 passed, 0 failed"

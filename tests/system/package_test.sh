@@ -17,7 +17,7 @@ for f in usr/bin/kinovra usr/share/applications/$id.desktop usr/share/metainfo/$
     [ -e "$pkg/root/$f" ] || { echo "FAIL: $f missing from the package"; exit 1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins fonts-liberation2; do
+for d in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins qt6-wayland fonts-liberation2; do
     grep -q "$d" <<<"$depends" || { echo "FAIL: no dependency on $d: $depends"; exit 1; }
 done
 [ "$(dpkg-deb -f "$deb" Section)" = education ] || { echo "FAIL: section"; exit 1; }
@@ -29,7 +29,7 @@ appstreamcli validate --no-net --explain "$pkg/root/usr/share/metainfo/$id.metai
 
 # The unpacked program starts and quits with exit code 0.
 binary="$pkg/root/usr/bin/kinovra"
-. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/desktop_session.sh"
 start_program
 quit_by_cross
 

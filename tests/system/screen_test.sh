@@ -1,37 +1,63 @@
 #!/usr/bin/env bash
-# The real program under Xvfb, without a window manager: black backdrop over the
-# whole screen, the cream panel centred on it and kept in front when the
-# backdrop is clicked; the close cross ends the program with exit code 0.
+# The real program on one desktop (DESKTOP, see desktop_session.sh): the black
+# backdrop over the whole screen with the cream panel centred on it; where
+# there is input, the keyboard focus on the panel, Return clicking the focused
+# button, a click on the backdrop leaving the run undisturbed, and the close
+# cross and the desktop's close shortcut each ending the program with code 0.
 set -euo pipefail
 binary=$1
-. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/desktop_session.sh"
 
 start_program
-check() {  # name x y expected-hex
-    local got
-    got=$(pixel "$2" "$3")
-    [ "$got" = "$4" ] || fail "$1 at ($2,$3): $got, expected $4"
+check_pixel "backdrop, bottom right" $((W - 1)) $((H - 1)) 000000
+check_pixel "backdrop, top right" $((W - 1)) 0 000000
+check_pixel "backdrop just left of the panel" $((px - 1)) $((py + 300)) 000000
+check_pixel "backdrop just below the panel" $((px + 400)) $((py + 600)) 000000
+check_pixel "panel, top left" $px $py F7F7EF
+check_pixel "panel, bottom right" $((px + 799)) $((py + 599)) F7F7EF
+check_pixel "plot corner" $((px + 106)) $((py + 42)) F7F7EF
+check_pixel "x axis" $((px + 200)) $((py + 40 + 249)) 000000
+check_pixel "x axis, 2 px" $((px + 200)) $((py + 40 + 250)) 000000
+check_pixel "below the x axis" $((px + 200)) $((py + 40 + 251)) F7F7EF
+check_pixel "y axis" $((px + 104 + 344)) $((py + 100)) 000000
+check_pixel "marker centre is white" $((px + 449 + 4)) $((py + 290 + 4)) FFFFFF
+check_pixel "marker outline, left" $((px + 439)) $((py + 290)) 000000
+if ! $has_input; then
+    echo "screen test [$DESKTOP]: 1 passed, 0 failed"
+    exit 0
+fi
+
+marker_at() {  # the marker's white centre at a panel place
+    shot && [ "$(pixel $((px + $1)) $((py + $2)))" = FFFFFF ]
 }
-check "backdrop, top left" 0 0 000000
-check "backdrop, bottom right" $((W - 1)) $((H - 1)) 000000
-check "backdrop just left of the panel" $((px - 1)) $((py + 300)) 000000
-check "backdrop just below the panel" $((px + 400)) $((py + 600)) 000000
-check "panel, top left" $px $py F7F7EF
-check "panel, bottom right" $((px + 799)) $((py + 599)) F7F7EF
-check "plot corner" $((px + 106)) $((py + 42)) F7F7EF
-check "x axis" $((px + 200)) $((py + 40 + 249)) 000000
-check "x axis, 2 px" $((px + 200)) $((py + 40 + 250)) 000000
-check "below the x axis" $((px + 200)) $((py + 40 + 251)) F7F7EF
-check "y axis" $((px + 104 + 344)) $((py + 100)) 000000
-check "marker centre is white" $((px + 449 + 4)) $((py + 290 + 4)) FFFFFF
-check "marker outline, left" $((px + 439)) $((py + 290)) 000000
+# The position readouts, shown only while a run is on.
+readouts_shown() { shot && [ "$(darkest $((px + 544)) $((py + 552)) 60 30)" -lt 80 ]; }
+if [ "${DESKTOP#weston-nested}" = "$DESKTOP" ]; then
+    # The first slider has the focus: ten steps down put the start 1 m lower.
+    key --repeat 10 Down
+    wait_for 50 marker_at 453 $((290 + 22 + 4)) || fail "the keys did not reach the first slider"
+    key --repeat 10 Up
+    wait_for 50 marker_at 453 294 || fail "the marker did not come back"
+    # Tab to Start; Return clicks it: the run shows its position readouts.
+    key Tab Return
+    wait_for 50 readouts_shown || fail "Return did not click Start"
+else
+    click $((px + 309)) $((py + 20))   # Start
+fi
 
-# Clicking the backdrop keeps the panel in front.
-xdotool mousemove 5 5 click 1
-sleep 0.5
+# A click on the backdrop during the run: the panel stays in front and the run goes on.
+wait_for 50 readouts_shown || fail "the run did not start"
+click 5 5
 shot
-check "panel after clicking the backdrop" $((px + 2)) $((py + 2)) F7F7EF
+check_pixel "panel after clicking the backdrop" $((px + 2)) $((py + 2)) F7F7EF
+[ "$(darkest $((px + 366)) $((py + 12)) 60 16)" -lt 80 ] || fail "Pauza is disabled after a click on the backdrop"
 kill -0 "$app_pid" || fail "program ended after a click on the backdrop"
-
 quit_by_cross
-echo "screen test: 1 passed, 0 failed"
+
+if [ "$DESKTOP" = openbox ]; then
+    # The desktop's close shortcut ends the program; the panel does not come back.
+    start_program
+    key alt+F4
+    expect_exit_0 "Alt+F4"
+fi
+echo "screen test [$DESKTOP]: 1 passed, 0 failed"

@@ -4,12 +4,12 @@
 # sanitizer build, LeakSanitizer finds nothing left behind.
 set -euo pipefail
 binary=$1
-. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/desktop_session.sh"
 
 start_program
-xdotool mousemove $((px + 309)) $((py + 20)) click 1   # Start
+click $((px + 309)) $((py + 20))   # Start
 sleep 1
-xdotool mousemove $((px + 640)) $((py + 24)) click 1   # commentary
+click $((px + 640)) $((py + 24))   # commentary
 sleep 0.5
 quit_by_cross
 if grep -q "LeakSanitizer" "$work/app.log"; then fail "leaks reported"; fi

@@ -2,6 +2,7 @@
 // sound it starts. Runs with no audio device and with a null sink.
 #include "offscreen_main.h"
 
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/sound_player.h"
 #include "shell/hover_image.h"

@@ -3,6 +3,7 @@
 // responding, Pause and Reset still work, and nothing is undefined.
 #include "offscreen_main.h"
 
+#include "platform/button.h"
 #include "platform/control_placement.h"
 #include "platform/image.h"
 #include "platform/label.h"

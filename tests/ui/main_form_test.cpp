@@ -52,7 +52,9 @@ private slots:
     void localeChangeReachesReadouts();
     void quitByCloseCross();
     void quitByClosingThePanel();
-    void backdropActivationShowsPanel();
+    void closingTheBackdropClosesThePanelAndQuits();
+    void backdropShowsPanelCentredWithFocus();
+    void returnClicksTheFocusedButton();
     void exceptionInHandlerIsShownAndLoopGoesOn();
 };
 
@@ -412,42 +414,82 @@ void MainFormTest::quitByClosingThePanel()
 {
     TfrmBack back;
     frmBack = &back;
-    frmMain = form.get();
+    frmMain = form.release();
+    frmMain->setParent(&back);
     back.show();
-    form->show();
-    QTimer::singleShot(0, [&] { form->close(); });
+    QTimer::singleShot(0, [&] { frmMain->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(appClosing, 1);
-    QVERIFY(form->isHidden());
+    QVERIFY(frmMain->isHidden());
     // The backdrop, active again, must not bring the closing panel back.
     back.FormActivate();
-    QVERIFY(form->isHidden());
+    QVERIFY(frmMain->isHidden());
     frmMain = nullptr;
     frmBack = nullptr;
 }
 
-void MainFormTest::backdropActivationShowsPanel()
+// The desktop's close shortcut reaches the backdrop, the one window it sees.
+void MainFormTest::closingTheBackdropClosesThePanelAndQuits()
+{
+    TfrmBack back;
+    frmBack = &back;
+    frmMain = form.release();
+    frmMain->setParent(&back);
+    back.show();
+    QVERIFY(frmMain->isVisible());
+    QTimer::singleShot(0, [&] { back.close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(appClosing, 1);
+    QVERIFY(frmMain->isHidden());
+    frmMain = nullptr;
+    frmBack = nullptr;
+}
+
+void MainFormTest::backdropShowsPanelCentredWithFocus()
 {
     TfrmBack back;
     QCOMPARE(appClosing, 0);
-    frmMain = form.get();
-    QVERIFY(form->isHidden());
-    back.showFullScreen();
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&back, &activate);
-    QVERIFY(form->isVisible());
+    frmMain = form.release();
+    frmMain->setParent(&back);
+    QVERIFY(frmMain->isHidden());
+    back.resize(1280, 1024);
+    // No activation: being shown is enough.
+    back.show();
+    QVERIFY(frmMain->isVisible());
+    QCOMPARE(frmMain->geometry(), QRect(240, 212, 800, 600));
+    QCOMPARE(back.focusWidget(), frmMain->trbSY0);
     QCOMPARE(back.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(back.windowTitle(), QString("frmBack"));
+    // Activation brings back the control that had the focus.
+    frmMain->chbV->setFocus();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&back, &activate);
+    QCOMPARE(back.focusWidget(), frmMain->chbV);
+    // The panel stays centred when the screen changes.
+    back.resize(1000, 700);
+    QCOMPARE(frmMain->pos(), QPoint(100, 50));
     frmMain = nullptr;
+}
+
+void MainFormTest::returnClicksTheFocusedButton()
+{
+    form->btnStart->setFocus();
+    QTest::keyClick(form->btnStart, Qt::Key_Return);
+    QVERIFY(form->tmrMain->enabled());
+    QTest::keyClick(form->btnPauza, Qt::Key_Enter);
+    QCOMPARE(form->btnPauza->text(), QString::fromUtf8("Pokračovat"));
+    QTest::keyClick(form->btnReset, Qt::Key_Space);
+    QVERIFY(form->btnStart->isEnabled());
 }
 
 void MainFormTest::exceptionInHandlerIsShownAndLoopGoesOn()
 {
     QStringList shown;
     platform::Application::setErrorSink([&](const QString& m) { shown << m; });
-    QPushButton throwing("x");
-    platform::OnClick(&throwing, [] { throw std::runtime_error("chyba"); });
+    platform::Button throwing(nullptr, "x");
+    throwing.onClick = [] { throw std::runtime_error("chyba"); };
     form->trbVX0->onChange = [] { throw 42; };
     QTest::mouseClick(&throwing, Qt::LeftButton);
     QTest::keyClick(form->trbVX0, Qt::Key_Right);

@@ -7,6 +7,7 @@
 #include "model/motion.h"
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
+#include "platform/button.h"
 #include "platform/control_placement.h"
 #include "platform/image.h"
 #include "platform/label.h"

@@ -3,6 +3,7 @@
 #include "offscreen_main.h"
 
 #include "model/colours.h"
+#include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -85,6 +86,10 @@ void ReachabilityTest::readoutsCarryTheirTextAsValue()
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(form->trbVX0, Qt::Key_Right);
     QCOMPARE(Value(form->lblVX0), QString("1.20 m/s"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form->lblVX0)->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), QString("1.20 m/s"));
+    QCOMPARE(form->trbVX0->accessibleDescription(), QString("1.20 m/s"));
     QCOMPARE(QAccessible::queryAccessibleInterface(form->trbVX0)->valueInterface()->currentValue().toInt(), 12);
     QTest::mouseClick(form->btnStart, Qt::LeftButton);
     form->tmrMainTimer();

@@ -5,6 +5,7 @@
 #include "model/colours.h"
 #include "model/motion.h"
 #include "model/plot_mapping.h"
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/shape.h"

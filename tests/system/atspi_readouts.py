@@ -1,0 +1,120 @@
+"""What a screen reader hears of the running program, read over AT-SPI: every
+readout's Czech name with its text, the new text announced when a slider
+moves, the sliders telling their value in the readout's terms, and the names
+of the buttons and check boxes. Keys go to the program with xdotool."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DEADLINE = 30  # s, for anything to arrive
+failures = []
+
+
+def pump(seconds):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_until(condition):
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        result = condition()
+        if result:
+            return result
+        pump(0.1)
+    return condition()
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Kinovra":
+            return app
+    return None
+
+
+def by_name(app):
+    found = {}
+    stack = [app]
+    while stack:
+        node = stack.pop()
+        for child in node:
+            if child is not None:
+                found.setdefault((child.name, child.getRoleName()), child)
+                stack.append(child)
+    return found
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check(what, got, expected):
+    print(f"{'ok  ' if got == expected else 'FAIL'} {what}: {got!r}" + ("" if got == expected else f", expected {expected!r}"))
+    if got != expected:
+        failures.append(what)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+
+
+app = wait_until(application)
+if app is None:
+    sys.exit("FAIL: the program is not on the accessibility bus")
+nodes = wait_until(lambda: (lambda n: n if ("Nastavená počáteční poloha y", "label") in n else None)(by_name(app)))
+if nodes is None:
+    sys.exit("FAIL: no readouts on the accessibility bus")
+
+
+def node(name, role="label"):
+    return nodes[(name, role)]
+
+
+readouts = {
+    "Nastavená počáteční poloha y": "0.00 m",
+    "Nastavená počáteční rychlost ve směru y": "0.00 m/s",
+    "Nastavené zrychlení ve směru y, metrů za sekundu na druhou": "0.00 m/s",
+    "Nastavená počáteční poloha x": "0.00 m",
+    "Nastavená počáteční rychlost ve směru x": "0.00 m/s",
+    "Nastavené zrychlení ve směru x, metrů za sekundu na druhou": "0.00 m/s",
+}
+for name, text in readouts.items():
+    check(f"text of {name}", text_of(node(name)), text)
+for name in ["Start", "Pauza", "Znovu", "Mluvený komentář", "Zavřít program"]:
+    check(f"button {name}", (name, "push button") in nodes, True)
+for name in ["Vektor rychlosti", "Složky vektoru rychlosti"]:
+    check(f"check box {name}", (name, "check box") in nodes, True)
+
+# The first slider has the focus; five steps down make the start 0.5 m lower.
+announced = []
+def on_text_inserted(event):
+    announced.append((event.source.name, event.any_data))
+pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
+pump(0.5)
+key(*["Down"] * 5)
+readout = node("Nastavená počáteční poloha y")
+wait_until(lambda: text_of(readout) == "-0.50 m")
+check("text after five steps down", text_of(readout), "-0.50 m")
+wait_until(lambda: ("Nastavená počáteční poloha y", "-0.50 m") in announced)
+check("the new text announced", ("Nastavená počáteční poloha y", "-0.50 m") in announced, True)
+slider = node("Počáteční poloha y", "slider")
+check("the slider's description", slider.description, "-0.50 m")
+
+# Tab to Start, Return: the position readouts show the body's place.
+key("Tab", "Return")
+position_y = node("Okamžitá poloha y")
+wait_until(lambda: text_of(position_y) == "y = -0.50 m")
+check("text of Okamžitá poloha y", text_of(position_y), "y = -0.50 m")
+check("text of Okamžitá poloha x", text_of(node("Okamžitá poloha x")), "x = 0.00 m")
+pyatspi.Registry.deregisterEventListener(on_text_inserted, "object:text-changed:insert")
+
+if failures:
+    sys.exit(f"FAIL: {len(failures)} checks")

@@ -1,0 +1,151 @@
+# Sourced by the system tests: a private desktop, the real program started on
+# it, screenshots and pixels, mouse and keys, clean-up on exit.
+# Needs $binary; DESKTOP picks the desktop:
+#   x11                    Xvfb without a window manager (the default)
+#   openbox                Xvfb with the openbox window manager
+#   weston, weston-xwayland
+#                          weston's headless back end; the program on the
+#                          native Wayland plugin or through XWayland (no input)
+#   weston-nested, weston-nested-xwayland
+#                          weston on its X11 back end inside Xvfb, so that
+#                          mouse and keys reach it (weston itself, as above)
+# Sets $work, $app_pid and the panel's place ($px, $py) on a $W × $H screen.
+work=$(mktemp -d)
+chmod 700 "$work"
+pids=()
+app_pid=""
+cleanup() {
+    set +e
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+DESKTOP=${DESKTOP:-x11}
+W=1280 H=1024
+px=$(( (W - 800) / 2 )) py=$(( (H - 600) / 2 ))
+export XDG_RUNTIME_DIR="$work"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME GTK_THEME
+
+fail() {
+    echo "FAIL [$DESKTOP]: $*"
+    [ -f "$work/app.log" ] && tail -n 30 "$work/app.log"
+    [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/kinovra_fail_$DESKTOP.png"
+    exit 1
+}
+
+# Waits up to $1 tenths of a second for a command to succeed.
+wait_for() {
+    local tenths=$1 i
+    shift
+    for ((i = 0; i < tenths; i++)); do "$@" && return 0; sleep 0.1; done
+    "$@"
+}
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$work/display")"
+}
+
+start_openbox() {
+    openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || fail "openbox did not start"
+}
+
+# $1: the back end (headless or x11); $2: xwayland or nothing.
+start_weston() {
+    local args=(--backend="$1-backend.so" --use-pixman --width=$W --height=$H --debug
+                --socket=kinovra-wayland --idle-time=0 --no-config)
+    [ "${2:-}" = xwayland ] && args+=(--xwayland)
+    weston "${args[@]}" >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    wait_for 100 test -S "$work/kinovra-wayland" || { cat "$work/weston.log"; fail "weston did not start"; }
+    if [ "${2:-}" = xwayland ]; then
+        wait_for 100 grep -q "xserver listening on display" "$work/weston.log" || fail "no XWayland"
+        export DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+        export QT_QPA_PLATFORM=xcb
+    else
+        unset DISPLAY
+        export QT_QPA_PLATFORM=wayland
+    fi
+    export WAYLAND_DISPLAY=kinovra-wayland
+}
+
+case "$DESKTOP" in
+    x11) start_xvfb ;;
+    openbox) start_xvfb; start_openbox ;;
+    weston) start_weston headless ;;
+    weston-xwayland) start_weston headless xwayland ;;
+    weston-nested | weston-nested-xwayland)
+        start_xvfb
+        outer_display=$DISPLAY
+        start_weston x11 "${DESKTOP#weston-nested}"
+        ;;
+    *) fail "unknown desktop" ;;
+esac
+outer_display=${outer_display:-${DISPLAY:-}}
+case "$DESKTOP" in weston | weston-xwayland) has_input=false ;; *) has_input=true ;; esac
+
+shot() {
+    case "$DESKTOP" in
+        weston | weston-xwayland)
+            mkdir -p "$work/shots"
+            rm -f "$work/shots"/*.png
+            (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1) || return 1
+            mv "$work/shots"/*.png "$work/shot.png" ;;
+        *) DISPLAY=$outer_display import -window root "$work/shot.png" ;;
+    esac
+}
+pixel() { convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+# The darkest grey (0-255) inside a rectangle of the last screenshot: x y w h.
+darkest() { convert "$work/shot.png" -crop "$3x$4+$1+$2" -colorspace gray -format "%[fx:int(255*minima)]" info:; }
+
+check_pixel() {  # name x y expected-hex
+    local got
+    got=$(pixel "$2" "$3")
+    [ "$got" = "$4" ] || fail "$1 at ($2,$3): $got, expected $4"
+}
+
+# Mouse and keys on the panel. Weston's X11 back end reads pointer motion as
+# relative, so its pointer is first pushed into the top-left corner.
+click() {
+    $has_input || fail "no input on this desktop"
+    if [ "${DESKTOP#weston-nested}" != "$DESKTOP" ]; then
+        DISPLAY=$outer_display xdotool mousemove $((W - 1)) $((H - 1)) mousemove 0 0 sleep 0.1
+    fi
+    DISPLAY=$outer_display xdotool mousemove "$1" "$2" sleep 0.1 click 1
+}
+key() { DISPLAY=$outer_display xdotool key "$@"; }
+
+panel_shown() { shot && [ "$(pixel $((px + 2)) $((py + 2)))" = "F7F7EF" ]; }
+
+start_program() {
+    local started
+    started=$(date +%s%N)
+    "$binary" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    # The panel is up once its background shows at its top-left corner.
+    wait_for 150 panel_shown || fail "the panel did not appear"
+    echo "[$DESKTOP] panel shown $(( ($(date +%s%N) - started) / 1000000 )) ms after start"
+}
+
+# Waits for the program to end and expects exit code 0.
+expect_exit_0() {
+    wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "still running after $1"
+    local code=0
+    wait "$app_pid" || code=$?
+    app_pid=""
+    [ "$code" -eq 0 ] || fail "exit code $code after $1"
+}
+
+quit_by_cross() {
+    click $((px + 781)) $((py + 21))
+    expect_exit_0 "the close cross"
+}
