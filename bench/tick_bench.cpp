@@ -2,17 +2,15 @@
 // and without the repaint it causes), and the model's share of it alone.
 #include "model/arrow.h"
 #include "model/motion.h"
-#include "model/plot_mapping.h"
 #include "model/readout_format.h"
-#include "model/vector2d.h"
-#include "platform/button.h"
+#include "model/tick_frame.h"
 #include "platform/application.h"
+#include "platform/image.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>
-#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -59,29 +57,24 @@ void BM_TickWithRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_TickWithRepaint);
 
-// What the model computes in one tick: positions, pixel offsets, readouts,
-// placements, velocity and three arrow heads.
+// What the model computes in one tick (the frame and the two readouts), for
+// the same run and the same plot and overlay as the window's.
 void BM_TickModel(benchmark::State& state)
 {
-    const double sx0 = -3, vx0 = 4, ax0 = 0, sy0 = 0, vy0 = 4, ay0 = -2, dt = model::kTimeStepNormal;
+    TfrmMain form(nullptr);
+    PrepareRun(form);
+    const model::MotionParameters p{form.sx0, form.vx0, form.ax0, form.sy0, form.vy0, form.ay0};
+    const model::PixelPoint origin{form.originX, form.originY};
+    const model::PixelPoint centre{form.imgVektor->width() / 2, form.imgVektor->height() / 2};
     double t = 0;
     for (auto _ : state) {
-        const double x = model::PositionAt(sx0, vx0, ax0, t);
-        const double y = model::PositionAt(sy0, vy0, ay0, t);
-        const double xs = model::StoredOffset(x), ys = model::StoredOffset(y);
-        benchmark::DoNotOptimize(model::PositionReadout('x', x, U'.'));
-        benchmark::DoNotOptimize(model::PositionReadout('y', y, U'.'));
-        benchmark::DoNotOptimize(model::PlotPixelX(345, xs) + model::PlotPixelY(250, ys));
-        benchmark::DoNotOptimize(model::CentredLeft(104, 345, xs, 20) + model::CentredTop(40, 250, ys, 20));
-        benchmark::DoNotOptimize(model::CentredLeft(104, 345, xs, 300) + model::CentredTop(40, 250, ys, 300));
-        const model::TVector2D v =
-            model::TVector2D(model::VelocityAt(vx0, ax0, t), model::VelocityAt(vy0, ay0, t)) * 11.25;
-        const model::PixelPoint c{150, 150};
-        const model::PixelPoint tip{model::TruncToInt(150.0L + v.x), model::TruncToInt(150.0L - v.y)};
-        benchmark::DoNotOptimize(model::ArrowHead(c, tip));
-        benchmark::DoNotOptimize(model::ArrowHead(c, {tip.x, 150}));
-        benchmark::DoNotOptimize(model::ArrowHead(c, {150, tip.y}));
-        t = model::AdvanceClock(t, dt);
+        const model::TickFrame frame = model::TickAt(p, t, origin, centre);
+        benchmark::DoNotOptimize(model::PositionReadout('x', frame.x, U'.'));
+        benchmark::DoNotOptimize(model::PositionReadout('y', frame.y, U'.'));
+        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.velocityTip));
+        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.horizontalTip));
+        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.verticalTip));
+        t = model::AdvanceClock(t, form.dt);
         if (t > 3.0)
             t = 0;
     }

@@ -1,8 +1,7 @@
 #include "arrow.h"
 
 #include "colours.h"
-#include "motion.h"
-#include "plot_mapping.h"
+#include "numeric.h"
 #include "vector2d.h"
 
 #include <cmath>

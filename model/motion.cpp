@@ -38,6 +38,4 @@ double AdvanceClock(double t, double dt)
     return static_cast<double>(static_cast<long double>(t) + dt);
 }
 
-double Abs(double v) { return v < 0 ? -v : v; }
-
 }  // namespace model

@@ -30,6 +30,4 @@ double PositionAt(double s0, double v0, double a0, double t);
 double VelocityAt(double v0, double a0, double t);
 double AdvanceClock(double t, double dt);
 
-double Abs(double v);
-
 }  // namespace model

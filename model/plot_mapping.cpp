@@ -1,8 +1,5 @@
 #include "plot_mapping.h"
 
-#include <cmath>
-#include <limits>
-
 namespace model {
 
 long double ScaledOffset(double metres)
@@ -11,19 +8,6 @@ long double ScaledOffset(double metres)
 }
 
 double StoredOffset(double metres) { return static_cast<double>(ScaledOffset(metres)); }
-
-int TruncToInt(long double v)
-{
-    constexpr int kMax = std::numeric_limits<int>::max();
-    constexpr int kMin = std::numeric_limits<int>::min();
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<long double>(kMax))
-        return kMax;
-    if (v <= static_cast<long double>(kMin))
-        return kMin;
-    return static_cast<int>(v);
-}
 
 int PlotPixelX(int originX, long double offset) { return TruncToInt(originX + offset); }
 int PlotPixelY(int originY, long double offset) { return TruncToInt(originY - offset); }

@@ -3,6 +3,8 @@
 // toward zero, saturated to the int range.
 #pragma once
 
+#include "numeric.h"
+
 namespace model {
 
 // The scale is applied as ×225 then ×0.1 (the double nearest 0.1). Because that
@@ -10,14 +12,13 @@ namespace model {
 // decides the last pixel; keep this order.
 constexpr long double kScaleTimesTen = 225;
 constexpr double kTenth = 0.1;
+// The nominal scale, 22.5 px per metre, as a double.
+constexpr double kPixelsPerMetre = static_cast<double>(kScaleTimesTen * kTenth);
 
 // Scaled offset in pixels, kept in extended precision (one-expression placements).
 long double ScaledOffset(double metres);
 // The same offset rounded to a double, as the tick stores it.
 double StoredOffset(double metres);
-
-// Truncates toward zero; values beyond the int range saturate, NaN gives 0.
-int TruncToInt(long double v);
 
 // World offset to a pixel of the plot image.
 int PlotPixelX(int originX, long double offset);

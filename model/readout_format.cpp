@@ -1,6 +1,6 @@
 #include "readout_format.h"
 
-#include "motion.h"
+#include "numeric.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include "model/motion.h"
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
-#include "model/vector2d.h"
+#include "model/tick_frame.h"
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/button.h"
@@ -40,21 +40,32 @@ constexpr int kPanelWidth = 800;   // px
 constexpr int kPanelHeight = 600;  // px
 constexpr int kTrailWidth = 4;     // px
 constexpr int kAxisWidth = 2;      // px
-constexpr double kArrowPixelsPerMps = 11.25;
 constexpr int kTickLabelGap = 5;   // px between the origin and the labels
 constexpr int kTickLabelPoints = 14;
+constexpr int kOverlaySize = 300;  // px, each side
 
-struct FontSpec {
+// The parameter sliders: a tick mark every 10 positions, paging by two.
+constexpr int kParameterTickEvery = 10;
+constexpr int kParameterPage = 2;
+// The speed slider: positions 0, 1, 2, starting at 1, paging by one.
+constexpr int kSpeedMin = 0;
+constexpr int kSpeedMax = 2;
+constexpr int kSpeedStart = 1;
+constexpr int kSpeedTickEvery = 1;
+constexpr int kSpeedPage = 1;
+
+// A designed label font: family, character height in px, weight.
+struct LabelFont {
     const char* family;
     int pixels;
     bool bold;
 };
-constexpr FontSpec kHeading{"Arial", 13, true};
-constexpr FontSpec kReadout{"Arial", 13, false};
-constexpr FontSpec kSubscript{"Arial", 11, false};
-constexpr FontSpec kSmall{"Arial", 8, false};
-constexpr FontSpec kSymbol{"MS Sans Serif", 12, false};
-constexpr FontSpec kWindowFont{"MS Sans Serif", 11, false};
+constexpr LabelFont kHeading{"Arial", 13, true};
+constexpr LabelFont kReadout{"Arial", 13, false};
+constexpr LabelFont kSubscript{"Arial", 11, false};
+constexpr LabelFont kSmall{"Arial", 8, false};
+constexpr LabelFont kSymbol{"MS Sans Serif", 12, false};
+constexpr LabelFont kWindowFont{"MS Sans Serif", 11, false};
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -100,7 +111,6 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Win
         label->stackUnder(trbSY0);
     }
     trailColors = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
-    colorIndex = 2;
 
     soundResource_ = platform::ResourceBytes("WAVE", "SND_KOMENT");
     soundData = reinterpret_cast<const std::uint8_t*>(soundResource_.constData());
@@ -124,7 +134,7 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::CreateControls()
 {
-    auto label = [this](int left, int top, const char* text, FontSpec f, bool transparent = false) {
+    auto label = [this](int left, int top, const char* text, LabelFont f, bool transparent = false) {
         auto* l = new platform::Label(this);
         l->setFontPixels(f.family, f.pixels, f.bold);
         l->setText(QString::fromUtf8(text));
@@ -177,7 +187,7 @@ void TfrmMain::CreateControls()
     Label6 = label(82, 244, "0", kSmall);
     Label18 = label(79, 423, "y", kSymbol);
     Label19 = label(85, 428, "0", kSmall);
-    imgVektor = picture(168, 120, 300, 300);
+    imgVektor = picture(168, 120, kOverlaySize, kOverlaySize);
     imgVektor->setTransparentColour(model::kWindowBackground);
     imgVektor->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1 = picture(776, 16, 10, 10);
@@ -193,7 +203,8 @@ void TfrmMain::CreateControls()
     // Windowed controls lie above every graphic control.
     auto slider = [this](int left, int top, Qt::Orientation o, void (TfrmMain::*handler)()) {
         const bool vertical = o == Qt::Vertical;
-        auto* s = new platform::TrackBar(this, o, model::kSliderMin, model::kSliderMax, 0, 10, 2);
+        auto* s = new platform::TrackBar(this, o, model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery,
+                                         kParameterPage);
         s->setGeometry(left, top, vertical ? 33 : 129, vertical ? 129 : 33);
         s->onChange = [this, handler] { (this->*handler)(); };
         return s;
@@ -224,7 +235,8 @@ void TfrmMain::CreateControls()
     imgVyklad->OnMouseEnter = [this](QObject*) { imgVykladMouseEnter(); };
     imgVyklad->OnMouseLeave = [this](QObject*) { imgVykladMouseLeave(); };
 
-    trbRychlost = new platform::TrackBar(this, Qt::Horizontal, 0, 2, 1, 1, 1);
+    trbRychlost = new platform::TrackBar(this, Qt::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart, kSpeedTickEvery,
+                                         kSpeedPage);
     trbRychlost->setGeometry(672, 24, 89, 33);
     trbRychlost->onChange = [this] { trbRychlostChange(); };
 
@@ -423,7 +435,7 @@ void TfrmMain::SetEditMode(bool editing)
 void TfrmMain::btnStartClick()
 {
     PlaceMarkerAtStart();
-    colorIndex = (colorIndex + 1) % 3;
+    colorIndex = (colorIndex + 1) % kTrailColourCount;
     if (colorIndex == 0)
         DrawAxes();
     imgPaint->canvas().moveTo({model::PlotPixelX(originX, model::ScaledOffset(sx0)),
@@ -460,38 +472,31 @@ void TfrmMain::ClearVectorImage()
 
 void TfrmMain::tmrMainTimer()
 {
-    const double x = model::PositionAt(sx0, vx0, ax0, t);
-    const double y = model::PositionAt(sy0, vy0, ay0, t);
-    const double xs = model::StoredOffset(x);
-    const double ys = model::StoredOffset(y);
+    const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
+    const model::TickFrame frame = model::TickAt({sx0, vx0, ax0, sy0, vy0, ay0}, t, {originX, originY}, centre);
 
-    lblX->setText(PositionText('x', x));
-    lblY->setText(PositionText('y', y));
+    lblX->setText(PositionText('x', frame.x));
+    lblY->setText(PositionText('y', frame.y));
 
     platform::Canvas& plot = imgPaint->canvas();
     plot.setPenColour(trailColors[colorIndex]);
     plot.setPenWidth(kTrailWidth);
-    plot.lineTo({model::PlotPixelX(originX, xs), model::PlotPixelY(originY, ys)});
+    plot.lineTo(frame.trail);
     imgPaint->flush();
 
-    CentreOnPlot(shpTeleso, xs, ys);
-    CentreOnPlot(imgVektor, xs, ys);
+    CentreOnPlot(shpTeleso, frame.xs, frame.ys);
+    CentreOnPlot(imgVektor, frame.xs, frame.ys);
 
     ClearVectorImage();
     platform::Canvas& overlay = imgVektor->canvas();
-    const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
-    const model::TVector2D v = model::TVector2D(model::VelocityAt(vx0, ax0, t), model::VelocityAt(vy0, ay0, t)) *
-                               kArrowPixelsPerMps;
-    const int tipX = model::TruncToInt(static_cast<long double>(centre.x) + v.x);
-    const int tipY = model::TruncToInt(static_cast<long double>(centre.y) - v.y);
     if (chbV->isChecked()) {
         overlay.setPenColour(model::kRed);
-        model::DrawArrow(overlay, centre, {tipX, tipY});
+        model::DrawArrow(overlay, centre, frame.velocityTip);
     }
     if (chbSlozky->isChecked()) {
         overlay.setPenColour(model::kBlue);
-        model::DrawArrow(overlay, centre, {tipX, centre.y});
-        model::DrawArrow(overlay, centre, {centre.x, tipY});
+        model::DrawArrow(overlay, centre, frame.horizontalTip);
+        model::DrawArrow(overlay, centre, frame.verticalTip);
     }
     imgVektor->flush();
 

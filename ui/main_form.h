@@ -116,9 +116,10 @@ public:
     double vx0 = 0, vy0 = 0, ax0 = 0, ay0 = 0, sx0 = 0, sy0 = 0;
     double t = 0;
     double dt = 0;
+    static constexpr int kTrailColourCount = 3;
     std::array<platform::Label*, 9> tickLabels{};
-    int colorIndex = 2;
-    std::array<model::Colour, 3> trailColors{};
+    int colorIndex = kTrailColourCount - 1;  // so that the first Start takes colour 0
+    std::array<model::Colour, kTrailColourCount> trailColors{};
     // The commentary: the program's own resource, and the private copy it plays from.
     std::unique_ptr<std::uint8_t[]> soundBuffer;
     std::size_t soundSize = 0;

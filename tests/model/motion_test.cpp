@@ -1,5 +1,6 @@
 // Motion parameters, time steps, position and velocity formulas, the clock.
 #include "model/motion.h"
+#include "model/numeric.h"
 #include "model/vector2d.h"
 
 #include <gtest/gtest.h>
@@ -120,5 +121,6 @@ TEST(AbsoluteValue, Magnitudes)
 {
     EXPECT_EQ(Abs(-2.5), 2.5);
     EXPECT_EQ(Abs(2.5), 2.5);
-    EXPECT_EQ(Abs(-0.0), 0.0);
+    EXPECT_EQ(Abs(-1000.0), 1000.0);
+    EXPECT_EQ(Abs(-4.9406564584124654e-324), 4.9406564584124654e-324);
 }
