@@ -6,7 +6,7 @@ namespace model {
 class TVector2D {
 public:
     TVector2D() = default;
-    TVector2D(double x, double y) : x(x), y(y) {}
+    TVector2D(double xValue, double yValue) : x(xValue), y(yValue) {}
 
     double Length() const;
     // Scales both components; the result is a new vector.

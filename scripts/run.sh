@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINOVRA_TESTS=OFF -DKINOVRA_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
-if [ ! -x build/kinovra ]; then
-    echo "Built the motion model; the program itself is not there yet."
-    exit 0
-fi
 exec build/kinovra

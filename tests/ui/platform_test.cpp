@@ -173,7 +173,7 @@ void PlatformTest::timerPacing()
     timer.setEnabled(true);
     RunEventLoop(1000);
     timer.setEnabled(false);
-    const int count = at.size();
+    const auto count = at.size();
     RunEventLoop(50);
     QCOMPARE(at.size(), count);  // stopped means stopped
     // A 1 ms timer delivers about 64 ticks a second, never more, one per

@@ -203,7 +203,7 @@ void RandomSessionTest::randomSessions()
                                                    .arg(marker.x()).arg(marker.y()));
     }
     qInfo("random session: %ld actions, %ld ticks, %d runs, longest run %.1f s simulated, %.1f s",
-          actions, ticks, expected.starts, longestT, clock.elapsed() / 1000.0);
+          actions, ticks, expected.starts, longestT, static_cast<double>(clock.elapsed()) / 1000.0);
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(RandomSessionTest)
