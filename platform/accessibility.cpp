@@ -85,9 +85,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(Factory); }
+void installAccessibility() { QAccessible::installFactory(Factory); }
 
-void SetAccessibleRole(QWidget* control, QAccessible::Role role)
+void setAccessibleRole(QWidget* control, QAccessible::Role role)
 {
     control->setProperty(kRoleProperty, static_cast<int>(role));
 }

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace platform {
 
-void InstallAccessibility();
-void SetAccessibleRole(QWidget* control, QAccessible::Role role);
+void installAccessibility();
+void setAccessibleRole(QWidget* control, QAccessible::Role role);
 
 }  // namespace platform

@@ -31,7 +31,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setStyle(new PanelStyle);
     setPalette(style()->standardPalette());
     DecimalSeparator::refresh();
-    InstallAccessibility();
+    installAccessibility();
 }
 
 void Application::setTitle(const QString& title)
@@ -45,7 +45,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ShowException(std::current_exception());
+        showException(std::current_exception());
         return false;
     }
 }
@@ -57,23 +57,23 @@ bool Application::event(QEvent* event)
     return QApplication::event(event);
 }
 
-void Application::Dispatch(const std::function<void()>& handler)
+void Application::dispatch(const std::function<void()>& handler)
 {
     if (!handler)
         return;
     try {
         handler();
     } catch (...) {
-        ShowException(std::current_exception());
+        showException(std::current_exception());
     }
 }
 
-void Application::PostQuit(int exitCode)
+void Application::postQuit(int exitCode)
 {
     QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
-void Application::ShowException(std::exception_ptr error)
+void Application::showException(std::exception_ptr error)
 {
     QString message;
     try {

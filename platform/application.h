@@ -21,13 +21,13 @@ public:
     // Runs an event handler; an exception escaping it is shown and the
     // program carries on. Handlers are run through here so that no exception
     // unwinds through the toolkit's own frames.
-    static void Dispatch(const std::function<void()>& handler);
+    static void dispatch(const std::function<void()>& handler);
 
     // Asks the event loop to end with this exit code once pending events are done.
-    static void PostQuit(int exitCode);
+    static void postQuit(int exitCode);
 
     // Shows the message of an exception (empty for one of unknown type).
-    static void ShowException(std::exception_ptr error);
+    static void showException(std::exception_ptr error);
 
     // Where error messages go; a message box unless replaced (tests).
     static void setErrorSink(std::function<void(const QString&)> sink);

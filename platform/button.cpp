@@ -8,7 +8,7 @@ namespace platform {
 
 Button::Button(QWidget* parent, const QString& text) : QPushButton(text, parent)
 {
-    connect(this, &QAbstractButton::clicked, this, [this] { Application::Dispatch(onClick); });
+    connect(this, &QAbstractButton::clicked, this, [this] { Application::dispatch(onClick); });
 }
 
 void Button::keyPressEvent(QKeyEvent* event)

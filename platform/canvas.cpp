@@ -41,12 +41,12 @@ bool ClipToRasterRange(model::PixelPoint from, model::PixelPoint to, QPoint& a, 
 
 }  // namespace
 
-QColor ToQColor(model::Colour c)
+QColor toQColor(model::Colour c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-model::Colour FromQColor(QColor c)
+model::Colour fromQColor(QColor c)
 {
     return static_cast<model::Colour>(c.red()) | static_cast<model::Colour>(c.green()) << 8 |
            static_cast<model::Colour>(c.blue()) << 16;
@@ -57,7 +57,7 @@ Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB
     image_.fill(Qt::white);
 }
 
-model::Colour Canvas::pixel(int x, int y) const { return FromQColor(image_.pixelColor(x, y)); }
+model::Colour Canvas::pixel(int x, int y) const { return fromQColor(image_.pixelColor(x, y)); }
 
 void Canvas::lineTo(model::PixelPoint p)
 {
@@ -71,7 +71,7 @@ void Canvas::lineTo(model::PixelPoint p)
         return;
 
     QPainter painter(&image_);
-    QPen pen(ToQColor(penColour_), std::max(penWidth_, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(toQColor(penColour_), std::max(penWidth_, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (penWidth_ <= 1)
         pen.setCosmetic(true);
     painter.setPen(pen);
@@ -84,7 +84,7 @@ void Canvas::fillRect(int left, int top, int right, int bottom)
 {
     const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
     QPainter painter(&image_);
-    painter.fillRect(r, ToQColor(brushColour_));
+    painter.fillRect(r, toQColor(brushColour_));
     touch(r);
 }
 
@@ -112,8 +112,8 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
     if (penStyle_ == model::PenStyle::Clear)
         painter.setPen(Qt::NoPen);
     else
-        painter.setPen(QPen(ToQColor(penColour_), std::max(penWidth_, 1)));
-    painter.setBrush(ToQColor(brushColour_));
+        painter.setPen(QPen(toQColor(penColour_), std::max(penWidth_, 1)));
+    painter.setBrush(toQColor(brushColour_));
     painter.drawPolygon(polygon);
     const int margin = penWidth_ / 2 + 2;
     touch(polygon.boundingRect().adjusted(-margin, -margin, margin, margin));

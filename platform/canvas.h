@@ -11,8 +11,8 @@
 
 namespace platform {
 
-QColor ToQColor(model::Colour c);
-model::Colour FromQColor(QColor c);
+QColor toQColor(model::Colour c);
+model::Colour fromQColor(QColor c);
 
 class Canvas : public model::Surface {
 public:

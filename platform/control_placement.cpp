@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void MoveControl(QWidget* control, int left, int top)
+void moveControl(QWidget* control, int left, int top)
 {
     control->move(std::clamp(left, -kPlacementLimit, kPlacementLimit),
                   std::clamp(top, -kPlacementLimit, kPlacementLimit));

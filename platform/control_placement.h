@@ -8,6 +8,6 @@ namespace platform {
 
 constexpr int kPlacementLimit = 1 << 24;  // px
 
-void MoveControl(QWidget* control, int left, int top);
+void moveControl(QWidget* control, int left, int top);
 
 }  // namespace platform

@@ -55,7 +55,7 @@ void Image::paintEvent(QPaintEvent* event)
     }
     // Pixels of the transparent colour let what lies below show through.
     QImage masked = canvas_->image().copy(event->rect()).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = ToQColor(*transparentColour_).rgb();
+    const QRgb key = toQColor(*transparentColour_).rgb();
     for (int y = 0; y < masked.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
         for (int x = 0; x < masked.width(); ++x)
@@ -68,7 +68,7 @@ void Image::paintEvent(QPaintEvent* event)
 void Image::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Application::Dispatch(onClick);
+        Application::dispatch(onClick);
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-QByteArray ResourceBytes(const QString& type, const QString& name)
+QByteArray resourceBytes(const QString& type, const QString& name)
 {
     const QResource resource(QStringLiteral(":/%1/%2").arg(type, name));
     if (!resource.isValid())
@@ -14,7 +14,7 @@ QByteArray ResourceBytes(const QString& type, const QString& name)
     return resource.uncompressedData();
 }
 
-QPixmap ResourcePicture(const QString& name)
+QPixmap resourcePicture(const QString& name)
 {
     return QPixmap(QStringLiteral(":/PICTURE/%1").arg(name));
 }

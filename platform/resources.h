@@ -9,8 +9,8 @@ namespace platform {
 
 // The bytes of a resource, empty if there is none. Uncompressed resources are
 // returned as a view of the program's own data, valid for its whole life.
-QByteArray ResourceBytes(const QString& type, const QString& name);
+QByteArray resourceBytes(const QString& type, const QString& name);
 
-QPixmap ResourcePicture(const QString& name);
+QPixmap resourcePicture(const QString& name);
 
 }  // namespace platform

@@ -15,8 +15,8 @@ Shape::Shape(QWidget* parent, model::Colour fill, model::Colour outline)
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(ToQColor(outline_), 0));
-    painter.setBrush(ToQColor(fill_));
+    painter.setPen(QPen(toQColor(outline_), 0));
+    painter.setBrush(toQColor(fill_));
     painter.drawEllipse(QRect(0, 0, width() - 1, height() - 1));
 }
 

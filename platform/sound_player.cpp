@@ -23,12 +23,12 @@ QAudioFormat::SampleFormat SampleFormatFor(int bits)
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() { Stop(); }
+SoundPlayer::~SoundPlayer() { stop(); }
 
-void SoundPlayer::PlayAsync(const std::uint8_t* image, std::size_t size)
+void SoundPlayer::play(const std::uint8_t* image, std::size_t size)
 {
-    Stop();
-    const std::optional<WaveImage> wave = WaveImage::Read(image, size);
+    stop();
+    const std::optional<WaveImage> wave = WaveImage::read(image, size);
     if (!wave)
         return;
     QAudioFormat format;
@@ -47,7 +47,7 @@ void SoundPlayer::PlayAsync(const std::uint8_t* image, std::size_t size)
     sink_->start(samples_.get());
 }
 
-void SoundPlayer::Stop()
+void SoundPlayer::stop()
 {
     if (sink_) {
         sink_->stop();

@@ -21,9 +21,9 @@ public:
 
     // Starts playing and returns at once; without an audio device, or with an
     // image that is not PCM WAVE, nothing plays and nothing is reported.
-    void PlayAsync(const std::uint8_t* image, std::size_t size);
+    void play(const std::uint8_t* image, std::size_t size);
     // Returns once the image is no longer read.
-    void Stop();
+    void stop();
 
     bool playing() const;
     // Bytes of samples handed to the audio device since the last start.

@@ -58,7 +58,7 @@ void Timer::fire()
         scheduleNext();
         return;
     }
-    Application::Dispatch(onTimer);
+    Application::dispatch(onTimer);
     if (!enabled_)
         return;
     // The first slot after the handler is done: slots missed while busy are

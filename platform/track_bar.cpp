@@ -24,7 +24,7 @@ TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int ma
     } else {
         setTickPosition(QSlider::TicksBelow);
     }
-    connect(this, &QSlider::valueChanged, this, [this] { Application::Dispatch(onChange); });
+    connect(this, &QSlider::valueChanged, this, [this] { Application::dispatch(onChange); });
 }
 
 

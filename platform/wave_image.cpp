@@ -22,7 +22,7 @@ bool Is(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) 
 
 }  // namespace
 
-std::optional<WaveImage> WaveImage::Read(const std::uint8_t* image, std::size_t size)
+std::optional<WaveImage> WaveImage::read(const std::uint8_t* image, std::size_t size)
 {
     if (image == nullptr || size < 12 || !Is(image, "RIFF") || !Is(image + 8, "WAVE"))
         return std::nullopt;

@@ -18,7 +18,7 @@ struct WaveImage {
     std::size_t samplesSize = 0;    // bytes
 
     // Only uncompressed PCM is accepted.
-    static std::optional<WaveImage> Read(const std::uint8_t* image, std::size_t size);
+    static std::optional<WaveImage> read(const std::uint8_t* image, std::size_t size);
 };
 
 }  // namespace platform

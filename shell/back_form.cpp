@@ -76,6 +76,6 @@ void TfrmBack::closeEvent(QCloseEvent* event)
 {
     if (frmMain != nullptr && frmMain->isVisible())
         frmMain->close();
-    platform::Application::PostQuit(0);
+    platform::Application::postQuit(0);
     event->accept();
 }

@@ -43,8 +43,7 @@ void THoverImage::ResizeToPicture()
 
 void THoverImage::Fire(const TNotifyEvent& handler)
 {
-    if (handler)
-        platform::Application::Dispatch([&] { handler(this); });
+    platform::Application::dispatch(handler);
 }
 
 bool THoverImage::event(QEvent* message)

@@ -12,7 +12,8 @@ class THoverImage : public QWidget {
     Q_OBJECT  // a class name of its own, for accessibility
 
 public:
-    using TNotifyEvent = std::function<void(QObject* sender)>;
+    // Events carry no arguments, as every callback of the platform layer.
+    using TNotifyEvent = std::function<void()>;
 
     explicit THoverImage(QWidget* owner);
     ~THoverImage() override;

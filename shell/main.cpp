@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
         frmBack = nullptr;
         return code;
     } catch (...) {
-        platform::Application::ShowException(std::current_exception());
+        platform::Application::showException(std::current_exception());
     }
     return 0;
 }

@@ -89,7 +89,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Win
     setWindowTitle("frmMain");
     setFixedSize(kPanelWidth, kPanelHeight);
     // Every colour set, so no desktop theme shows through to the controls.
-    setPalette(platform::PanelStyle::PaletteWithWindow(platform::ToQColor(model::kWindowBackground)));
+    setPalette(platform::PanelStyle::PaletteWithWindow(platform::toQColor(model::kWindowBackground)));
     setAutoFillBackground(true);
     // Every attribute set, so no per-class font of a desktop theme replaces it.
     QFont font(kWindowFont.family);
@@ -112,7 +112,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Win
     }
     trailColors = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
 
-    soundResource_ = platform::ResourceBytes("WAVE", "SND_KOMENT");
+    soundResource_ = platform::resourceBytes("WAVE", "SND_KOMENT");
     soundData = reinterpret_cast<const std::uint8_t*>(soundResource_.constData());
     soundSize = static_cast<std::size_t>(soundResource_.size());
     soundBuffer = std::make_unique<std::uint8_t[]>(soundSize);  // zero-filled
@@ -128,7 +128,7 @@ TfrmMain::~TfrmMain()
         label = nullptr;
     }
     // The sound reads the buffer while it plays: stop it before freeing.
-    player_->Stop();
+    player_->stop();
     soundBuffer.reset();
 }
 
@@ -149,7 +149,7 @@ void TfrmMain::CreateControls()
     };
 
     Image2 = picture(8, 8, 165, 30);
-    Image2->setPicture(platform::ResourcePicture("TITLE"));
+    Image2->setPicture(platform::resourcePicture("TITLE"));
     Image2->resize(Image2->picture().size());
     imgPaint = picture(104, 40, 690, 500);
     shpTeleso = new platform::Shape(this, model::kWhite, model::kBlack);
@@ -172,10 +172,10 @@ void TfrmMain::CreateControls()
     lblAY0index = label(58, 440, "2", kSmall);
     lblAX0index = label(466, 544, "2", kSmall);
     imgVykladOff = picture(272, 136, 32, 32);
-    imgVykladOff->setPicture(platform::ResourcePicture("SPEAKER_OFF"));
+    imgVykladOff->setPicture(platform::resourcePicture("SPEAKER_OFF"));
     imgVykladOff->hide();
     imgVykladOn = picture(400, 168, 32, 32);
-    imgVykladOn->setPicture(platform::ResourcePicture("SPEAKER_ON"));
+    imgVykladOn->setPicture(platform::resourcePicture("SPEAKER_ON"));
     imgVykladOn->hide();
     Label9 = label(672, 8, "Rychlost animace", kWindowFont);
     Label12 = label(768, 296, "x [m]", kReadout);
@@ -191,7 +191,7 @@ void TfrmMain::CreateControls()
     imgVektor->setTransparentColour(model::kWindowBackground);
     imgVektor->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1 = picture(776, 16, 10, 10);
-    Image1->setPicture(platform::ResourcePicture("CLOSE"));
+    Image1->setPicture(platform::resourcePicture("CLOSE"));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->onClick = [this] { Image1Click(); };
     lblX = label(544, 552, "x = ", kWindowFont);
@@ -231,9 +231,9 @@ void TfrmMain::CreateControls()
     imgVyklad->setCursor(Qt::PointingHandCursor);
     imgVyklad->SetAutoSize(true);
     imgVyklad->SetPicture(imgVykladOff->picture());
-    imgVyklad->OnClick = [this](QObject*) { imgVykladClick(); };
-    imgVyklad->OnMouseEnter = [this](QObject*) { imgVykladMouseEnter(); };
-    imgVyklad->OnMouseLeave = [this](QObject*) { imgVykladMouseLeave(); };
+    imgVyklad->OnClick = [this] { imgVykladClick(); };
+    imgVyklad->OnMouseEnter = [this] { imgVykladMouseEnter(); };
+    imgVyklad->OnMouseLeave = [this] { imgVykladMouseLeave(); };
 
     trbRychlost = new platform::TrackBar(this, Qt::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart, kSpeedTickEvery,
                                          kSpeedPage);
@@ -260,9 +260,9 @@ void TfrmMain::CreateControls()
 void TfrmMain::NameForScreenReaders()
 {
     // Roles first: naming a control may already ask for its interface.
-    platform::SetAccessibleRole(imgVyklad, QAccessible::Button);
-    platform::SetAccessibleRole(Image1, QAccessible::Button);
-    platform::SetAccessibleRole(imgPaint, QAccessible::Graphic);
+    platform::setAccessibleRole(imgVyklad, QAccessible::Button);
+    platform::setAccessibleRole(Image1, QAccessible::Button);
+    platform::setAccessibleRole(imgPaint, QAccessible::Graphic);
     const std::pair<QWidget*, const char*> names[] = {
         {trbSY0, "Počáteční poloha y"},
         {trbVY0, "Počáteční rychlost ve směru y"},
@@ -325,7 +325,7 @@ void TfrmMain::ReadAllParameters()
 // the tick from the offset it stored as a double; the last pixel can differ.
 void TfrmMain::CentreOnPlot(QWidget* control, long double xOffset, long double yOffset)
 {
-    platform::MoveControl(control, model::CentredLeft(imgPaint->x(), originX, xOffset, control->width()),
+    platform::moveControl(control, model::CentredLeft(imgPaint->x(), originX, xOffset, control->width()),
                           model::CentredTop(imgPaint->y(), originY, yOffset, control->height()));
 }
 
@@ -511,7 +511,7 @@ void TfrmMain::imgVykladMouseLeave() { imgVyklad->SetPicture(imgVykladOff->pictu
 
 void TfrmMain::imgVykladClick()
 {
-    player_->Stop();
+    player_->stop();
     PlayCommentary();
 }
 
@@ -519,15 +519,15 @@ void TfrmMain::PlayCommentary()
 {
     if (soundSize > 0)
         std::memcpy(soundBuffer.get(), soundData, soundSize);
-    player_->PlayAsync(soundBuffer.get(), soundSize);
+    player_->play(soundBuffer.get(), soundSize);
 }
 
-void TfrmMain::Image1Click() { platform::Application::PostQuit(0); }
+void TfrmMain::Image1Click() { platform::Application::postQuit(0); }
 
 void TfrmMain::FormClose()
 {
     appClosing = 1;
-    platform::Application::PostQuit(0);
+    platform::Application::postQuit(0);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

@@ -81,7 +81,7 @@ TEST(WaveImage, FindsFormatAndSamplesWhereverTheyStand)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const auto wave = WaveImage::Read(r.image.data(), r.image.size());
+        const auto wave = WaveImage::read(r.image.data(), r.image.size());
         ASSERT_TRUE(wave.has_value());
         EXPECT_EQ(wave->channels, 1);
         EXPECT_EQ(wave->sampleRate, 44100u);
@@ -123,6 +123,6 @@ TEST(WaveImage, RefusesMalformedImages)
         // A copy of exactly the image's size, so that a read past it shows under the sanitizers.
         const auto copy = std::make_unique<std::uint8_t[]>(r.image.size());
         std::copy(r.image.begin(), r.image.end(), copy.get());
-        EXPECT_FALSE(WaveImage::Read(r.image.empty() ? nullptr : copy.get(), r.image.size()).has_value());
+        EXPECT_FALSE(WaveImage::read(r.image.empty() ? nullptr : copy.get(), r.image.size()).has_value());
     }
 }

@@ -37,7 +37,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         enters = leaves = clicks = 0;
         auto count = [](int& counter, THoverImage::TNotifyEvent handler) {
-            return [&counter, handler](QObject* sender) { ++counter; handler(sender); };
+            return [&counter, handler] { ++counter; handler(); };
         };
         form->imgVyklad->OnMouseEnter = count(enters, form->imgVyklad->OnMouseEnter);
         form->imgVyklad->OnMouseLeave = count(leaves, form->imgVyklad->OnMouseLeave);

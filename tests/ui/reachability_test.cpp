@@ -108,8 +108,8 @@ void ReachabilityTest::panelIsScaledNotShrunk()
     const QImage screen = form->grab().toImage();
     QCOMPARE(screen.size(), QSize(800, 600) * ratio);
     // The marker's centre and the x axis stand where the layout puts them, scaled.
-    QCOMPARE(platform::FromQColor(screen.pixelColor(QPoint(445, 284) * ratio)), model::kWhite);
-    QCOMPARE(platform::FromQColor(screen.pixelColor(QPoint(200, 289) * ratio)), model::kBlack);
+    QCOMPARE(platform::fromQColor(screen.pixelColor(QPoint(445, 284) * ratio)), model::kWhite);
+    QCOMPARE(platform::fromQColor(screen.pixelColor(QPoint(200, 289) * ratio)), model::kBlack);
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 }

@@ -320,7 +320,7 @@ void RunTest::overlayShowsThePlotThrough()
     click(form->btnStart);
     ticks(1);
     const QImage screen = form->grab().toImage();
-    auto at = [&](int x, int y) { return platform::FromQColor(screen.pixelColor(x, y)); };
+    auto at = [&](int x, int y) { return platform::fromQColor(screen.pixelColor(x, y)); };
     // Window coordinates: the overlay spans (299…598, 140…439) around the body.
     QCOMPARE(at(449 - 1, 200), model::kBlack);             // y axis under the overlay
     QCOMPARE(at(300, 200), model::kWindowBackground);      // plot background through it
