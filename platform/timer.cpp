@@ -1,6 +1,7 @@
 #include "timer.h"
 
 #include "application.h"
+#include "timer_slots.h"
 
 namespace platform {
 
@@ -27,27 +28,14 @@ void Timer::setEnabled(bool on)
         return;
     enabled_ = on;
     if (on) {
-        nextSlotNs_ = clock_.nsecsElapsed() + periodNs();
+        nextSlotNs_ = TimerSlots::firstSlot(clock_.nsecsElapsed(), TimerSlots::periodNs(intervalMs_));
         scheduleNext();
     } else {
         timer_.stop();
     }
 }
 
-// The interval rounded up to whole slots, at least one slot.
-qint64 Timer::periodNs() const
-{
-    const qint64 wantedNs = static_cast<qint64>(intervalMs_ > 0 ? intervalMs_ : 1) * 1'000'000;
-    const qint64 slotCount = (wantedNs + kGranularityNs - 1) / kGranularityNs;
-    return slotCount * kGranularityNs;
-}
-
-void Timer::scheduleNext()
-{
-    const qint64 waitNs = nextSlotNs_ - clock_.nsecsElapsed();
-    // Round up: a tick may come late, never early.
-    timer_.start(static_cast<int>(waitNs > 0 ? (waitNs + 999'999) / 1'000'000 : 0));
-}
+void Timer::scheduleNext() { timer_.start(TimerSlots::waitMs(nextSlotNs_, clock_.nsecsElapsed())); }
 
 void Timer::fire()
 {
@@ -61,11 +49,8 @@ void Timer::fire()
     Application::dispatch(onTimer);
     if (!enabled_)
         return;
-    // The first slot after the handler is done: slots missed while busy are
-    // dropped, not delivered in a burst.
-    const qint64 period = periodNs();
-    const qint64 done = clock_.nsecsElapsed();
-    nextSlotNs_ += ((done - nextSlotNs_) / period + 1) * period;
+    // Slots missed while busy are dropped, not delivered in a burst.
+    nextSlotNs_ = TimerSlots::nextSlot(nextSlotNs_, clock_.nsecsElapsed(), TimerSlots::periodNs(intervalMs_));
     scheduleNext();
 }
 

@@ -13,8 +13,6 @@ namespace platform {
 
 class Timer : public QObject {
 public:
-    static constexpr qint64 kGranularityNs = 15'625'000;
-
     explicit Timer(QObject* parent = nullptr);
 
     void setInterval(int ms);
@@ -25,7 +23,6 @@ public:
     std::function<void()> onTimer;
 
 private:
-    qint64 periodNs() const;
     void scheduleNext();
     void fire();
 

@@ -2,6 +2,8 @@
 // sound it starts. Runs with no audio device and with a null sink.
 #include "offscreen_main.h"
 
+#include "form_fixture.h"
+
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/sound_player.h"
@@ -20,10 +22,9 @@ namespace {
 bool HaveAudio() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 }  // namespace
 
-class CommentaryTest : public QObject {
+class CommentaryTest : public QObject, public FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> form;
     int enters = 0, leaves = 0, clicks = 0;
 
     QWindow* window() { return form->windowHandle(); }
@@ -32,7 +33,7 @@ class CommentaryTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<TfrmMain>(nullptr);
+        createForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         enters = leaves = clicks = 0;
@@ -43,7 +44,7 @@ private slots:
         form->imgVyklad->OnMouseLeave = count(leaves, form->imgVyklad->OnMouseLeave);
         form->imgVyklad->OnClick = count(clicks, form->imgVyklad->OnClick);
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { destroyForm(); }
 
     void soundResourceIsEmbedded();
     void hoverSwapsThePictureOnceEachWay();

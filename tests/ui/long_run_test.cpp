@@ -3,6 +3,8 @@
 // responding, Pause and Reset still work, and nothing is undefined.
 #include "offscreen_main.h"
 
+#include "form_fixture.h"
+
 #include "platform/button.h"
 #include "platform/control_placement.h"
 #include "platform/image.h"
@@ -20,17 +22,9 @@
 #include <memory>
 
 
-class LongRunTest : public QObject {
+class LongRunTest : public QObject, public FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> form;
-
-    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    void ticks(long n)
-    {
-        for (long i = 0; i < n; ++i)
-            form->tmrMainTimer();
-    }
     void stillResponds()
     {
         // The real timer still delivers ticks, and Pause stops them.
@@ -49,7 +43,7 @@ class LongRunTest : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<TfrmMain>(nullptr);
+        createForm();
         form->show();
         for (platform::TrackBar* s : {form->trbVX0, form->trbAX0, form->trbSX0})
             s->setPosition(50);
@@ -60,7 +54,7 @@ private slots:
         form->chbSlozky->setChecked(true);
         click(form->btnStart);
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { destroyForm(); }
 
     void hoursOfContinuousTicks();
     void daysOfSimulatedTime();

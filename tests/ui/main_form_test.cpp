@@ -2,6 +2,8 @@
 // readouts and the marker as sliders move, the axes on the plot, quitting.
 #include "offscreen_main.h"
 
+#include "form_fixture.h"
+
 #include "model/colours.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -23,16 +25,14 @@
 
 using model::Colour;
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, public FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TfrmMain> form;
 
     static Colour PlotPixel(TfrmMain& f, int x, int y) { return f.imgPaint->canvas().pixel(x, y); }
 
 private slots:
-    void init() { form = std::make_unique<TfrmMain>(nullptr); }
-    void cleanup() { form.reset(); }
+    void init() { createForm(); }
+    void cleanup() { destroyForm(); }
 
     void designedControls_data();
     void designedControls();

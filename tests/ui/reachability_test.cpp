@@ -2,6 +2,8 @@
 // twice the usual pixel density (run with QT_SCALE_FACTOR=2).
 #include "offscreen_main.h"
 
+#include "form_fixture.h"
+
 #include "model/colours.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
@@ -18,18 +20,16 @@
 
 #include <memory>
 
-class ReachabilityTest : public QObject {
+class ReachabilityTest : public QObject, public FormFixture {
     Q_OBJECT
-
-    std::unique_ptr<TfrmMain> form;
 
     static QString Name(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
     static QString Value(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value); }
     static QAccessible::Role Role(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); }
 
 private slots:
-    void init() { form = std::make_unique<TfrmMain>(nullptr); }
-    void cleanup() { form.reset(); }
+    void init() { createForm(); }
+    void cleanup() { destroyForm(); }
 
     void everyControlHasACzechName();
     void readoutsCarryTheirTextAsValue();

@@ -2,6 +2,9 @@
 // colours on the plot, the marker and the velocity arrows on the overlay.
 #include "offscreen_main.h"
 
+#include "canvas_pixels.h"
+#include "form_fixture.h"
+
 #include "model/colours.h"
 #include "model/motion.h"
 #include "model/plot_mapping.h"
@@ -24,42 +27,12 @@
 
 using model::Colour;
 
-namespace {
-
-int CountPixels(const platform::Canvas& c, Colour colour)
-{
-    int n = 0;
-    for (int y = 0; y < c.image().height(); ++y)
-        for (int x = 0; x < c.image().width(); ++x)
-            n += c.pixel(x, y) == colour;
-    return n;
-}
-
-void Press(platform::TrackBar* slider, Qt::Key key, int times)
-{
-    for (int i = 0; i < times; ++i)
-        QTest::keyClick(slider, key);
-}
-
-}  // namespace
-
-class RunTest : public QObject {
+class RunTest : public QObject, public FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> form;
-
-    platform::Canvas& plot() { return form->imgPaint->canvas(); }
-    platform::Canvas& overlay() { return form->imgVektor->canvas(); }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            form->tmrMainTimer();
-    }
-    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-
 private slots:
-    void init() { form = std::make_unique<TfrmMain>(nullptr); }
-    void cleanup() { form.reset(); }
+    void init() { createForm(); }
+    void cleanup() { destroyForm(); }
 
     void stateTable_data();
     void stateTable();
@@ -132,9 +105,9 @@ void RunTest::trailColoursCycleAndWipe()
     // at x = 2 m (plot x 390) tells which runs are on the plot and in what colour.
     const int heights[] = {-10, 10, 10};  // Up presses: y0 = 1 m, 0 m, -1 m
     const Colour expected[] = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
-    Press(form->trbVX0, Qt::Key_Right, 50);
+    press(form->trbVX0, Qt::Key_Right, 50);
     for (int run = 0; run < 3; ++run) {
-        Press(form->trbSY0, heights[run] < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(heights[run]));
+        press(form->trbSY0, heights[run] < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(heights[run]));
         click(form->btnStart);
         ticks(60);
         click(form->btnReset);
@@ -155,7 +128,7 @@ void RunTest::trailColoursCycleAndWipe()
 
 void RunTest::resetWhilePaused()
 {
-    Press(form->trbVX0, Qt::Key_Right, 10);
+    press(form->trbVX0, Qt::Key_Right, 10);
     click(form->btnStart);
     ticks(20);
     click(form->btnPauza);
@@ -172,7 +145,7 @@ void RunTest::resetWhilePaused()
 
 void RunTest::pauseTwiceLosesNoTick()
 {
-    Press(form->trbVX0, Qt::Key_Right, 20);
+    press(form->trbVX0, Qt::Key_Right, 20);
     click(form->btnStart);
     ticks(30);
     click(form->btnPauza);
@@ -184,7 +157,7 @@ void RunTest::pauseTwiceLosesNoTick()
     ticks(30);
 
     TfrmMain straight(nullptr);
-    Press(straight.trbVX0, Qt::Key_Right, 20);
+    press(straight.trbVX0, Qt::Key_Right, 20);
     QTest::mouseClick(straight.btnStart, Qt::LeftButton);
     for (int i = 0; i < 60; ++i)
         straight.tmrMainTimer();
@@ -208,7 +181,7 @@ void RunTest::firstTickAfterStart()
 {
     QFETCH(int, leftPresses);
     QFETCH(int, step);
-    Press(form->trbSX0, Qt::Key_Left, leftPresses);
+    press(form->trbSX0, Qt::Key_Left, leftPresses);
     click(form->btnStart);
     const QPoint before = form->shpTeleso->pos();
     const QImage axes = plot().image().copy();
@@ -224,7 +197,7 @@ void RunTest::firstTickAfterStart()
 
 void RunTest::uniformMotionAdvancesAboutOnePixelPerTick()
 {
-    Press(form->trbVX0, Qt::Key_Right, 50);
+    press(form->trbVX0, Qt::Key_Right, 50);
     click(form->btnStart);
     ticks(1);
     int last = form->shpTeleso->x();
@@ -243,7 +216,7 @@ void RunTest::uniformMotionAdvancesAboutOnePixelPerTick()
 
 void RunTest::velocityArrow()
 {
-    Press(form->trbVX0, Qt::Key_Right, 20);  // 2 m/s
+    press(form->trbVX0, Qt::Key_Right, 20);  // 2 m/s
     form->chbV->setChecked(true);
     click(form->btnStart);
     ticks(1);
@@ -258,8 +231,8 @@ void RunTest::velocityArrow()
 
 void RunTest::componentArrows()
 {
-    Press(form->trbVX0, Qt::Key_Left, 30);  // −3 m/s
-    Press(form->trbVY0, Qt::Key_Up, 40);    // +4 m/s
+    press(form->trbVX0, Qt::Key_Left, 30);  // −3 m/s
+    press(form->trbVY0, Qt::Key_Up, 40);    // +4 m/s
     form->chbSlozky->setChecked(true);
     click(form->btnStart);
     ticks(1);
@@ -315,7 +288,7 @@ void RunTest::zeroVelocityDrawsNoArrows()
 
 void RunTest::overlayShowsThePlotThrough()
 {
-    Press(form->trbVX0, Qt::Key_Right, 20);
+    press(form->trbVX0, Qt::Key_Right, 20);
     form->chbV->setChecked(true);
     click(form->btnStart);
     ticks(1);
@@ -342,7 +315,7 @@ public:
 
 void RunTest::tickRepaintsOnlyWhatChanged()
 {
-    Press(form->trbVX0, Qt::Key_Right, 20);
+    press(form->trbVX0, Qt::Key_Right, 20);
     form->chbV->setChecked(true);
     form->show();
     click(form->btnStart);
@@ -364,9 +337,9 @@ void RunTest::tickRepaintsOnlyWhatChanged()
 
 void RunTest::outOfRangeReadoutWhileMoving()
 {
-    Press(form->trbVX0, Qt::Key_Right, 50);
-    Press(form->trbAX0, Qt::Key_Right, 50);
-    Press(form->trbRychlost, Qt::Key_Right, 1);  // 0.1 s a tick
+    press(form->trbVX0, Qt::Key_Right, 50);
+    press(form->trbAX0, Qt::Key_Right, 50);
+    press(form->trbRychlost, Qt::Key_Right, 1);  // 0.1 s a tick
     click(form->btnStart);
     // x = 5t + 2.5t² passes 1000 m just after t = 19.05 s.
     ticks(191);
@@ -382,8 +355,8 @@ void RunTest::outOfRangeReadoutWhileMoving()
 
 void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
 {
-    Press(form->trbSX0, Qt::Key_Left, 50);
-    Press(form->trbVX0, Qt::Key_Left, 50);
+    press(form->trbSX0, Qt::Key_Left, 50);
+    press(form->trbVX0, Qt::Key_Left, 50);
     click(form->btnStart);
     int checkedNegative = 0, checkedPositive = 0;
     for (int i = 0; i < 300; ++i) {
@@ -406,8 +379,8 @@ void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
 
 void RunTest::hugeTimeSaturates()
 {
-    Press(form->trbAX0, Qt::Key_Right, 50);
-    Press(form->trbAY0, Qt::Key_Up, 50);
+    press(form->trbAX0, Qt::Key_Right, 50);
+    press(form->trbAY0, Qt::Key_Up, 50);
     form->chbV->setChecked(true);
     form->chbSlozky->setChecked(true);
     click(form->btnStart);

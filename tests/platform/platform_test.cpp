@@ -1,14 +1,15 @@
-// The platform layer: canvas pixels and clipping, the paced timer.
+// The platform layer: canvas pixels and clipping, and the paced timer on the wall clock.
 #include "offscreen_main.h"
 
 #include "model/colours.h"
 #include "platform/canvas.h"
 #include "platform/timer.h"
+#include "platform/timer_slots.h"
+#include "canvas_pixels.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <QThread>
 
 #include <limits>
 
@@ -16,16 +17,8 @@ using model::Colour;
 using platform::Canvas;
 
 namespace {
-constexpr qint64 kHalfSlotNs = platform::Timer::kGranularityNs / 2;
+constexpr qint64 kHalfSlotNs = platform::TimerSlots::kGranularityNs / 2;
 
-int Count(const Canvas& c, Colour colour)
-{
-    int n = 0;
-    for (int y = 0; y < c.image().height(); ++y)
-        for (int x = 0; x < c.image().width(); ++x)
-            n += c.pixel(x, y) == colour;
-    return n;
-}
 
 Canvas Blank()
 {
@@ -50,13 +43,12 @@ private slots:
     void farAwayEndPointsKeepTheirDirection();
     void dirtyAreaCoversWhatWasDrawn();
     void timerPacing();
-    void timerDoesNotCatchUp();
 };
 
 void PlatformTest::fillCoversTheWholeSurface()
 {
     Canvas c = Blank();
-    QCOMPARE(Count(c, model::kWindowBackground), 100 * 100);
+    QCOMPARE(CountPixels(c, model::kWindowBackground), 100 * 100);
 }
 
 void PlatformTest::zeroLengthLineLeavesNoMark()
@@ -66,7 +58,7 @@ void PlatformTest::zeroLengthLineLeavesNoMark()
     c.setPenWidth(4);
     c.moveTo({50, 50});
     c.lineTo({50, 50});
-    QCOMPARE(Count(c, model::kRed), 0);
+    QCOMPARE(CountPixels(c, model::kRed), 0);
     QCOMPARE(c.penPos(), (model::PixelPoint{50, 50}));
 }
 
@@ -90,7 +82,7 @@ void PlatformTest::wideLineWithRoundCaps()
     d.setPenWidth(4);
     d.moveTo({50, 50});
     d.lineTo({51, 50});
-    QVERIFY(Count(d, model::kRed) >= 8);
+    QVERIFY(CountPixels(d, model::kRed) >= 8);
 }
 
 void PlatformTest::clearPenDrawsNoLineButMoves()
@@ -99,7 +91,7 @@ void PlatformTest::clearPenDrawsNoLineButMoves()
     c.setPenStyle(model::PenStyle::Clear);
     c.moveTo({10, 10});
     c.lineTo({90, 90});
-    QCOMPARE(Count(c, model::kWindowBackground), 100 * 100);
+    QCOMPARE(CountPixels(c, model::kWindowBackground), 100 * 100);
     QCOMPARE(c.penPos(), (model::PixelPoint{90, 90}));
 }
 
@@ -111,9 +103,9 @@ void PlatformTest::polygonWithClearPenHasNoOutline()
     c.setBrushColour(model::kBlack);
     const model::PixelPoint tri[] = {{58, 50}, {47, 56}, {46, 44}};
     c.fillPolygon(tri, 3);
-    QCOMPARE(Count(c, model::kRed), 0);
+    QCOMPARE(CountPixels(c, model::kRed), 0);
     QCOMPARE(c.pixel(50, 50), model::kBlack);
-    QVERIFY(Count(c, model::kBlack) > 40);
+    QVERIFY(CountPixels(c, model::kBlack) > 40);
 }
 
 void PlatformTest::farAwayEndPointsKeepTheirDirection_data()
@@ -181,26 +173,6 @@ void PlatformTest::timerPacing()
     QVERIFY2(count <= 65 && count >= 30, qPrintable(QString::number(count)));
     for (int i = 1; i < at.size(); ++i)
         QVERIFY2(at[i] - at[i - 1] >= kHalfSlotNs, qPrintable(QString::number(at[i] - at[i - 1])));
-}
-
-void PlatformTest::timerDoesNotCatchUp()
-{
-    platform::Timer timer;
-    timer.setInterval(1);
-    QElapsedTimer clock;
-    QList<qint64> at;
-    timer.onTimer = [&] {
-        at << clock.nsecsElapsed();
-        if (at.size() == 3)
-            QThread::msleep(200);  // a busy handler misses about 12 slots
-    };
-    clock.start();
-    timer.setEnabled(true);
-    RunEventLoop(400);
-    timer.setEnabled(false);
-    for (int i = 3; i < at.size(); ++i)
-        QVERIFY2(at[i] - at[i - 1] >= kHalfSlotNs, qPrintable(QString::number(at[i] - at[i - 1])));
-    QVERIFY(at.size() <= 3 + 200 / 15 + 1);
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(PlatformTest)
