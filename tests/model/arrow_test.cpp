@@ -59,11 +59,12 @@ TEST(ArrowAngle, Quadrants)
     struct Row { const char* name; PixelPoint to; double expected; };
     const Row rows[] = {
         {"right", {200, 150}, 0.0},
-        {"down the screen", {150, 200}, kHalfPi},
-        {"left", {100, 150}, kPi},
-        {"up the screen", {150, 100}, static_cast<double>(kPi + static_cast<long double>(kHalfPi))},
-        {"down-left diagonal", {100, 200}, static_cast<double>(kPi - std::atan(1.0L))},
-        {"up-right diagonal", {200, 100}, static_cast<double>(kTwoPi - static_cast<long double>(static_cast<double>(std::atan(1.0L))))},
+        {"down the screen", {150, 200}, 1.5707963267948966},
+        {"left", {100, 150}, 3.141592653589793},
+        // Worked by hand from the decimal values of the double constants.
+        {"up the screen", {150, 100}, 4.71238898038469},       // π + π/2
+        {"down-left diagonal", {100, 200}, 2.356194490192345},  // π − π/4
+        {"up-right diagonal", {200, 100}, 5.497787143782138},   // 2π − π/4
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

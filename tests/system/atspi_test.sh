@@ -19,6 +19,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
     string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 
 start_program
-/usr/bin/python3 "$here/atspi_readouts.py" || fail "what a screen reader hears"
+expect "what a screen reader hears" /usr/bin/python3 "$here/atspi_readouts.py"
 quit_by_cross
-echo "screen reader test: 1 passed, 0 failed"
+report "screen reader test"

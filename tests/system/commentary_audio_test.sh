@@ -27,16 +27,16 @@ start_program
 record before
 wait_for 100 recorded_seconds before 7 || fail "the recorder does not record"
 before=$(loudness before 0.7)
-louder_than 0.001 "$before" || fail "sound before any click: $before"
+expect "sound before any click: $before" louder_than 0.001 "$before"
 
 sounding() { louder_than "$(loudness before 0.2)" 0.01; }
 click $((px + 640)) $((py + 24))
-wait_for 150 sounding || fail "no sound after the click: $(loudness before 2)"
+expect_within 150 "no sound after the click" sounding
 kill "$recorder"
 
 quit_by_cross
 record after
 wait_for 100 recorded_seconds after 7 || fail "the recorder does not record"
 after=$(loudness after 0.7)
-louder_than 0.001 "$after" || fail "sound after quitting: $after"
-echo "commentary audio test: 1 passed, 0 failed"
+expect "sound after quitting: $after" louder_than 0.001 "$after"
+report "commentary audio test"

@@ -37,6 +37,23 @@ fail() {
     exit 1
 }
 
+# Checks: each one that holds is counted for the closing line; the first that
+# fails ends the test.
+checks=0
+expect() {  # what command...
+    local what=$1
+    shift
+    "$@" || fail "$what"
+    checks=$((checks + 1))
+}
+expect_within() {  # tenths-of-a-second what command...
+    local tenths=$1 what=$2
+    shift 2
+    wait_for "$tenths" "$@" || fail "$what"
+    checks=$((checks + 1))
+}
+report() { echo "$1: $checks passed, 0 failed"; }
+
 # Waits up to $1 tenths of a second for a command to succeed.
 wait_for() {
     local tenths=$1 i
@@ -111,6 +128,7 @@ check_pixel() {  # name x y expected-hex
     local got
     got=$(pixel "$2" "$3")
     [ "$got" = "$4" ] || fail "$1 at ($2,$3): $got, expected $4"
+    checks=$((checks + 1))
 }
 
 # Mouse and keys on the panel. Weston's X11 back end reads pointer motion as
@@ -132,7 +150,7 @@ start_program() {
     "$binary" >"$work/app.log" 2>&1 &
     app_pid=$!
     # The panel is up once its background shows at its top-left corner.
-    wait_for 150 panel_shown || fail "the panel did not appear"
+    expect_within 150 "the panel did not appear" panel_shown
     echo "[$DESKTOP] panel shown $(( ($(date +%s%N) - started) / 1000000 )) ms after start"
 }
 
@@ -143,6 +161,7 @@ expect_exit_0() {
     wait "$app_pid" || code=$?
     app_pid=""
     [ "$code" -eq 0 ] || fail "exit code $code after $1"
+    checks=$((checks + 1))
 }
 
 quit_by_cross() {

@@ -23,7 +23,7 @@ check_pixel "y axis" $((px + 104 + 344)) $((py + 100)) 000000
 check_pixel "marker centre is white" $((px + 449 + 4)) $((py + 290 + 4)) FFFFFF
 check_pixel "marker outline, left" $((px + 439)) $((py + 290)) 000000
 if ! $has_input; then
-    echo "screen test [$DESKTOP]: 1 passed, 0 failed"
+    report "screen test [$DESKTOP]"
     exit 0
 fi
 
@@ -35,23 +35,23 @@ readouts_shown() { shot && [ "$(darkest $((px + 544)) $((py + 552)) 60 30)" -lt 
 if [ "${DESKTOP#weston-nested}" = "$DESKTOP" ]; then
     # The first slider has the focus: ten steps down put the start 1 m lower.
     key --repeat 10 Down
-    wait_for 50 marker_at 453 $((290 + 22 + 4)) || fail "the keys did not reach the first slider"
+    expect_within 50 "the keys did not reach the first slider" marker_at 453 $((290 + 22 + 4))
     key --repeat 10 Up
-    wait_for 50 marker_at 453 294 || fail "the marker did not come back"
+    expect_within 50 "the marker did not come back" marker_at 453 294
     # Tab to Start; Return clicks it: the run shows its position readouts.
     key Tab Return
-    wait_for 50 readouts_shown || fail "Return did not click Start"
+    expect_within 50 "Return did not click Start" readouts_shown
 else
     click $((px + 309)) $((py + 20))   # Start
 fi
 
 # A click on the backdrop during the run: the panel stays in front and the run goes on.
-wait_for 50 readouts_shown || fail "the run did not start"
+expect_within 50 "the run did not start" readouts_shown
 click 5 5
 shot
 check_pixel "panel after clicking the backdrop" $((px + 2)) $((py + 2)) F7F7EF
-[ "$(darkest $((px + 366)) $((py + 12)) 60 16)" -lt 80 ] || fail "Pauza is disabled after a click on the backdrop"
-kill -0 "$app_pid" || fail "program ended after a click on the backdrop"
+expect "Pauza is disabled after a click on the backdrop" [ "$(darkest $((px + 366)) $((py + 12)) 60 16)" -lt 80 ]
+expect "program ended after a click on the backdrop" kill -0 "$app_pid"
 quit_by_cross
 
 if [ "$DESKTOP" = openbox ]; then
@@ -60,4 +60,4 @@ if [ "$DESKTOP" = openbox ]; then
     key alt+F4
     expect_exit_0 "Alt+F4"
 fi
-echo "screen test [$DESKTOP]: 1 passed, 0 failed"
+report "screen test [$DESKTOP]"

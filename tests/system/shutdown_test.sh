@@ -12,5 +12,5 @@ sleep 1
 click $((px + 640)) $((py + 24))   # commentary
 sleep 0.5
 quit_by_cross
-if grep -q "LeakSanitizer" "$work/app.log"; then fail "leaks reported"; fi
-echo "shutdown test: 1 passed, 0 failed"
+expect "leaks reported" sh -c "! grep -q LeakSanitizer '$work/app.log'"
+report "shutdown test"

@@ -17,7 +17,7 @@ start_program
 dark_in() {  # name x y w h: some text pixel in the panel rectangle is dark
     local d
     d=$(darkest $((px + $2)) $((py + $3)) "$4" "$5")
-    [ "$d" -lt 80 ] || fail "$1 has no dark text (darkest grey $d)"
+    expect "$1 has no dark text (darkest grey $d)" [ "$d" -lt 80 ]
 }
 dark_in "heading Poloha y" 16 48 60 15
 dark_in "readout of trbSY0" 24 72 40 14
@@ -26,12 +26,12 @@ dark_in "end of Složky vektoru rychlosti" 756 576 30 15
 check_pixel "panel" $((px + 2)) $((py + 2)) F7F7EF
 check_pixel "backdrop" $((W - 1)) $((H - 1)) 000000
 face=$(convert "$work/shot.png" -crop "40x6+$((px + 290))+$((py + 10))" -colorspace gray -format "%[fx:int(255*mean)]" info:)
-[ "$face" -gt 200 ] || fail "the Start button is dark (grey $face)"
+expect "the Start button is dark (grey $face)" [ "$face" -gt 200 ]
 
 # A click beside the thumb of trbSX0 pages to 0.20 m: the marker moves 4 px right.
 click $((px + 104 + 120)) $((py + 560 + 10))
 moved() { shot && [ "$(pixel $((px + 459)) $((py + 284)))" = FFFFFF ]; }
-wait_for 50 moved || fail "a click beside the slider's thumb did not page by two"
+expect_within 50 "a click beside the slider's thumb did not page by two" moved
 check_pixel "where the marker's left side was" $((px + 441)) $((py + 284)) F7F7EF
 quit_by_cross
-echo "theme test [$THEME]: 1 passed, 0 failed"
+report "theme test [$THEME]"

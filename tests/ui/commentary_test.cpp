@@ -146,8 +146,11 @@ void CommentaryTest::clickPlaysFromTheStartAndRestarts()
 
 void CommentaryTest::closingDuringPlaybackStopsBeforeFreeing()
 {
+    if (!HaveAudio())
+        QSKIP("nothing plays without an audio device");
     QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
-    RunEventLoop(300);
+    QTRY_VERIFY(form->sound().samplesConsumed() > 0);
+    QVERIFY(form->sound().playing());
     form.reset();
     // Had the sound outlived the buffer, reading it now would be a
     // use-after-free under the sanitizers.
