@@ -339,43 +339,41 @@ void TfrmMain::FollowReadout(platform::Label* index, const platform::Label* read
     index->move(readout->x() + readout->width(), index->y());
 }
 
+// What every parameter handler does first: the value from the slider's
+// position (x or y rule) and its readout.
+double TfrmMain::ReadParameter(double (*fromPosition)(int), const platform::TrackBar* slider,
+                               platform::Label* readout, const char* unit)
+{
+    const double value = fromPosition(slider->position());
+    readout->setText(ParameterText(value, unit));
+    return value;
+}
+
 void TfrmMain::trbSX0Change()
 {
-    sx0 = model::ParamFromPositionX(trbSX0->position());
-    lblSX0->setText(ParameterText(sx0, "m"));
+    sx0 = ReadParameter(model::ParamFromPositionX, trbSX0, lblSX0, "m");
     PlaceMarkerAtStart();
 }
 
-void TfrmMain::trbVX0Change()
-{
-    vx0 = model::ParamFromPositionX(trbVX0->position());
-    lblVX0->setText(ParameterText(vx0, "m/s"));
-}
+void TfrmMain::trbVX0Change() { vx0 = ReadParameter(model::ParamFromPositionX, trbVX0, lblVX0, "m/s"); }
 
 void TfrmMain::trbAX0Change()
 {
-    ax0 = model::ParamFromPositionX(trbAX0->position());
-    lblAX0->setText(ParameterText(ax0, "m/s"));
+    ax0 = ReadParameter(model::ParamFromPositionX, trbAX0, lblAX0, "m/s");
     FollowReadout(lblAX0index, lblAX0);
 }
 
 void TfrmMain::trbSY0Change()
 {
-    sy0 = model::ParamFromPositionY(trbSY0->position());
-    lblSY0->setText(ParameterText(sy0, "m"));
+    sy0 = ReadParameter(model::ParamFromPositionY, trbSY0, lblSY0, "m");
     PlaceMarkerAtStart();
 }
 
-void TfrmMain::trbVY0Change()
-{
-    vy0 = model::ParamFromPositionY(trbVY0->position());
-    lblVY0->setText(ParameterText(vy0, "m/s"));
-}
+void TfrmMain::trbVY0Change() { vy0 = ReadParameter(model::ParamFromPositionY, trbVY0, lblVY0, "m/s"); }
 
 void TfrmMain::trbAY0Change()
 {
-    ay0 = model::ParamFromPositionY(trbAY0->position());
-    lblAY0->setText(ParameterText(ay0, "m/s"));
+    ay0 = ReadParameter(model::ParamFromPositionY, trbAY0, lblAY0, "m/s");
     FollowReadout(lblAY0index, lblAY0);
 }
 

@@ -137,6 +137,8 @@ private:
     void CentreOnPlot(QWidget* control, long double xOffset, long double yOffset);
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
+    double ReadParameter(double (*fromPosition)(int), const platform::TrackBar* slider, platform::Label* readout,
+                         const char* unit);
 
     QByteArray soundResource_;
     std::unique_ptr<platform::SoundPlayer> player_;

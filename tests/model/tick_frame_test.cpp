@@ -44,10 +44,7 @@ TEST(TickFrame, FirstTickAgainstTheStartPoint)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        MotionParameters p;
-        p.sx0 = r.sx0;
-        p.sy0 = r.sy0;
-        const TickFrame f = TickAt(p, 0, kOrigin, kCentre);
+        const TickFrame f = TickAt({r.sx0, 0, 0, r.sy0, 0, 0}, 0, kOrigin, kCentre);
         const PixelPoint start{PlotPixelX(kOrigin.x, ScaledOffset(r.sx0)), PlotPixelY(kOrigin.y, ScaledOffset(r.sy0))};
         EXPECT_EQ(f.trail.x - start.x, r.dx);
         EXPECT_EQ(f.trail.y - start.y, r.dy);
@@ -67,10 +64,7 @@ TEST(TickFrame, ArrowTipsOfWorkedVelocities)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        MotionParameters p;
-        p.vx0 = r.vx0;
-        p.vy0 = r.vy0;
-        const TickFrame f = TickAt(p, 0, kOrigin, kCentre);
+        const TickFrame f = TickAt({0, r.vx0, 0, 0, r.vy0, 0}, 0, kOrigin, kCentre);
         EXPECT_EQ(f.velocityTip, r.velocity);
         EXPECT_EQ(f.horizontalTip, r.horizontal);
         EXPECT_EQ(f.verticalTip, r.vertical);
