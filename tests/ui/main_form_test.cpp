@@ -58,14 +58,16 @@ private slots:
     void exceptionInHandlerIsShownAndLoopGoesOn();
 };
 
+// Where a user sees each control: what it draws (the panel with it shown
+// against the panel with it hidden) lies inside its designed rectangle.
 void MainFormTest::designedControls_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("title picture sized to it") << "Image2" << QRect(8, 8, 165, 30);
+    QTest::addColumn<QRect>("designed");
+    QTest::newRow("title picture") << "Image2" << QRect(8, 8, 165, 30);
     QTest::newRow("plot") << "imgPaint" << QRect(104, 40, 690, 500);
     QTest::newRow("marker") << "shpTeleso" << QRect(439, 280, 20, 20);
-    QTest::newRow("overlay") << "imgVektor" << QRect(168, 120, 300, 300);
+    QTest::newRow("overlay centred on the body at rest") << "imgVektor" << QRect(299, 140, 300, 300);
     QTest::newRow("close cross") << "Image1" << QRect(776, 16, 10, 10);
     QTest::newRow("commentary button") << "imgVyklad" << QRect(624, 8, 32, 32);
     QTest::newRow("trbSY0") << "trbSY0" << QRect(24, 96, 33, 129);
@@ -85,7 +87,7 @@ void MainFormTest::designedControls_data()
 void MainFormTest::designedControls()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(QRect, designed);
     const std::map<QString, QWidget*> controls = {
         {"Image2", form->Image2},   {"imgPaint", form->imgPaint}, {"shpTeleso", form->shpTeleso},
         {"imgVektor", form->imgVektor}, {"Image1", form->Image1}, {"imgVyklad", form->imgVyklad},
@@ -94,7 +96,27 @@ void MainFormTest::designedControls()
         {"trbRychlost", form->trbRychlost}, {"btnStart", form->btnStart}, {"btnPauza", form->btnPauza},
         {"btnReset", form->btnReset}, {"chbV", form->chbV},       {"chbSlozky", form->chbSlozky},
     };
-    QCOMPARE(controls.at(name)->geometry(), geometry);
+    QWidget* control = controls.at(name);
+    if (control == form->imgVektor) {
+        // The overlay shows only arrows: one tick of a body at rest with 2 m/s to the right.
+        press(form->trbVX0, Qt::Key_Right, 20);
+        form->chbV->setChecked(true);
+        click(form->btnStart);
+        form->tmrMain->setEnabled(false);
+        ticks(1);
+    }
+    form->grab();  // the first grab lays out and polishes the panel
+    const QImage shown = form->grab().toImage();
+    control->hide();
+    const QImage hidden = form->grab().toImage();
+    QRect drawn;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != hidden.pixel(x, y))
+                drawn |= QRect(x, y, 1, 1);
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(designed.contains(drawn), qPrintable(QString("drawn at %1,%2 %3x%4")
+                                                     .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
 }
 
 void MainFormTest::labelTexts_data()
