@@ -51,8 +51,8 @@ private slots:
     void axesOnly();
     void localeChangeReachesReadouts();
     void quitByCloseCross();
-    void quitByClosingThePanel();
-    void closingTheBackdropClosesThePanelAndQuits();
+    void quitByClosing_data();
+    void quitByClosing();
     void backdropShowsPanelCentredWithFocus();
     void returnClicksTheFocusedButton();
     void exceptionInHandlerIsShownAndLoopGoesOn();
@@ -432,38 +432,31 @@ void MainFormTest::quitByCloseCross()
     QCOMPARE(appClosing, 0);
 }
 
-void MainFormTest::quitByClosingThePanel()
+// The panel's close event, directly or through the backdrop, the one window
+// a desktop's close shortcut reaches.
+void MainFormTest::quitByClosing_data()
 {
-    TfrmBack back;
-    frmBack = &back;
-    frmMain = form.release();
-    frmMain->setParent(&back);
-    back.show();
-    QTimer::singleShot(0, [&] { frmMain->close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(appClosing, 1);
-    QVERIFY(frmMain->isHidden());
-    // The backdrop, active again, must not bring the closing panel back.
-    back.FormActivate();
-    QVERIFY(frmMain->isHidden());
-    frmMain = nullptr;
-    frmBack = nullptr;
+    QTest::addColumn<bool>("backdrop");
+    QTest::newRow("the panel") << false;
+    QTest::newRow("the backdrop") << true;
 }
 
-// The desktop's close shortcut reaches the backdrop, the one window it sees.
-void MainFormTest::closingTheBackdropClosesThePanelAndQuits()
+void MainFormTest::quitByClosing()
 {
+    QFETCH(bool, backdrop);
     TfrmBack back;
     frmBack = &back;
     frmMain = form.release();
     frmMain->setParent(&back);
     back.show();
     QVERIFY(frmMain->isVisible());
-    QTimer::singleShot(0, [&] { back.close(); });
+    QTimer::singleShot(0, [&] { backdrop ? back.close() : frmMain->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(appClosing, 1);
+    QVERIFY(frmMain->isHidden());
+    // The backdrop, active again, must not bring the closing panel back.
+    back.FormActivate();
     QVERIFY(frmMain->isHidden());
     frmMain = nullptr;
     frmBack = nullptr;
