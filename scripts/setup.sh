@@ -9,7 +9,7 @@ run_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
                imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream
                openbox weston xwayland qt6-gtk-platformtheme adwaita-qt6
-               dbus at-spi2-core python3 python3-pyatspi)
+               dbus at-spi2-core python3 python3-pyatspi python3-xlib)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -1,0 +1,75 @@
+"""Counts what the X server repaints: every rectangle the DAMAGE extension
+reports on the root window (raw rectangles), until SIGTERM or SIGINT. Prints
+the number of reports, of screen updates (reports with distinct server
+timestamps), the pixels they cover, and, when a rectangle is given,
+how many seconds after its start stamp the whole rectangle had been painted
+at least once (the first full frame).
+
+usage: damage_monitor.py [x y w h start-monotonic-seconds]"""
+import select
+import signal
+import sys
+import time
+
+from Xlib import display
+from Xlib.ext import damage
+
+stop = False
+def request_stop(*_):
+    global stop
+    stop = True
+signal.signal(signal.SIGTERM, request_stop)
+signal.signal(signal.SIGINT, request_stop)
+
+d = display.Display()
+if not d.has_extension("DAMAGE"):
+    sys.exit("no DAMAGE extension")
+d.damage_query_version()
+root = d.screen().root
+root.damage_create(damage.DamageReportRawRectangles)
+d.sync()
+print("ready", flush=True)
+
+panel = None
+if len(sys.argv) == 6:
+    x, y, w, h = (int(v) for v in sys.argv[1:5])
+    started = float(sys.argv[5])
+    painted = [bytearray(w) for _ in range(h)]
+    missing = w * h
+    panel = (x, y, w, h)
+full_frame_after = None
+
+reports = 0
+updates = 0
+last_stamp = None
+pixels = 0
+while not stop:
+    readable, _, _ = select.select([d.fileno()], [], [], 0.1)
+    if not readable and d.pending_events() == 0:
+        continue
+    for _ in range(d.pending_events()):
+        event = d.next_event()
+        if event.type != d.extension_event.DamageNotify:
+            continue
+        a = event.area
+        reports += 1
+        if event.timestamp != last_stamp:
+            updates += 1
+            last_stamp = event.timestamp
+        pixels += a.width * a.height
+        if panel and full_frame_after is None:
+            px, py, pw, ph = panel
+            left, right = max(a.x, px), min(a.x + a.width, px + pw)
+            if left < right:
+                for row in range(max(a.y, py), min(a.y + a.height, py + ph)):
+                    line = painted[row - py]
+                    missing -= line[left - px:right - px].count(0)
+                    line[left - px:right - px] = b"\x01" * (right - left)
+            if missing == 0:
+                full_frame_after = time.monotonic() - started
+
+print(f"reports {reports}")
+print(f"updates {updates}")
+print(f"pixels {pixels}")
+if panel:
+    print(f"full_frame_after {full_frame_after if full_frame_after is not None else 'never'}")

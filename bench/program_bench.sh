@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The whole program on a private Xvfb: start to the first full frame, then a
+# fixed 10-second run with both arrow kinds on (the body stays on the plot):
+# the program's and the X server's CPU (from /proc), ticks per second (from
+# the marker's place when paused), pixels the X server repainted per tick
+# (DAMAGE on the root window) and the program's peak memory. Prints figures,
+# asserts nothing. usage: bench/program_bench.sh [path/to/kinovra]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+binary=$(realpath "${1:-$here/../build/kinovra}")
+DESKTOP=x11
+. "$here/../tests/system/desktop_session.sh"
+xvfb_pid=${pids[0]}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+
+# Start, watched by the damage monitor from before the program exists.
+/usr/bin/python3 "$here/damage_monitor.py" $px $py 800 600 "$(python3 -c 'import time; print(time.monotonic())')" \
+    >"$work/start.txt" &
+monitor=$!
+pids+=($monitor)
+wait_for 50 grep -qs ready "$work/start.txt"
+start_ns=$(date +%s%N)
+"$binary" >"$work/app.log" 2>&1 &
+app_pid=$!
+wait_for 150 panel_shown || fail "no panel"
+sleep 1
+kill -TERM "$monitor"; wait "$monitor" || true
+first_frame=$(awk '/full_frame_after/ { print $2 }' "$work/start.txt")
+
+# The flight: x from -5 m at 1.5 m/s; y up at 4 m/s, falling back at 1.2 m/s².
+key Tab Tab
+key --repeat 40 Up            # trbVY0: vy0 = 4
+key Tab
+key --repeat 12 Down          # trbAY0: ay0 = -1.2
+key Tab
+key --repeat 50 Left          # trbSX0: sx0 = -5
+key Tab
+key --repeat 15 Right         # trbVX0: vx0 = 1.5
+click $((px + 662)) $((py + 560))   # Vektor rychlosti
+click $((px + 662)) $((py + 584))   # Složky vektoru rychlosti
+
+/usr/bin/python3 "$here/damage_monitor.py" >"$work/run.txt" &
+monitor=$!
+pids+=($monitor)
+wait_for 50 grep -qs ready "$work/run.txt"
+app_before=$(cpu_ticks "$app_pid") x_before=$(cpu_ticks "$xvfb_pid")
+click $((px + 309)) $((py + 20))    # Start
+run_started=$(date +%s%N)
+sleep 10
+click $((px + 397)) $((py + 20))    # Pauza
+run_ended=$(date +%s%N)
+app_after=$(cpu_ticks "$app_pid") x_after=$(cpu_ticks "$xvfb_pid")
+kill -TERM "$monitor"; wait "$monitor" || true
+peak_kib=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
+
+# Where the paused marker stands tells the simulated time, and so the ticks.
+shot
+marker=$(convert "$work/shot.png" -crop "690x500+$((px + 104))+$((py + 40))" +repage \
+    -fill black +opaque white -trim -format "%X %W %w" info:)
+read -r offset page_width width <<<"$(tr -d '+' <<<"$marker")"
+quit_by_cross
+
+/usr/bin/python3 - "$offset" "$width" "$((run_ended - run_started))" "$((app_after - app_before))" \
+    "$((x_after - x_before))" "$hz" "$(awk '/^pixels/ { print $2 }' "$work/run.txt")" \
+    "$(awk '/^updates/ { print $2 }' "$work/run.txt")" "$first_frame" "$peak_kib" <<'PY'
+import sys
+offset, width, run_ns, app_cpu, x_cpu, hz, pixels, updates, first, peak = sys.argv[1:]
+seconds = int(run_ns) / 1e9
+centre = int(offset) + int(width) / 2           # plot pixel of the marker's centre
+x = (centre - 345) / 22.5                       # m
+ticks = (x + 5) / 1.5 / 0.009999999776482582
+print(f"start to first full frame   {float(first) * 1000:.0f} ms" if first != "never" else "start to first full frame   never")
+print(f"program CPU during the run  {int(app_cpu) / int(hz) / seconds * 100:.1f} % of a core")
+print(f"X server CPU during the run {int(x_cpu) / int(hz) / seconds * 100:.1f} % of a core")
+print(f"ticks per second            {ticks / seconds:.1f}")
+print(f"screen updates per second   {int(updates) / seconds:.1f}")
+print(f"pixels repainted per tick   {int(pixels) / ticks:.0f}")
+print(f"peak memory                 {int(peak) / 1024:.0f} MiB")
+PY
