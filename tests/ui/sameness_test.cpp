@@ -1,0 +1,99 @@
+// What the screen shows, to the pixel, through a fixed scenario: start-up, a
+// run with both arrow kinds, Pause, Reset and a second run. The pixels are
+// read from the window's backing store, so a repaint that leaves stale pixels
+// behind shows here; they are compared with reference pictures made by the
+// drawing path that the program first shipped with. With
+// KINOVRA_WRITE_REFERENCES=DIR the pictures are written there instead.
+#include "offscreen_main.h"
+
+#include "form_fixture.h"
+
+#include "platform/button.h"
+#include "platform/timer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QScreen>
+#include <QWindow>
+
+#ifndef KINOVRA_REFERENCE_DIR
+#error "KINOVRA_REFERENCE_DIR must name the reference pictures' folder"
+#endif
+
+class SamenessTest : public QObject, public FormFixture {
+    Q_OBJECT
+
+    // The window as the screen has it, after the repaints the last step caused.
+    QImage onScreen()
+    {
+        QCoreApplication::processEvents();
+        return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    void compare(const char* name)
+    {
+        const QImage shown = onScreen();
+        const QString written = qEnvironmentVariable("KINOVRA_WRITE_REFERENCES");
+        if (!written.isEmpty()) {
+            QVERIFY(shown.save(QDir(written).filePath(QString(name) + ".png")));
+            return;
+        }
+        const QImage expected =
+            QImage(QString(KINOVRA_REFERENCE_DIR "/%1.png").arg(name)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!expected.isNull(), name);
+        QCOMPARE(shown.size(), expected.size());
+        int differing = 0;
+        QRect where;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
+        QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels differ within %3,%4 %5x%6")
+                                                .arg(name).arg(differing).arg(where.x()).arg(where.y())
+                                                .arg(where.width()).arg(where.height())));
+    }
+
+private slots:
+    void init()
+    {
+        createForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { destroyForm(); }
+
+    void fixedScenario()
+    {
+        compare("01_start_up");
+        press(form->trbSX0, Qt::Key_Left, 30);   // -3 m
+        press(form->trbVX0, Qt::Key_Right, 40);  // 4 m/s
+        press(form->trbVY0, Qt::Key_Up, 40);     // 4 m/s up
+        press(form->trbAY0, Qt::Key_Down, 20);   // -2 m/s²
+        form->chbV->setChecked(true);
+        form->chbSlozky->setChecked(true);
+        compare("02_set");
+        click(form->btnStart);
+        form->tmrMain->setEnabled(false);  // the ticks are the test's
+        ticks(1);
+        compare("03_first_tick");
+        ticks(49);
+        compare("04_tick_50");
+        ticks(150);
+        compare("05_tick_200");
+        click(form->btnPauza);
+        ticks(0);
+        compare("06_paused");
+        click(form->btnReset);
+        compare("07_reset");
+        form->chbV->setChecked(false);
+        click(form->btnStart);
+        form->tmrMain->setEnabled(false);
+        ticks(300);
+        compare("08_second_run_tick_300");
+    }
+};
+
+KINOVRA_OFFSCREEN_TEST_MAIN(SamenessTest)
+#include "sameness_test.moc"
