@@ -6,6 +6,7 @@
 #include "model/tick_frame.h"
 #include "platform/application.h"
 #include "platform/image.h"
+#include "platform/overlay.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
 #include "ui/main_form.h"

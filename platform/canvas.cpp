@@ -77,7 +77,7 @@ void Canvas::lineTo(model::PixelPoint p)
     painter.setPen(pen);
     painter.drawLine(a, b);
     const int margin = penWidth_ / 2 + 2;
-    touch(QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin));
+    draw(QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom)
@@ -86,6 +86,11 @@ void Canvas::fillRect(int left, int top, int right, int bottom)
     QPainter painter(&image_);
     painter.fillRect(r, toQColor(brushColour_));
     touch(r);
+    if (r.contains(image_.rect())) {
+        wiped_ = true;
+        wipeColour_ = brushColour_;
+        drawnSinceWipe_ = QRect();
+    }
 }
 
 void Canvas::fillPolygon(const model::PixelPoint* points, int count)
@@ -116,12 +121,27 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
     painter.setBrush(toQColor(brushColour_));
     painter.drawPolygon(polygon);
     const int margin = penWidth_ / 2 + 2;
-    touch(polygon.boundingRect().adjusted(-margin, -margin, margin, margin));
+    draw(polygon.boundingRect().adjusted(-margin, -margin, margin, margin));
 }
 
 void Canvas::touch(const QRect& r)
 {
     dirty_ |= r.intersected(image_.rect());
+}
+
+void Canvas::draw(const QRect& r)
+{
+    touch(r);
+    drawnSinceWipe_ |= r.intersected(image_.rect());
+}
+
+Canvas::Changes Canvas::takeChanges()
+{
+    Changes c{dirty_, wiped_, wipeColour_, drawnSinceWipe_};
+    dirty_ = QRect();
+    wiped_ = false;
+    drawnSinceWipe_ = QRect();
+    return c;
 }
 
 QRect Canvas::takeDirty()

@@ -39,8 +39,19 @@ public:
     // The area drawn on since the last call, clipped to the image.
     QRect takeDirty();
 
+    // The same, and whether the whole image was filled in one colour since
+    // the last call, and where was drawn after that fill.
+    struct Changes {
+        QRect touched;
+        bool wiped = false;
+        model::Colour wipeColour = 0;
+        QRect drawnSinceWipe;
+    };
+    Changes takeChanges();
+
 private:
     void touch(const QRect& r);
+    void draw(const QRect& r);
 
     QImage image_;
     model::Colour penColour_ = 0x000000;
@@ -49,6 +60,9 @@ private:
     model::Colour brushColour_ = 0xFFFFFF;
     model::PixelPoint penPos_;
     QRect dirty_;
+    bool wiped_ = false;
+    model::Colour wipeColour_ = 0;
+    QRect drawnSinceWipe_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "control_placement.h"
 
+#include "overlay.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -11,5 +13,7 @@ void moveControl(QWidget* control, int left, int top)
     control->move(std::clamp(left, -kPlacementLimit, kPlacementLimit),
                   std::clamp(top, -kPlacementLimit, kPlacementLimit));
 }
+
+void moveControl(Overlay* control, int left, int top) { control->move(left, top); }
 
 }  // namespace platform

@@ -6,8 +6,11 @@ class QWidget;
 
 namespace platform {
 
+class Overlay;
+
 constexpr int kPlacementLimit = 1 << 24;  // px
 
 void moveControl(QWidget* control, int left, int top);
+void moveControl(Overlay* control, int left, int top);
 
 }  // namespace platform

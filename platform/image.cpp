@@ -36,12 +36,6 @@ void Image::flush()
     }
 }
 
-void Image::setTransparentColour(std::optional<model::Colour> colour)
-{
-    transparentColour_ = colour;
-    update();
-}
-
 void Image::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
@@ -49,20 +43,7 @@ void Image::paintEvent(QPaintEvent* event)
         painter.drawPixmap(0, 0, picture_);
         return;
     }
-    if (!transparentColour_) {
-        painter.drawImage(event->rect(), canvas_->image(), event->rect());
-        return;
-    }
-    // Pixels of the transparent colour let what lies below show through.
-    QImage masked = canvas_->image().copy(event->rect()).convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = toQColor(*transparentColour_).rgb();
-    for (int y = 0; y < masked.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
-    }
-    painter.drawImage(event->rect().topLeft(), masked);
+    painter.drawImage(event->rect(), canvas_->image(), event->rect());
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event)

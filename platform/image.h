@@ -1,5 +1,5 @@
 // A picture control: shows a picture, or its own drawing surface the size of
-// the control. A surface can be shown with one colour as transparent.
+// the control.
 #pragma once
 
 #include "canvas.h"
@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace platform {
 
@@ -29,8 +28,6 @@ public:
     // Repaints what was drawn on the surface since the last call.
     void flush();
 
-    void setTransparentColour(std::optional<model::Colour> colour);
-
     std::function<void()> onClick;
 
 protected:
@@ -40,7 +37,6 @@ protected:
 private:
     QPixmap picture_;
     std::unique_ptr<Canvas> canvas_;
-    std::optional<model::Colour> transparentColour_;
 };
 
 }  // namespace platform

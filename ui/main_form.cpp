@@ -17,6 +17,7 @@
 #include "platform/decimal_separator.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/overlay.h"
 #include "platform/panel_style.h"
 #include "platform/resources.h"
 #include "platform/shape.h"
@@ -187,9 +188,7 @@ void TfrmMain::CreateControls()
     Label6 = label(82, 244, "0", kSmall);
     Label18 = label(79, 423, "y", kSymbol);
     Label19 = label(85, 428, "0", kSmall);
-    imgVektor = picture(168, 120, kOverlaySize, kOverlaySize);
-    imgVektor->setTransparentColour(model::kWindowBackground);
-    imgVektor->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgVektor = new platform::Overlay(this, QRect(168, 120, kOverlaySize, kOverlaySize), model::kWindowBackground);
     Image1 = picture(776, 16, 10, 10);
     Image1->setPicture(platform::resourcePicture("CLOSE"));
     Image1->setCursor(Qt::PointingHandCursor);
@@ -323,7 +322,8 @@ void TfrmMain::ReadAllParameters()
 
 // The slider handlers and Start place from the offset in extended precision,
 // the tick from the offset it stored as a double; the last pixel can differ.
-void TfrmMain::CentreOnPlot(QWidget* control, long double xOffset, long double yOffset)
+template <typename Control>
+void TfrmMain::CentreOnPlot(Control* control, long double xOffset, long double yOffset)
 {
     platform::moveControl(control, model::CentredLeft(imgPaint->x(), originX, xOffset, control->width()),
                           model::CentredTop(imgPaint->y(), originY, yOffset, control->height()));

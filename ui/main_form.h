@@ -21,6 +21,7 @@ class Button;
 class Image;
 class SoundPlayer;
 class Label;
+class Overlay;
 class Shape;
 class Timer;
 class TrackBar;
@@ -90,7 +91,7 @@ public:
     platform::Label* Label6;
     platform::Label* Label18;
     platform::Label* Label19;
-    platform::Image* imgVektor;
+    platform::Overlay* imgVektor;
     platform::Image* Image1;
     platform::Label* lblX;
     platform::Label* lblY;
@@ -134,7 +135,8 @@ private:
     void CreateControls();
     void NameForScreenReaders();
     void ReadAllParameters();
-    void CentreOnPlot(QWidget* control, long double xOffset, long double yOffset);
+    template <typename Control>
+    void CentreOnPlot(Control* control, long double xOffset, long double yOffset);
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
     double ReadParameter(double (*fromPosition)(int), const platform::TrackBar* slider, platform::Label* readout,

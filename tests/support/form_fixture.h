@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/overlay.h"
 #include "platform/track_bar.h"
 #include "ui/main_form.h"
 

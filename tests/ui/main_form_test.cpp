@@ -7,6 +7,7 @@
 #include "model/colours.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/overlay.h"
 #include "platform/label.h"
 #include "platform/shape.h"
 #include "platform/timer.h"
@@ -90,14 +91,14 @@ void MainFormTest::designedControls()
     QFETCH(QRect, designed);
     const std::map<QString, QWidget*> controls = {
         {"Image2", form->Image2},   {"imgPaint", form->imgPaint}, {"shpTeleso", form->shpTeleso},
-        {"imgVektor", form->imgVektor}, {"Image1", form->Image1}, {"imgVyklad", form->imgVyklad},
+        {"imgVektor", form->imgVektor->host()}, {"Image1", form->Image1}, {"imgVyklad", form->imgVyklad},
         {"trbSY0", form->trbSY0},   {"trbVY0", form->trbVY0},     {"trbAY0", form->trbAY0},
         {"trbSX0", form->trbSX0},   {"trbVX0", form->trbVX0},     {"trbAX0", form->trbAX0},
         {"trbRychlost", form->trbRychlost}, {"btnStart", form->btnStart}, {"btnPauza", form->btnPauza},
         {"btnReset", form->btnReset}, {"chbV", form->chbV},       {"chbSlozky", form->chbSlozky},
     };
     QWidget* control = controls.at(name);
-    if (control == form->imgVektor) {
+    if (control == form->imgVektor->host()) {
         // The overlay shows only arrows: one tick of a body at rest with 2 m/s to the right.
         press(form->trbVX0, Qt::Key_Right, 20);
         form->chbV->setChecked(true);
@@ -240,7 +241,7 @@ void MainFormTest::stackingAndTabOrder()
         form->lblSX0,  form->Label10,  form->lblVX0,    form->Label13, form->Label14,    form->lblAX0,
         form->lblAY0index, form->lblAX0index, form->imgVykladOff, form->imgVykladOn, form->Label9,
         form->Label12, form->Label15,  form->Label16,   form->Label11, form->Label17,    form->Label4,
-        form->Label6,  form->Label18,  form->Label19,   form->imgVektor, form->Image1,   form->lblX,
+        form->Label6,  form->Label18,  form->Label19,   form->imgVektor->host(), form->Image1,   form->lblX,
         form->lblY,    form->Label22};
     QCOMPARE(stack.mid(0, graphic.size()), graphic);
     for (int i = 0; i < 9; ++i)

@@ -10,6 +10,7 @@
 #include "model/plot_mapping.h"
 #include "platform/button.h"
 #include "platform/image.h"
+#include "platform/overlay.h"
 #include "platform/label.h"
 #include "platform/shape.h"
 #include "platform/timer.h"

@@ -1,0 +1,65 @@
+// A drawing surface shown with one colour as transparent, floating over the
+// other graphic controls of its parent and moved about freely. It has no
+// window area of its own: a host covering the parent paints it, and a flush
+// repaints only the old and new places of what is drawn on it, or nothing
+// when neither its place nor its pixels changed.
+#pragma once
+
+#include "canvas.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+class Overlay : public QObject {
+public:
+    Overlay(QWidget* parent, const QRect& geometry, model::Colour transparent);
+    ~Overlay() override;
+
+    // The drawing surface, created on first use at the overlay's size.
+    Canvas& canvas();
+    bool hasCanvas() const { return canvas_ != nullptr; }
+    void setTransparentColour(model::Colour colour) { transparent_ = colour; }
+
+    int x() const { return place_.x(); }
+    int y() const { return place_.y(); }
+    int width() const { return size_.width(); }
+    int height() const { return size_.height(); }
+    QSize size() const { return size_; }
+    QRect geometry() const { return QRect(place_, size_); }
+    // Places beyond the toolkit's geometry range are held at its edge.
+    void move(int left, int top);
+
+    void setVisible(bool on);
+    bool isHidden() const;
+    bool isVisible() const;
+
+    // Shows what was drawn since the last flush, at the current place.
+    void flush();
+
+    // The widget that paints the overlay, for stacking among the controls.
+    QWidget* host() const;
+
+private:
+    class Host;
+    // The opaque pixels of the surface inside a box, premultiplied, the rest clear.
+    QImage Visible(const QRect& box) const;
+
+    Host* host_;
+    QSize size_;
+    QPoint place_;
+    model::Colour transparent_;
+    std::unique_ptr<Canvas> canvas_;
+    QImage shown_;        // what the host paints, premultiplied ARGB
+    QRect shownBox_;      // the part of shown_ that is not clear
+    QPoint shownPlace_;   // where shown_ stands on the parent
+};
+
+}  // namespace platform
