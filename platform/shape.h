@@ -3,6 +3,7 @@
 
 #include "model/surface.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace platform {
@@ -17,6 +18,7 @@ protected:
 private:
     model::Colour fill_;
     model::Colour outline_;
+    QPixmap drawn_;  // the circle at the current size, drawn once
 };
 
 }  // namespace platform
