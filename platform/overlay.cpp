@@ -63,7 +63,6 @@ void Overlay::move(int left, int top)
 
 void Overlay::setVisible(bool on) { host_->setVisible(on); }
 bool Overlay::isHidden() const { return host_->isHidden(); }
-bool Overlay::isVisible() const { return host_->isVisible(); }
 
 QImage Overlay::Visible(const QRect& box) const
 {

@@ -32,14 +32,11 @@ public:
     int y() const { return place_.y(); }
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }
-    QSize size() const { return size_; }
-    QRect geometry() const { return QRect(place_, size_); }
     // Places beyond the toolkit's geometry range are held at its edge.
     void move(int left, int top);
 
     void setVisible(bool on);
     bool isHidden() const;
-    bool isVisible() const;
 
     // Shows what was drawn since the last flush, at the current place.
     void flush();
