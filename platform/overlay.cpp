@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -89,20 +90,23 @@ void Overlay::flush()
         box |= shownBox_ | changes.touched;
     box &= QRect(QPoint(0, 0), size_);
     const QImage fresh = box.isEmpty() ? QImage() : Visible(box);
-    if (place_ == shownPlace_ && box == shownBox_ && (box.isEmpty() || fresh == shown_.copy(box)))
-        return;  // nothing a user could see has changed
+    const auto rowBytes = static_cast<std::size_t>(box.width()) * sizeof(QRgb);
+    auto shownRow = [this](const QRect& r, int y) {
+        return reinterpret_cast<QRgb*>(shown_.scanLine(r.top() + y)) + r.left();
+    };
+    if (place_ == shownPlace_ && box == shownBox_) {
+        bool same = true;
+        for (int y = 0; same && y < box.height(); ++y)
+            same = std::memcmp(shownRow(box, y), fresh.constScanLine(y), rowBytes) == 0;
+        if (same)
+            return;  // nothing a user could see has changed
+    }
 
     host_->update(shownBox_.translated(shownPlace_));
-    if (!shownBox_.isEmpty()) {
-        QPainter clear(&shown_);
-        clear.setCompositionMode(QPainter::CompositionMode_Source);
-        clear.fillRect(shownBox_, Qt::transparent);
-    }
-    if (!box.isEmpty()) {
-        QPainter draw(&shown_);
-        draw.setCompositionMode(QPainter::CompositionMode_Source);
-        draw.drawImage(box.topLeft(), fresh);
-    }
+    for (int y = 0; y < shownBox_.height(); ++y)
+        std::memset(shownRow(shownBox_, y), 0, static_cast<std::size_t>(shownBox_.width()) * sizeof(QRgb));
+    for (int y = 0; y < box.height(); ++y)
+        std::memcpy(shownRow(box, y), fresh.constScanLine(y), rowBytes);
     shownBox_ = box;
     shownPlace_ = place_;
     host_->update(shownBox_.translated(shownPlace_));
