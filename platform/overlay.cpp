@@ -46,7 +46,8 @@ Overlay::Overlay(QWidget* parent, const QRect& geometry, model::Colour transpare
     shown_.fill(Qt::transparent);
 }
 
-Overlay::~Overlay() = default;
+// The host paints from this overlay's picture: it must not outlive it.
+Overlay::~Overlay() { delete host_; }
 
 QWidget* Overlay::host() const { return host_; }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include <memory>
@@ -49,7 +50,7 @@ private:
     // The opaque pixels of the surface inside a box, premultiplied, the rest clear.
     QImage Visible(const QRect& box) const;
 
-    Host* host_;
+    QPointer<Host> host_;  // a child of the parent, which may delete it first
     QSize size_;
     QPoint place_;
     model::Colour transparent_;
