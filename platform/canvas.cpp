@@ -4,6 +4,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform {
 
@@ -39,6 +40,38 @@ bool ClipToRasterRange(model::PixelPoint from, model::PixelPoint to, QPoint& a, 
     return true;
 }
 
+// The painter's own drawing, also used to take the stamps of shapes: aliased,
+// wide pens with round caps and joins, a pen width of 0 meaning no outline.
+void PaintLine(QImage& target, QPoint a, QPoint b, QRgb colour, int width)
+{
+    QPainter painter(&target);
+    QPen pen(QColor::fromRgb(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (width <= 1)
+        pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawLine(a, b);
+}
+
+void PaintPolygon(QImage& target, const QPolygon& polygon, QRgb pen, QRgb brush, int width)
+{
+    QPainter painter(&target);
+    if (width == 0)
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(QPen(QColor::fromRgb(pen), width));
+    painter.setBrush(QColor::fromRgb(brush));
+    painter.drawPolygon(polygon);
+}
+
+void PaintRect(QImage& target, const QRect& r, QRgb colour)
+{
+    const QRect inside = r.intersected(target.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::fill(row + inside.left(), row + inside.right() + 1, colour);
+    }
+}
+
 }  // namespace
 
 QColor toQColor(model::Colour c)
@@ -55,6 +88,8 @@ model::Colour fromQColor(QColor c)
 Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
 {
     image_.fill(Qt::white);
+    uniform_ = true;
+    uniformColour_ = 0xFFFFFF;
 }
 
 model::Colour Canvas::pixel(int x, int y) const { return fromQColor(image_.pixelColor(x, y)); }
@@ -70,27 +105,45 @@ void Canvas::lineTo(model::PixelPoint p)
     if (!ClipToRasterRange(from, p, a, b))
         return;
 
-    QPainter painter(&image_);
-    QPen pen(toQColor(penColour_), std::max(penWidth_, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (penWidth_ <= 1)
-        pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.drawLine(a, b);
+    const int width = std::max(penWidth_, 1);
     const int margin = penWidth_ / 2 + 2;
-    draw(QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin));
+    const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
+    const QRgb pen = toQColor(penColour_).rgb();
+    const QPoint d = b - a;
+    const int reach = std::max(std::abs(d.x()), std::abs(d.y())) + margin;
+    if (reach <= kStampReach && image_.rect().contains(box)) {
+        const PixelStamps::Stamp* s = stamps_.stamp({kLineShape, width, d.x(), d.y()}, reach,
+                                                    [d, width](QImage& sheet, QPoint at, QRgb ink, QRgb) {
+                                                        PaintLine(sheet, at, at + d, ink, width);
+                                                    });
+        if (s && PixelStamps::apply(*s, image_, a, pen, pen)) {
+            draw(box);
+            return;
+        }
+    }
+    PaintLine(image_, a, b, pen, width);
+    draw(box);
 }
 
 void Canvas::fillRect(int left, int top, int right, int bottom)
 {
     const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    QPainter painter(&image_);
-    painter.fillRect(r, toQColor(brushColour_));
-    touch(r);
-    if (r.contains(image_.rect())) {
-        wiped_ = true;
-        wipeColour_ = brushColour_;
-        drawnSinceWipe_ = QRect();
+    if (!r.contains(image_.rect())) {
+        PaintRect(image_, r, toQColor(brushColour_).rgb());
+        draw(r);
+        return;
     }
+    // Filling all of the image in the colour it already has outside what was
+    // drawn since changes only what was drawn.
+    const QRect changed = uniform_ && uniformColour_ == brushColour_ ? drawnSinceFill_ : image_.rect();
+    PaintRect(image_, changed, toQColor(brushColour_).rgb());
+    touch(changed);
+    uniform_ = true;
+    uniformColour_ = brushColour_;
+    drawnSinceFill_ = QRect();
+    wiped_ = true;
+    wipeColour_ = brushColour_;
+    drawnSinceWipe_ = QRect();
 }
 
 void Canvas::fillPolygon(const model::PixelPoint* points, int count)
@@ -113,15 +166,30 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
     QPolygon polygon;
     for (int i = 0; i < count; ++i)
         polygon << QPoint(points[i].x, points[i].y);
-    QPainter painter(&image_);
-    if (penStyle_ == model::PenStyle::Clear)
-        painter.setPen(Qt::NoPen);
-    else
-        painter.setPen(QPen(toQColor(penColour_), std::max(penWidth_, 1)));
-    painter.setBrush(toQColor(brushColour_));
-    painter.drawPolygon(polygon);
+    const int width = penStyle_ == model::PenStyle::Clear ? 0 : std::max(penWidth_, 1);
     const int margin = penWidth_ / 2 + 2;
-    draw(polygon.boundingRect().adjusted(-margin, -margin, margin, margin));
+    const QRect box = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
+    const QRgb pen = toQColor(penColour_).rgb();
+    const QRgb brush = toQColor(brushColour_).rgb();
+    const QPoint anchor = polygon.first();
+    const QPolygon shape = polygon.translated(-anchor);
+    const QRect extent = shape.boundingRect();
+    const int reach = std::max({-extent.left(), extent.right(), -extent.top(), extent.bottom()}) + margin;
+    if (reach <= kStampReach && image_.rect().contains(box)) {
+        std::vector<int> key{kPolygonShape, width, count};
+        for (const QPoint& q : shape)
+            key.insert(key.end(), {q.x(), q.y()});
+        const PixelStamps::Stamp* s =
+            stamps_.stamp(key, reach, [&shape, width](QImage& sheet, QPoint at, QRgb inkPen, QRgb inkBrush) {
+                PaintPolygon(sheet, shape.translated(at), inkPen, inkBrush, width);
+            });
+        if (s && PixelStamps::apply(*s, image_, anchor, pen, brush)) {
+            draw(box);
+            return;
+        }
+    }
+    PaintPolygon(image_, polygon, pen, brush, width);
+    draw(box);
 }
 
 void Canvas::touch(const QRect& r)
@@ -132,7 +200,9 @@ void Canvas::touch(const QRect& r)
 void Canvas::draw(const QRect& r)
 {
     touch(r);
-    drawnSinceWipe_ |= r.intersected(image_.rect());
+    const QRect inside = r.intersected(image_.rect());
+    drawnSinceWipe_ |= inside;
+    drawnSinceFill_ |= inside;
 }
 
 Canvas::Changes Canvas::takeChanges()

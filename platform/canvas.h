@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/surface.h"
+#include "pixel_stamps.h"
 
 #include <QColor>
 #include <QImage>
@@ -50,6 +51,11 @@ public:
     Changes takeChanges();
 
 private:
+    // Shapes larger than this are painted directly rather than stamped.
+    static constexpr int kStampReach = 256;  // px from the first point
+    static constexpr int kLineShape = 0;
+    static constexpr int kPolygonShape = 1;
+
     void touch(const QRect& r);
     void draw(const QRect& r);
 
@@ -63,6 +69,11 @@ private:
     bool wiped_ = false;
     model::Colour wipeColour_ = 0;
     QRect drawnSinceWipe_;
+    // The image is one colour outside what was drawn since the last fill of all of it.
+    bool uniform_ = false;
+    model::Colour uniformColour_ = 0;
+    QRect drawnSinceFill_;
+    PixelStamps stamps_;
 };
 
 }  // namespace platform

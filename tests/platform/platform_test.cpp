@@ -9,9 +9,11 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPainter>
 #include <QTimer>
 
 #include <limits>
+#include <vector>
 
 using model::Colour;
 using platform::Canvas;
@@ -42,6 +44,9 @@ private slots:
     void farAwayEndPointsKeepTheirDirection_data();
     void farAwayEndPointsKeepTheirDirection();
     void dirtyAreaCoversWhatWasDrawn();
+    void repeatedShapesMatchThePainter_data();
+    void repeatedShapesMatchThePainter();
+    void refillChangesOnlyWhatWasDrawn();
     void timerPacing();
 };
 
@@ -152,6 +157,106 @@ void PlatformTest::dirtyAreaCoversWhatWasDrawn()
                 QVERIFY(dirty.contains(x, y));
     QVERIFY(dirty.width() < 40 && dirty.height() < 20);
     QVERIFY(c.takeDirty().isEmpty());
+}
+
+// Shapes drawn again elsewhere are copied from what the painter drew the first
+// time; everywhere on the image, also where they are cut off at its edges, the
+// pixels are the painter's own.
+void PlatformTest::repeatedShapesMatchThePainter_data()
+{
+    QTest::addColumn<QPolygon>("shape");  // two points: a line; more: a polygon
+    QTest::addColumn<int>("width");       // 0: a polygon without an outline
+    QTest::newRow("trail step") << QPolygon({QPoint(0, 0), QPoint(1, 0)}) << 4;
+    QTest::newRow("trail diagonal") << QPolygon({QPoint(0, 0), QPoint(2, -3)}) << 4;
+    QTest::newRow("trail upwards") << QPolygon({QPoint(0, 0), QPoint(0, -1)}) << 4;
+    QTest::newRow("odd width") << QPolygon({QPoint(0, 0), QPoint(-3, 2)}) << 3;
+    QTest::newRow("arrow shaft") << QPolygon({QPoint(0, 0), QPoint(22, -9)}) << 2;
+    QTest::newRow("arrow shaft steep") << QPolygon({QPoint(0, 0), QPoint(-5, 27)}) << 2;
+    QTest::newRow("hairline") << QPolygon({QPoint(0, 0), QPoint(17, 6)}) << 1;
+    QTest::newRow("arrow head") << QPolygon({QPoint(0, 0), QPoint(-11, 6), QPoint(-12, -6)}) << 0;
+    QTest::newRow("arrow head up") << QPolygon({QPoint(0, -8), QPoint(6, 4), QPoint(-7, 4)}) << 0;
+    QTest::newRow("outlined polygon") << QPolygon({QPoint(0, 0), QPoint(9, 3), QPoint(2, 11), QPoint(-4, 5)}) << 3;
+}
+
+void PlatformTest::repeatedShapesMatchThePainter()
+{
+    QFETCH(QPolygon, shape);
+    QFETCH(int, width);
+    constexpr int kSide = 48;
+    Canvas c(kSide, kSide);
+    c.setBrushColour(model::kWindowBackground);
+    c.fillRect(0, 0, kSide, kSide);
+    const QColor paper = platform::toQColor(model::kWindowBackground);
+    const QColor pen = platform::toQColor(model::kRed);
+    const QColor brush = platform::toQColor(model::kBlue);
+    QStringList wrong;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = -6; y < kSide + 6; y += 3) {
+            for (int x = -6; x < kSide + 6; x += 5) {
+                const QPolygon at = shape.translated(x, y);
+                QImage expected(kSide, kSide, QImage::Format_RGB32);
+                expected.fill(paper);
+                QPainter painter(&expected);
+                if (at.size() == 2) {
+                    QPen p(pen, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+                    p.setCosmetic(width <= 1);
+                    painter.setPen(p);
+                    painter.drawLine(at[0], at[1]);
+                } else {
+                    painter.setPen(width == 0 ? QPen(Qt::NoPen) : QPen(pen, width));
+                    painter.setBrush(brush);
+                    painter.drawPolygon(at);
+                }
+                painter.end();
+
+                c.setPenColour(model::kRed);
+                c.setBrushColour(model::kBlue);
+                c.setPenWidth(std::max(width, 1));
+                c.setPenStyle(width == 0 ? model::PenStyle::Clear : model::PenStyle::Solid);
+                if (at.size() == 2) {
+                    c.moveTo({at[0].x(), at[0].y()});
+                    c.lineTo({at[1].x(), at[1].y()});
+                } else {
+                    std::vector<model::PixelPoint> points;
+                    for (const QPoint& q : at)
+                        points.push_back({q.x(), q.y()});
+                    c.fillPolygon(points.data(), static_cast<int>(points.size()));
+                }
+                if (c.image() != expected)
+                    wrong << QString("(%1, %2)").arg(x).arg(y);
+                c.setPenStyle(model::PenStyle::Solid);
+                c.setBrushColour(model::kWindowBackground);
+                c.fillRect(0, 0, kSide, kSide);
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QString("differs at %1 places, first at %2").arg(wrong.size()).arg(wrong.value(0))));
+}
+
+void PlatformTest::refillChangesOnlyWhatWasDrawn()
+{
+    Canvas c = Blank();
+    c.setPenColour(model::kRed);
+    c.setPenWidth(4);
+    c.moveTo({20, 30});
+    c.lineTo({40, 35});
+    c.setBrushColour(model::kBlue);
+    c.fillRect(70, 70, 80, 90);
+    const QRect drawn = c.takeDirty();
+
+    // The same colour again: all of the image has it, only what was drawn changed.
+    c.setBrushColour(model::kWindowBackground);
+    c.fillRect(0, 0, 100, 100);
+    QCOMPARE(CountPixels(c, model::kWindowBackground), 100 * 100);
+    QCOMPARE(c.takeDirty(), drawn);
+    c.fillRect(0, 0, 100, 100);
+    QVERIFY(c.takeDirty().isEmpty());
+
+    // Another colour: everything changed.
+    c.setBrushColour(model::kBlack);
+    c.fillRect(-5, -5, 120, 120);
+    QCOMPARE(CountPixels(c, model::kBlack), 100 * 100);
+    QCOMPARE(c.takeDirty(), QRect(0, 0, 100, 100));
 }
 
 void PlatformTest::timerPacing()
