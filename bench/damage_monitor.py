@@ -5,7 +5,11 @@ timestamps), the pixels they cover, and, when a rectangle is given,
 how many seconds after its start stamp the whole rectangle had been painted
 at least once (the first full frame).
 
+With DAMAGE_LOG set to a file name, every rectangle is also written there
+(x y width height), to see where the pixels go.
+
 usage: damage_monitor.py [x y w h start-monotonic-seconds]"""
+import os
 import select
 import signal
 import sys
@@ -38,6 +42,7 @@ if len(sys.argv) == 6:
     missing = w * h
     panel = (x, y, w, h)
 full_frame_after = None
+log = open(os.environ["DAMAGE_LOG"], "a") if os.environ.get("DAMAGE_LOG") else None
 
 reports = 0
 updates = 0
@@ -57,6 +62,8 @@ while not stop:
             updates += 1
             last_stamp = event.timestamp
         pixels += a.width * a.height
+        if log:
+            print(a.x, a.y, a.width, a.height, file=log)
         if panel and full_frame_after is None:
             px, py, pw, ph = panel
             left, right = max(a.x, px), min(a.x + a.width, px + pw)

@@ -42,6 +42,16 @@ void BM_TickHandler(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TickHandler);
+// A fixed count, for bench/tick_instructions.sh: 1000 ticks are 15.6 s of a run.
+BENCHMARK(BM_TickHandler)->Iterations(1000);
+
+// One tick and its repaint, on its own so that bench/tick_instructions.sh can
+// count the instructions of exactly this.
+[[gnu::noinline]] void TickWithRepaint(TfrmMain& form)
+{
+    form.tmrMainTimer();
+    QCoreApplication::processEvents();
+}
 
 void BM_TickWithRepaint(benchmark::State& state)
 {
@@ -50,13 +60,13 @@ void BM_TickWithRepaint(benchmark::State& state)
     PrepareRun(form);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        form.tmrMainTimer();
-        QCoreApplication::processEvents();
+        TickWithRepaint(form);
         if (form.t > 3.0)
             form.t = 0;
     }
 }
 BENCHMARK(BM_TickWithRepaint);
+BENCHMARK(BM_TickWithRepaint)->Iterations(1000);
 
 // What the model computes in one tick (the frame and the two readouts), for
 // the same run and the same plot and overlay as the window's.

@@ -5,6 +5,7 @@
 #include "vector2d.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace model {
 
@@ -33,19 +34,53 @@ double ArrowAngle(PixelPoint from, PixelPoint to)
     return static_cast<double>(kTwoPi - lt);
 }
 
-std::array<PixelPoint, 3> ArrowHead(PixelPoint from, PixelPoint to)
+namespace {
+// The corners of the head relative to the end point, each offset truncated on
+// its own; they depend only on the shaft's direction.
+using Corners = std::array<std::array<long double, 2>, 3>;
+
+Corners HeadCorners(PixelPoint from, PixelPoint to)
 {
     const double theta = ArrowAngle(from, to);
     const double turns[3] = {0.0, kTwoThirdsPi, kFourThirdsPi};
-    std::array<PixelPoint, 3> head;
+    Corners corners;
     for (int k = 0; k < 3; ++k) {
         const double phi = static_cast<double>(static_cast<long double>(theta) + turns[k]);
         const long double lphi = phi;
-        // Each offset is truncated on its own before the end point is added.
-        const long double dx = TruncToInt(std::cos(lphi) * kHeadRadius);
-        const long double dy = TruncToInt(std::sin(lphi) * kHeadRadius);
-        head[k] = PixelPoint{TruncToInt(dx + to.x), TruncToInt(dy + to.y)};
+        corners[k] = {static_cast<long double>(TruncToInt(std::cos(lphi) * kHeadRadius)),
+                      static_cast<long double>(TruncToInt(std::sin(lphi) * kHeadRadius))};
     }
+    return corners;
+}
+}  // namespace
+
+std::array<PixelPoint, 3> ArrowHead(PixelPoint from, PixelPoint to)
+{
+    // A running arrow keeps its direction for many ticks, and the extended
+    // sine and cosine are slow: the last few directions are remembered.
+    struct Recent {
+        TVector2D direction;
+        Corners corners;
+        bool used = false;
+    };
+    constexpr std::size_t kRemembered = 4;
+    thread_local std::array<Recent, kRemembered> recent;
+    thread_local std::size_t oldest = 0;
+
+    const TVector2D d = Difference(from, to);
+    const Corners* corners = nullptr;
+    for (const Recent& r : recent)
+        if (r.used && r.direction.x == d.x && r.direction.y == d.y)
+            corners = &r.corners;
+    if (!corners) {
+        Recent& r = recent[oldest];
+        oldest = (oldest + 1) % kRemembered;
+        r = {d, HeadCorners(from, to), true};
+        corners = &r.corners;
+    }
+    std::array<PixelPoint, 3> head;
+    for (int k = 0; k < 3; ++k)
+        head[k] = PixelPoint{TruncToInt((*corners)[k][0] + to.x), TruncToInt((*corners)[k][1] + to.y)};
     return head;
 }
 

@@ -13,17 +13,6 @@
 namespace platform {
 
 namespace {
-// The run repaints a few small places every tick. Through X shared memory
-// each repaint of a place the X server may still be reading waits for a
-// round trip first; sending those few pixels over the connection costs less.
-// A user's own setting wins.
-int& BeforeToolkit(int& argc)
-{
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    return argc;
-}
-
 std::function<void(const QString&)>& ErrorSink()
 {
     static std::function<void(const QString&)> sink;
@@ -31,7 +20,7 @@ std::function<void(const QString&)>& ErrorSink()
 }
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(BeforeToolkit(argc), argv)
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Closing the panel hides it but the backdrop stays; quitting is explicit.
     setQuitOnLastWindowClosed(false);

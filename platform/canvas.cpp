@@ -92,7 +92,45 @@ Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB
     uniformColour_ = 0xFFFFFF;
 }
 
-model::Colour Canvas::pixel(int x, int y) const { return fromQColor(image_.pixelColor(x, y)); }
+model::Colour Canvas::pixel(int x, int y) const
+{
+    if (keyed_ && image_.pixel(x, y) == 0)
+        return key_;
+    return fromQColor(image_.pixelColor(x, y));
+}
+
+QRgb Canvas::stored(model::Colour c) const { return keyed_ && c == key_ ? 0u : toQColor(c).rgb(); }
+
+void Canvas::setTransparentColour(model::Colour c)
+{
+    if (keyed_ && c == key_)
+        return;
+    if (!keyed_)
+        image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb oldKey = keyed_ ? toQColor(key_).rgb() : 0u;
+    const QRgb newKey = toQColor(c).rgb();
+    for (int y = 0; y < image_.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x) {
+            if (keyed_ && row[x] == 0)
+                row[x] = oldKey;
+            else if (row[x] == newKey)
+                row[x] = 0;
+        }
+    }
+    keyed_ = true;
+    key_ = c;
+}
+
+void Canvas::clearTransparentColour(const QRect& r)
+{
+    const QRect inside = r.intersected(image_.rect());
+    const QRgb key = toQColor(key_).rgb();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::replace(row + inside.left(), row + inside.right() + 1, key, 0u);
+    }
+}
 
 void Canvas::lineTo(model::PixelPoint p)
 {
@@ -108,7 +146,7 @@ void Canvas::lineTo(model::PixelPoint p)
     const int width = std::max(penWidth_, 1);
     const int margin = penWidth_ / 2 + 2;
     const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
-    const QRgb pen = toQColor(penColour_).rgb();
+    const QRgb pen = stored(penColour_);
     const QPoint d = b - a;
     const int reach = std::max(std::abs(d.x()), std::abs(d.y())) + margin;
     if (reach <= kStampReach && image_.rect().contains(box)) {
@@ -121,7 +159,9 @@ void Canvas::lineTo(model::PixelPoint p)
             return;
         }
     }
-    PaintLine(image_, a, b, pen, width);
+    PaintLine(image_, a, b, toQColor(penColour_).rgb(), width);
+    if (keyed_ && penColour_ == key_)
+        clearTransparentColour(box);
     draw(box);
 }
 
@@ -129,14 +169,14 @@ void Canvas::fillRect(int left, int top, int right, int bottom)
 {
     const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (!r.contains(image_.rect())) {
-        PaintRect(image_, r, toQColor(brushColour_).rgb());
+        PaintRect(image_, r, stored(brushColour_));
         draw(r);
         return;
     }
     // Filling all of the image in the colour it already has outside what was
     // drawn since changes only what was drawn.
     const QRect changed = uniform_ && uniformColour_ == brushColour_ ? drawnSinceFill_ : image_.rect();
-    PaintRect(image_, changed, toQColor(brushColour_).rgb());
+    PaintRect(image_, changed, stored(brushColour_));
     touch(changed);
     uniform_ = true;
     uniformColour_ = brushColour_;
@@ -169,8 +209,8 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
     const int width = penStyle_ == model::PenStyle::Clear ? 0 : std::max(penWidth_, 1);
     const int margin = penWidth_ / 2 + 2;
     const QRect box = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
-    const QRgb pen = toQColor(penColour_).rgb();
-    const QRgb brush = toQColor(brushColour_).rgb();
+    const QRgb pen = stored(penColour_);
+    const QRgb brush = stored(brushColour_);
     const QPoint anchor = polygon.first();
     const QPolygon shape = polygon.translated(-anchor);
     const QRect extent = shape.boundingRect();
@@ -188,7 +228,9 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
             return;
         }
     }
-    PaintPolygon(image_, polygon, pen, brush, width);
+    PaintPolygon(image_, polygon, toQColor(penColour_).rgb(), toQColor(brushColour_).rgb(), width);
+    if (keyed_ && (penColour_ == key_ || brushColour_ == key_))
+        clearTransparentColour(box);
     draw(box);
 }
 

@@ -19,6 +19,12 @@ class Canvas : public model::Surface {
 public:
     Canvas(int width, int height);
 
+    // Pixels of one colour are kept fully transparent in the image (which is
+    // then premultiplied ARGB), so it can be shown over other pixels as it is.
+    // Reading a pixel still gives that colour. Changing the colour later
+    // converts the image.
+    void setTransparentColour(model::Colour c);
+
     void setPenColour(model::Colour c) override { penColour_ = c; }
     void setPenWidth(int width) override { penWidth_ = width; }
     void setPenStyle(model::PenStyle style) override { penStyle_ = style; }
@@ -51,6 +57,11 @@ public:
     Changes takeChanges();
 
 private:
+    // The value stored for a colour: transparent for the transparent colour.
+    QRgb stored(model::Colour c) const;
+    // The painter drew the transparent colour opaque inside r: make it clear again.
+    void clearTransparentColour(const QRect& r);
+
     // Shapes larger than this are painted directly rather than stamped.
     static constexpr int kStampReach = 256;  // px from the first point
     static constexpr int kLineShape = 0;
@@ -74,6 +85,8 @@ private:
     model::Colour uniformColour_ = 0;
     QRect drawnSinceFill_;
     PixelStamps stamps_;
+    bool keyed_ = false;
+    model::Colour key_ = 0;
 };
 
 }  // namespace platform

@@ -21,10 +21,12 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    // The host covers the whole parent, so it is asked to paint with every
+    // repaint beneath it; most of them do not reach the arrows.
+    void paintEvent(QPaintEvent* event) override
     {
         const QRect box = overlay_.shownBox_;
-        if (box.isEmpty())
+        if (box.isEmpty() || !event->region().intersects(box.translated(overlay_.shownPlace_)))
             return;
         QPainter painter(this);
         painter.drawImage(overlay_.shownPlace_ + box.topLeft(), overlay_.shown_, box);
@@ -51,11 +53,22 @@ Overlay::~Overlay() { delete host_; }
 
 QWidget* Overlay::host() const { return host_; }
 
+// The surface keeps the transparent colour as clear pixels, so what is shown
+// is a plain copy of its pixels.
 Canvas& Overlay::canvas()
 {
-    if (!canvas_)
+    if (!canvas_) {
         canvas_ = std::make_unique<Canvas>(size_.width(), size_.height());
+        canvas_->setTransparentColour(transparent_);
+    }
     return *canvas_;
+}
+
+void Overlay::setTransparentColour(model::Colour colour)
+{
+    transparent_ = colour;
+    if (canvas_)
+        canvas_->setTransparentColour(colour);
 }
 
 void Overlay::move(int left, int top)
@@ -65,19 +78,6 @@ void Overlay::move(int left, int top)
 
 void Overlay::setVisible(bool on) { host_->setVisible(on); }
 bool Overlay::isHidden() const { return host_->isHidden(); }
-
-QImage Overlay::Visible(const QRect& box) const
-{
-    QImage out(box.size(), QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = toQColor(transparent_).rgb();
-    for (int y = 0; y < box.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(canvas_->image().constScanLine(box.top() + y)) + box.left();
-        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < box.width(); ++x)
-            to[x] = (from[x] | 0xFF000000u) == key ? 0u : (from[x] | 0xFF000000u);
-    }
-    return out;
-}
 
 void Overlay::flush()
 {
@@ -90,15 +90,18 @@ void Overlay::flush()
     if (!(changes.wiped && changes.wipeColour == transparent_))
         box |= shownBox_ | changes.touched;
     box &= QRect(QPoint(0, 0), size_);
-    const QImage fresh = box.isEmpty() ? QImage() : Visible(box);
+    const QImage& drawn = canvas_->image();
     const auto rowBytes = static_cast<std::size_t>(box.width()) * sizeof(QRgb);
+    auto row = [](const QImage& image, const QRect& r, int y) {
+        return image.constScanLine(r.top() + y) + static_cast<std::size_t>(r.left()) * sizeof(QRgb);
+    };
     auto shownRow = [this](const QRect& r, int y) {
-        return reinterpret_cast<QRgb*>(shown_.scanLine(r.top() + y)) + r.left();
+        return shown_.scanLine(r.top() + y) + static_cast<std::size_t>(r.left()) * sizeof(QRgb);
     };
     if (place_ == shownPlace_ && box == shownBox_) {
         bool same = true;
         for (int y = 0; same && y < box.height(); ++y)
-            same = std::memcmp(shownRow(box, y), fresh.constScanLine(y), rowBytes) == 0;
+            same = std::memcmp(shownRow(box, y), row(drawn, box, y), rowBytes) == 0;
         if (same)
             return;  // nothing a user could see has changed
     }
@@ -107,7 +110,7 @@ void Overlay::flush()
     for (int y = 0; y < shownBox_.height(); ++y)
         std::memset(shownRow(shownBox_, y), 0, static_cast<std::size_t>(shownBox_.width()) * sizeof(QRgb));
     for (int y = 0; y < box.height(); ++y)
-        std::memcpy(shownRow(box, y), fresh.constScanLine(y), rowBytes);
+        std::memcpy(shownRow(box, y), row(drawn, box, y), rowBytes);
     shownBox_ = box;
     shownPlace_ = place_;
     host_->update(shownBox_.translated(shownPlace_));

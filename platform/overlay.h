@@ -27,7 +27,7 @@ public:
     // The drawing surface, created on first use at the overlay's size.
     Canvas& canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
-    void setTransparentColour(model::Colour colour) { transparent_ = colour; }
+    void setTransparentColour(model::Colour colour);
 
     int x() const { return place_.x(); }
     int y() const { return place_.y(); }
@@ -47,15 +47,13 @@ public:
 
 private:
     class Host;
-    // The opaque pixels of the surface inside a box, premultiplied, the rest clear.
-    QImage Visible(const QRect& box) const;
 
     QPointer<Host> host_;  // a child of the parent, which may delete it first
     QSize size_;
     QPoint place_;
     model::Colour transparent_;
     std::unique_ptr<Canvas> canvas_;
-    QImage shown_;        // what the host paints, premultiplied ARGB
+    QImage shown_;        // what the host paints, a copy of the surface's pixels
     QRect shownBox_;      // the part of shown_ that is not clear
     QPoint shownPlace_;   // where shown_ stands on the parent
 };

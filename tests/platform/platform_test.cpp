@@ -47,6 +47,7 @@ private slots:
     void repeatedShapesMatchThePainter_data();
     void repeatedShapesMatchThePainter();
     void refillChangesOnlyWhatWasDrawn();
+    void transparentColourIsKeptClear();
     void timerPacing();
 };
 
@@ -257,6 +258,47 @@ void PlatformTest::refillChangesOnlyWhatWasDrawn()
     c.fillRect(-5, -5, 120, 120);
     QCOMPARE(CountPixels(c, model::kBlack), 100 * 100);
     QCOMPARE(c.takeDirty(), QRect(0, 0, 100, 100));
+}
+
+// An overlay's surface: the transparent colour is stored clear, however it is
+// drawn (filled, stamped, or by the painter where a shape is cut off at the
+// edge), and reads back as that colour.
+void PlatformTest::transparentColourIsKeptClear()
+{
+    Canvas c(100, 100);
+    c.setTransparentColour(model::kWindowBackground);
+    QCOMPARE(c.image().pixel(5, 5), qRgb(255, 255, 255));  // white until filled
+    c.setBrushColour(model::kWindowBackground);
+    c.fillRect(0, 0, 100, 100);
+    c.setPenColour(model::kRed);
+    c.setPenWidth(4);
+    c.moveTo({10, 50});
+    c.lineTo({60, 50});
+    QCOMPARE(c.image().pixel(30, 50), platform::toQColor(model::kRed).rgb());
+    QCOMPARE(c.image().pixel(30, 70), 0u);
+    QCOMPARE(c.pixel(30, 70), model::kWindowBackground);
+
+    // The transparent colour drawn over the line, once stamped, once cut off.
+    c.setPenColour(model::kWindowBackground);
+    c.moveTo({10, 50});
+    c.lineTo({40, 50});
+    c.lineTo({150, 50});
+    const model::PixelPoint tri[] = {{0, 0}, {20, 0}, {0, 20}};
+    c.setBrushColour(model::kWindowBackground);
+    c.fillPolygon(tri, 3);
+    QCOMPARE(CountPixels(c, model::kWindowBackground), 100 * 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            QCOMPARE(c.image().pixel(x, y), 0u);
+
+    // Another transparent colour: the old one becomes a colour like any other.
+    c.setPenColour(model::kBlue);
+    c.moveTo({20, 20});
+    c.lineTo({30, 20});
+    c.setTransparentColour(model::kBlue);
+    QCOMPARE(c.image().pixel(25, 20), 0u);
+    QCOMPARE(c.pixel(25, 20), model::kBlue);
+    QCOMPARE(c.image().pixel(60, 60), platform::toQColor(model::kWindowBackground).rgb());
 }
 
 void PlatformTest::timerPacing()
