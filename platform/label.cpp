@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
+
+#include <cmath>
 
 namespace platform {
 
@@ -11,17 +14,24 @@ Label::Label(QWidget* parent, const QString& text) : QWidget(parent), text_(text
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    adjustSizeToText();
+    layOut();
 }
+
+Label::~Label() = default;
 
 void Label::setText(const QString& text)
 {
     if (text == text_)
         return;
     const QString old = text_;
+    const QGlyphRun before = run_;
+    const bool beforeShaped = shaped_;
+    const QSize oldSize = size();
     text_ = text;
-    adjustSizeToText();
-    update();
+    layOut();
+    // A new size repaints the old and new places already.
+    if (size() == oldSize)
+        update(changedArea(before, beforeShaped));
     if (describes_)
         describes_->setAccessibleDescription(text_);
     if (QAccessible::isActive()) {
@@ -49,7 +59,7 @@ void Label::setTransparent(bool on)
 void Label::setAutoSize(bool on)
 {
     autoSize_ = on;
-    adjustSizeToText();
+    layOut();
 }
 
 void Label::setFontPixels(const QString& family, int pixels, bool bold)
@@ -62,17 +72,58 @@ void Label::setFontPixels(const QString& family, int pixels, bool bold)
 
 void Label::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
-        adjustSizeToText();
+    if (event->type() == QEvent::FontChange) {
+        layOut();
+        update();
+    }
     QWidget::changeEvent(event);
 }
 
-void Label::adjustSizeToText()
+void Label::layOut()
 {
-    if (!autoSize_)
-        return;
-    const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(text_), metrics.height());
+    const QFont f = font();
+    if (!shaper_ || shaper_->font() != f || shaper_->font().resolveMask() != f.resolveMask())
+        shaper_ = std::make_unique<TextShaper>(f);
+    const QFontMetrics metrics(f);
+    ascent_ = metrics.ascent();
+    qreal advance = 0;
+    shaped_ = shaper_->shape(text_, run_, advance);
+    if (!shaped_)
+        run_ = QGlyphRun();
+    if (autoSize_)
+        resize(shaped_ ? qRound(advance) : metrics.horizontalAdvance(text_), metrics.height());
+}
+
+QRect Label::changedArea(const QGlyphRun& before, bool beforeShaped) const
+{
+    if (!beforeShaped || !shaped_ || before.rawFont() != run_.rawFont())
+        return rect();
+    const QList<quint32> oldGlyphs = before.glyphIndexes(), newGlyphs = run_.glyphIndexes();
+    const QList<QPointF> oldAt = before.positions(), newAt = run_.positions();
+    auto same = [&](qsizetype i, qsizetype j) { return oldGlyphs[i] == newGlyphs[j] && oldAt[i] == newAt[j]; };
+    // What the two share at the start and at the end is drawn alike.
+    qsizetype head = 0;
+    while (head < oldGlyphs.size() && head < newGlyphs.size() && same(head, head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < oldGlyphs.size() - head && tail < newGlyphs.size() - head &&
+           same(oldGlyphs.size() - 1 - tail, newGlyphs.size() - 1 - tail))
+        ++tail;
+    const QRawFont face = run_.rawFont();
+    QRectF area;
+    for (qsizetype i = head; i < oldGlyphs.size() - tail; ++i)
+        area |= face.boundingRect(oldGlyphs[i]).translated(oldAt[i]);
+    for (qsizetype j = head; j < newGlyphs.size() - tail; ++j)
+        area |= face.boundingRect(newGlyphs[j]).translated(newAt[j]);
+    if (area.isNull())
+        return QRect();
+    // Hinting and smoothing may reach a pixel or so past the outline.
+    constexpr int kSlack = 2;
+    return QRect(QPoint(static_cast<int>(std::floor(area.left())) - kSlack,
+                        static_cast<int>(std::floor(area.top())) + ascent_ - kSlack),
+                 QPoint(static_cast<int>(std::ceil(area.right())) + kSlack,
+                        static_cast<int>(std::ceil(area.bottom())) + ascent_ + kSlack))
+        .intersected(rect());
 }
 
 void Label::paintEvent(QPaintEvent*)
@@ -81,8 +132,13 @@ void Label::paintEvent(QPaintEvent*)
     if (!transparent_)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
+    if (shaped_) {
+        if (!run_.isEmpty())
+            painter.drawGlyphRun(QPointF(0, ascent_), run_);
+        return;
+    }
     painter.setFont(font());
-    painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), text_);
+    painter.drawText(QPoint(0, ascent_), text_);
 }
 
 }  // namespace platform

@@ -1,9 +1,15 @@
 // A text label that sizes itself to its text (the font's advance and height)
-// and is filled with its parent's colour unless transparent.
+// and is filled with its parent's colour unless transparent. A changed text
+// repaints only the characters that differ.
 #pragma once
 
+#include "text_shaper.h"
+
+#include <QGlyphRun>
 #include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace platform {
 
@@ -12,6 +18,7 @@ class Label : public QWidget {
 
 public:
     Label(QWidget* parent, const QString& text = QString());
+    ~Label() override;
 
     QString text() const { return text_; }
     void setText(const QString& text);
@@ -29,12 +36,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void adjustSizeToText();
+    // Lays the text out and, when sizing itself, takes the text's size.
+    void layOut();
+    // Where two layouts of the text differ, or the whole label when either
+    // was not put together from glyphs.
+    QRect changedArea(const QGlyphRun& before, bool beforeShaped) const;
 
     QString text_;
     bool transparent_ = false;
     bool autoSize_ = true;
     QPointer<QWidget> describes_;
+    std::unique_ptr<TextShaper> shaper_;
+    QGlyphRun run_;        // the text's glyphs, baseline at y = 0
+    bool shaped_ = false;  // whether run_ holds the text; if not, it is drawn in full
+    int ascent_ = 0;
 };
 
 }  // namespace platform

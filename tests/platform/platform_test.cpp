@@ -2,14 +2,18 @@
 #include "offscreen_main.h"
 
 #include "model/colours.h"
+#include "model/readout_format.h"
 #include "platform/canvas.h"
+#include "platform/text_shaper.h"
 #include "platform/timer.h"
 #include "platform/timer_slots.h"
 #include "canvas_pixels.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <limits>
@@ -48,6 +52,9 @@ private slots:
     void repeatedShapesMatchThePainter();
     void refillChangesOnlyWhatWasDrawn();
     void transparentColourIsKeptClear();
+    void shapedTextIsTheToolkitsOwn_data();
+    void shapedTextIsTheToolkitsOwn();
+    void textOutsideTheFaceIsDeclined();
     void timerPacing();
 };
 
@@ -299,6 +306,97 @@ void PlatformTest::transparentColourIsKeptClear()
     QCOMPARE(c.image().pixel(25, 20), 0u);
     QCOMPARE(c.pixel(25, 20), model::kBlue);
     QCOMPARE(c.image().pixel(60, 60), platform::toQColor(model::kWindowBackground).rgb());
+}
+
+// Texts put together from shaped characters and pairs have the glyphs, places,
+// advance and pixels of the toolkit shaping and drawing them whole.
+void PlatformTest::shapedTextIsTheToolkitsOwn_data()
+{
+    QTest::addColumn<QFont>("font");
+    auto pixels = [](const char* family, int px, bool bold) {
+        QFont f(family);
+        f.setPixelSize(px);
+        f.setBold(bold);
+        return f;
+    };
+    QFont tickFont("Arial");
+    tickFont.setPointSize(14);
+    QTest::newRow("heading") << pixels("Arial", 13, true);
+    QTest::newRow("readout") << pixels("Arial", 13, false);
+    QTest::newRow("subscript") << pixels("Arial", 11, false);
+    QTest::newRow("small") << pixels("Arial", 8, false);
+    QTest::newRow("symbol") << pixels("MS Sans Serif", 12, false);
+    QTest::newRow("window") << pixels("MS Sans Serif", 11, false);
+    QTest::newRow("tick labels") << tickFont;
+}
+
+void PlatformTest::shapedTextIsTheToolkitsOwn()
+{
+    QFETCH(QFont, font);
+    QStringList texts = {"Poloha y", "Rychlost v", QString::fromUtf8("Zrychlení a"),
+                         QString::fromUtf8("Okamžitá poloha"), "Rychlost animace", "x [m]", "y [m]", "x = ", "-10", "5"};
+    for (const char32_t separator : {U'.', U','}) {
+        for (int i = -2100; i <= 2100; i += 37) {
+            texts << QString::fromStdString(model::PositionReadout(i % 2 ? 'x' : 'y', i / 100.0, separator));
+            texts << QString::fromStdString(model::ParameterReadout(i / 200.0, i % 3 ? "m/s" : "m", separator));
+        }
+    }
+    platform::TextShaper shaper(font);
+    const QFontMetrics metrics(font);
+    QStringList declined, wrong;
+    for (const QString& text : texts) {
+        QGlyphRun run;
+        qreal advance = 0;
+        if (!shaper.shape(text, run, advance)) {
+            declined << text;
+            continue;
+        }
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        line.setPosition(QPointF(0, -line.ascent()));
+        const QList<QGlyphRun> whole = line.glyphRuns();
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        for (const QGlyphRun& r : whole) {
+            indexes << r.glyphIndexes();
+            positions << r.positions();
+        }
+        QImage expected(metrics.horizontalAdvance(text) + 4, metrics.height(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QImage drawn = expected;
+        {
+            QPainter p(&expected);
+            p.setFont(font);
+            p.drawText(QPoint(0, metrics.ascent()), text);
+            QPainter q(&drawn);
+            if (!run.isEmpty())
+                q.drawGlyphRun(QPointF(0, metrics.ascent()), run);
+        }
+        if (run.glyphIndexes() != indexes || run.positions() != positions || qRound(advance) != metrics.horizontalAdvance(text) ||
+            drawn != expected)
+            wrong << text;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable("differ: " + wrong.join(" | ")));
+    // The designed fonts shape these texts pairwise; were they declined, the
+    // labels would still be right, only slower.
+    QVERIFY2(declined.isEmpty(), qPrintable("declined: " + declined.join(" | ")));
+}
+
+void PlatformTest::textOutsideTheFaceIsDeclined()
+{
+    QFont font("Arial");
+    font.setPixelSize(13);
+    platform::TextShaper shaper(font);
+    QGlyphRun run;
+    qreal advance = 0;
+    QVERIFY(shaper.shape("x = 1.00 m", run, advance));
+    // A character the face lacks comes from another font: shaped whole instead.
+    QVERIFY(!shaper.shape(QString::fromUtf8("x = 1.00 m \u2603\U0001F600"), run, advance));
+    QVERIFY(shaper.shape("x = 2.00 m", run, advance));
+    QVERIFY(shaper.shape(QString(), run, advance));
+    QCOMPARE(advance, 0.0);
 }
 
 void PlatformTest::timerPacing()
