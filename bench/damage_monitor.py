@@ -2,13 +2,15 @@
 reports on the root window (raw rectangles), until SIGTERM or SIGINT. Prints
 the number of reports, of screen updates (reports with distinct server
 timestamps), the pixels they cover, and, when a rectangle is given,
-how many seconds after its start stamp the whole rectangle had been painted
-at least once (the first full frame).
+how many seconds after the start stamp the whole rectangle had been painted
+at least once (the first full frame); the stamp, seconds of the monotonic
+clock, is read from the file given once the monitor is stopped, so the
+program can be started after the monitor is ready.
 
 With DAMAGE_LOG set to a file name, every rectangle is also written there
 (x y width height), to see where the pixels go.
 
-usage: damage_monitor.py [x y w h start-monotonic-seconds]"""
+usage: damage_monitor.py [x y w h start-stamp-file]"""
 import os
 import select
 import signal
@@ -32,16 +34,19 @@ d.damage_query_version()
 root = d.screen().root
 root.damage_create(damage.DamageReportRawRectangles)
 d.sync()
+# Creating the damage object reports the whole screen once: not a repaint.
+while d.pending_events():
+    d.next_event()
 print("ready", flush=True)
 
 panel = None
 if len(sys.argv) == 6:
     x, y, w, h = (int(v) for v in sys.argv[1:5])
-    started = float(sys.argv[5])
+    stamp_file = sys.argv[5]
     painted = [bytearray(w) for _ in range(h)]
     missing = w * h
     panel = (x, y, w, h)
-full_frame_after = None
+full_frame_at = None
 log = open(os.environ["DAMAGE_LOG"], "a") if os.environ.get("DAMAGE_LOG") else None
 
 reports = 0
@@ -63,8 +68,8 @@ while not stop:
             last_stamp = event.timestamp
         pixels += a.width * a.height
         if log:
-            print(a.x, a.y, a.width, a.height, file=log)
-        if panel and full_frame_after is None:
+            print(a.x, a.y, a.width, a.height, f"{time.monotonic():.4f}", file=log)
+        if panel and full_frame_at is None:
             px, py, pw, ph = panel
             left, right = max(a.x, px), min(a.x + a.width, px + pw)
             if left < right:
@@ -73,10 +78,11 @@ while not stop:
                     missing -= line[left - px:right - px].count(0)
                     line[left - px:right - px] = b"\x01" * (right - left)
             if missing == 0:
-                full_frame_after = time.monotonic() - started
+                full_frame_at = time.monotonic()
 
 print(f"reports {reports}")
 print(f"updates {updates}")
 print(f"pixels {pixels}")
 if panel:
-    print(f"full_frame_after {full_frame_after if full_frame_after is not None else 'never'}")
+    started = float(open(stamp_file).read())
+    print(f"full_frame_after {full_frame_at - started if full_frame_at is not None else 'never'}")

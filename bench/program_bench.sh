@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The whole program on a private Xvfb: start to the first full frame, then a
-# fixed 10-second run with both arrow kinds on (the body stays on the plot):
+# The whole program on a private Xvfb and session bus: start to the first
+# full frame, then a fixed 10-second run with both arrow kinds on (the body stays on the plot):
 # the program's and the X server's CPU (from /proc), ticks per second (from
 # the marker's place when paused), pixels the X server repainted per tick
 # (DAMAGE on the root window) and the program's peak memory. Prints figures,
@@ -12,17 +12,28 @@ DESKTOP=x11
 . "$here/../tests/system/desktop_session.sh"
 xvfb_pid=${pids[0]}
 
+# A session bus, as every desktop session has: without one the D-Bus library
+# (asked by the toolkit's screen-reader bridge) launches a bus of its own at
+# start-up, which alone takes about 100 ms here.
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+pids+=($!)
+wait_for 100 test -s "$work/bus" || fail "no session bus"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
-# Start, watched by the damage monitor from before the program exists.
-/usr/bin/python3 "$here/damage_monitor.py" $px $py 800 600 "$(python3 -c 'import time; print(time.monotonic())')" \
-    >"$work/start.txt" &
+# Start, watched by the damage monitor from before the program exists. The
+# first screenshot repaints the whole screen once; it is taken before.
+shot
+/usr/bin/python3 "$here/damage_monitor.py" $px $py 800 600 "$work/started" >"$work/start.txt" &
 monitor=$!
 pids+=($monitor)
 wait_for 50 grep -qs ready "$work/start.txt"
-start_ns=$(date +%s%N)
-"$binary" >"$work/app.log" 2>&1 &
+# The start stamp is taken just before the program replaces the stamping process.
+/usr/bin/python3 -c 'import os, sys, time
+open(sys.argv[1], "w").write(repr(time.monotonic()))
+os.execv(sys.argv[2], sys.argv[2:])' "$work/started" "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!
 wait_for 150 panel_shown || fail "no panel"
 sleep 1
