@@ -23,9 +23,7 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
-# Start, watched by the damage monitor from before the program exists. The
-# first screenshot repaints the whole screen once; it is taken before.
-shot
+# Start, watched by the damage monitor from before the program exists.
 /usr/bin/python3 "$here/damage_monitor.py" $px $py 800 600 "$work/started" >"$work/start.txt" &
 monitor=$!
 pids+=($monitor)
