@@ -66,8 +66,12 @@ void PaintPolygon(QImage& target, const QPolygon& polygon, QRgb pen, QRgb brush,
 void PaintRect(QImage& target, const QRect& r, QRgb colour)
 {
     const QRect inside = r.intersected(target.rect());
+    if (inside.isEmpty())
+        return;
+    uchar* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
         std::fill(row + inside.left(), row + inside.right() + 1, colour);
     }
 }
@@ -148,14 +152,17 @@ void Canvas::lineTo(model::PixelPoint p)
     const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
     const QRgb pen = stored(penColour_);
     const QPoint d = b - a;
-    const int reach = std::max(std::abs(d.x()), std::abs(d.y())) + margin;
-    if (reach <= kStampReach && image_.rect().contains(box)) {
-        const PixelStamps::Stamp* s = stamps_.stamp({kLineShape, width, d.x(), d.y()}, reach,
-                                                    [d, width](QImage& sheet, QPoint at, QRgb ink, QRgb) {
-                                                        PaintLine(sheet, at, at + d, ink, width);
-                                                    });
+    const QRect extent = box.translated(-a);
+    if (std::max(extent.width(), extent.height()) <= kStampSize && image_.rect().contains(box)) {
+        PixelStamps::Key key;
+        key.add({kLineShape, width, d.x(), d.y()});
+        const PixelStamps::Stamp* s = stamps_.find(key);
+        if (!s)
+            s = stamps_.take(key, extent, [d, width](QImage& sheet, QPoint at, QRgb ink, QRgb) {
+                PaintLine(sheet, at, at + d, ink, width);
+            });
         if (s && PixelStamps::apply(*s, image_, a, pen, pen)) {
-            draw(box);
+            draw(box, s, a);
             return;
         }
     }
@@ -175,12 +182,27 @@ void Canvas::fillRect(int left, int top, int right, int bottom)
     }
     // Filling all of the image in the colour it already has outside what was
     // drawn since changes only what was drawn.
-    const QRect changed = uniform_ && uniformColour_ == brushColour_ ? drawnSinceFill_ : image_.rect();
-    PaintRect(image_, changed, stored(brushColour_));
+    const bool same = uniform_ && uniformColour_ == brushColour_;
+    const QRect changed = same ? drawnSinceFill_ : image_.rect();
+    if (same && drawnRowsKnown_) {
+        // Rows of stamps, inside the image by construction.
+        uchar* bits = image_.bits();
+        const qsizetype stride = image_.bytesPerLine();
+        const QRgb colour = stored(brushColour_);
+        for (const QRect& drawn : drawnRows_)
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                std::fill(row + drawn.left(), row + drawn.right() + 1, colour);
+            }
+    } else {
+        PaintRect(image_, changed, stored(brushColour_));
+    }
     touch(changed);
     uniform_ = true;
     uniformColour_ = brushColour_;
     drawnSinceFill_ = QRect();
+    drawnRows_.clear();
+    drawnRowsKnown_ = true;
     wiped_ = true;
     wipeColour_ = brushColour_;
     drawnSinceWipe_ = QRect();
@@ -213,18 +235,19 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
     const QRgb brush = stored(brushColour_);
     const QPoint anchor = polygon.first();
     const QPolygon shape = polygon.translated(-anchor);
-    const QRect extent = shape.boundingRect();
-    const int reach = std::max({-extent.left(), extent.right(), -extent.top(), extent.bottom()}) + margin;
-    if (reach <= kStampReach && image_.rect().contains(box)) {
-        std::vector<int> key{kPolygonShape, width, count};
-        for (const QPoint& q : shape)
-            key.insert(key.end(), {q.x(), q.y()});
-        const PixelStamps::Stamp* s =
-            stamps_.stamp(key, reach, [&shape, width](QImage& sheet, QPoint at, QRgb inkPen, QRgb inkBrush) {
+    const QRect extent = box.translated(-anchor);
+    PixelStamps::Key key;
+    bool named = key.add({kPolygonShape, width, count});
+    for (const QPoint& q : shape)
+        named = named && key.add({q.x(), q.y()});
+    if (named && std::max(extent.width(), extent.height()) <= kStampSize && image_.rect().contains(box)) {
+        const PixelStamps::Stamp* s = stamps_.find(key);
+        if (!s)
+            s = stamps_.take(key, extent, [&shape, width](QImage& sheet, QPoint at, QRgb inkPen, QRgb inkBrush) {
                 PaintPolygon(sheet, shape.translated(at), inkPen, inkBrush, width);
             });
         if (s && PixelStamps::apply(*s, image_, anchor, pen, brush)) {
-            draw(box);
+            draw(box, s, anchor);
             return;
         }
     }
@@ -239,12 +262,25 @@ void Canvas::touch(const QRect& r)
     dirty_ |= r.intersected(image_.rect());
 }
 
-void Canvas::draw(const QRect& r)
+void Canvas::draw(const QRect& r, const PixelStamps::Stamp* stamped, QPoint anchor)
 {
     touch(r);
     const QRect inside = r.intersected(image_.rect());
     drawnSinceWipe_ |= inside;
     drawnSinceFill_ |= inside;
+    // What a stamp covers is known row by row; anything else by its box. A
+    // surface drawn on for long (the plot) keeps only the box.
+    if (!drawnRowsKnown_)
+        return;
+    if (drawnRows_.size() + (stamped ? stamped->runs.size() : 1) > kMaxDrawnRows) {
+        drawnRows_.clear();
+        drawnRowsKnown_ = false;
+    } else if (stamped) {
+        for (const PixelStamps::Run& run : stamped->runs)
+            drawnRows_.push_back(QRect(anchor.x() + run.left, anchor.y() + run.dy, run.right - run.left, 1));
+    } else {
+        drawnRows_.push_back(inside);
+    }
 }
 
 Canvas::Changes Canvas::takeChanges()

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <vector>
+
 namespace platform {
 
 QColor toQColor(model::Colour c);
@@ -63,12 +65,13 @@ private:
     void clearTransparentColour(const QRect& r);
 
     // Shapes larger than this are painted directly rather than stamped.
-    static constexpr int kStampReach = 256;  // px from the first point
+    static constexpr int kStampSize = 512;  // px, each side
     static constexpr int kLineShape = 0;
     static constexpr int kPolygonShape = 1;
 
     void touch(const QRect& r);
-    void draw(const QRect& r);
+    // Notes what an operation drew within r: the rows of its stamp when given.
+    void draw(const QRect& r, const PixelStamps::Stamp* stamped = nullptr, QPoint anchor = QPoint());
 
     QImage image_;
     model::Colour penColour_ = 0x000000;
@@ -84,6 +87,9 @@ private:
     bool uniform_ = false;
     model::Colour uniformColour_ = 0;
     QRect drawnSinceFill_;
+    static constexpr std::size_t kMaxDrawnRows = 4096;
+    std::vector<QRect> drawnRows_;  // what was drawn since that fill, when known
+    bool drawnRowsKnown_ = true;
     PixelStamps stamps_;
     bool keyed_ = false;
     model::Colour key_ = 0;

@@ -11,40 +11,56 @@ constexpr QRgb kPenInk = 0xFF000000u;
 constexpr QRgb kBrushInk = 0xFF0000FFu;
 }  // namespace
 
-std::size_t PixelStamps::KeyHash::operator()(const std::vector<int>& key) const
+bool PixelStamps::Key::add(std::initializer_list<int> values)
+{
+    if (size_ + values.size() > kCapacity)
+        return false;
+    for (const int v : values)
+        values_[size_++] = v;
+    return true;
+}
+
+std::size_t PixelStamps::KeyHash::operator()(const Key& key) const
 {
     std::size_t h = 1469598103934665603ull;
-    for (const int v : key)
-        h = (h ^ static_cast<unsigned>(v)) * 1099511628211ull;
+    for (std::size_t i = 0; i < key.size_; ++i)
+        h = (h ^ static_cast<unsigned>(key.values_[i])) * 1099511628211ull;
     return h;
 }
 
-const PixelStamps::Stamp* PixelStamps::stamp(const std::vector<int>& key, int reach, const Painter& paint)
+const PixelStamps::Stamp* PixelStamps::find(const Key& key) const
+{
+    const auto found = stamps_.find(key);
+    return found == stamps_.end() || found->second.cut ? nullptr : &found->second;
+}
+
+const PixelStamps::Stamp* PixelStamps::take(const Key& key, const QRect& extent, const Painter& paint)
 {
     if (const auto found = stamps_.find(key); found != stamps_.end())
         return found->second.cut ? nullptr : &found->second;
     if (stamps_.size() >= kMaxStamps)
         stamps_.clear();
 
-    const int side = 2 * reach + 1;
-    QImage sheet(side, side, QImage::Format_RGB32);
+    QImage sheet(extent.size(), QImage::Format_RGB32);
     sheet.fill(kPaper);
-    paint(sheet, QPoint(reach, reach), kPenInk, kBrushInk);
+    paint(sheet, -extent.topLeft(), kPenInk, kBrushInk);
 
     Stamp s;
-    for (int y = 0; y < side; ++y) {
+    const int w = sheet.width(), h = sheet.height();
+    for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(sheet.constScanLine(y));
-        for (int x = 0; x < side;) {
+        for (int x = 0; x < w;) {
             if (row[x] == kPaper) {
                 ++x;
                 continue;
             }
             const QRgb ink = row[x];
             const int left = x;
-            while (x < side && row[x] == ink)
+            while (x < w && row[x] == ink)
                 ++x;
-            s.runs.push_back({y - reach, left - reach, x - reach, ink == kPenInk ? Ink::Pen : Ink::Brush});
-            s.cut = s.cut || y == 0 || y == side - 1 || left == 0 || x == side;
+            s.runs.push_back({y + extent.top(), left + extent.left(), x + extent.left(),
+                              ink == kPenInk ? Ink::Pen : Ink::Brush});
+            s.cut = s.cut || y == 0 || y == h - 1 || left == 0 || x == w;
         }
     }
     const Stamp& kept = stamps_.emplace(key, std::move(s)).first->second;
@@ -58,8 +74,10 @@ bool PixelStamps::apply(const Stamp& s, QImage& image, QPoint anchor, QRgb pen, 
         if (y < 0 || y >= image.height() || anchor.x() + r.left < 0 || anchor.x() + r.right > image.width())
             return false;
     }
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (const Run& r : s.runs) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(anchor.y() + r.dy));
+        auto* row = reinterpret_cast<QRgb*>(bits + (anchor.y() + r.dy) * stride);
         std::fill(row + anchor.x() + r.left, row + anchor.x() + r.right, r.ink == Ink::Pen ? pen : brush);
     }
     return true;
