@@ -73,6 +73,7 @@ void Label::setFontPixels(const QString& family, int pixels, bool bold)
 void Label::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
+        shaper_.reset();
         layOut();
         update();
     }
@@ -82,8 +83,8 @@ void Label::changeEvent(QEvent* event)
 void Label::layOut()
 {
     const QFont f = font();
-    if (!shaper_ || shaper_->font() != f || shaper_->font().resolveMask() != f.resolveMask())
-        shaper_ = std::make_unique<TextShaper>(f);
+    if (!shaper_)
+        shaper_ = TextShaper::forFont(f);
     const QFontMetrics metrics(f);
     ascent_ = metrics.ascent();
     qreal advance = 0;

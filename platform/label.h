@@ -46,7 +46,7 @@ private:
     bool transparent_ = false;
     bool autoSize_ = true;
     QPointer<QWidget> describes_;
-    std::unique_ptr<TextShaper> shaper_;
+    std::shared_ptr<TextShaper> shaper_;
     QGlyphRun run_;        // the text's glyphs, baseline at y = 0
     bool shaped_ = false;  // whether run_ holds the text; if not, it is drawn in full
     int ascent_ = 0;

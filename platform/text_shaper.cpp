@@ -1,5 +1,6 @@
 #include "text_shaper.h"
 
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 namespace platform {
@@ -28,6 +29,18 @@ Shaped ShapeInFull(const QString& text, const QFont& font)
 }  // namespace
 
 TextShaper::TextShaper(const QFont& font) : font_(font) {}
+
+std::shared_ptr<TextShaper> TextShaper::forFont(const QFont& font)
+{
+    // The key names the font with every attribute; the resolution is part of
+    // how the toolkit lays it out, so it is part of the key as well.
+    static QHash<QString, std::shared_ptr<TextShaper>> shapers;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(QFontMetricsF(font).height());
+    std::shared_ptr<TextShaper>& shaper = shapers[key];
+    if (!shaper || shaper->font() != font)
+        shaper = std::make_shared<TextShaper>(font);
+    return shaper;
+}
 
 const TextShaper::Glyph& TextShaper::glyph(char16_t c)
 {

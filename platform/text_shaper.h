@@ -12,11 +12,17 @@
 #include <QRawFont>
 #include <QString>
 
+#include <memory>
+
 namespace platform {
 
 class TextShaper {
 public:
     explicit TextShaper(const QFont& font);
+
+    // One shaper for each font, shared by all labels in it, for the life of
+    // the program: what one label learned of a font another need not.
+    static std::shared_ptr<TextShaper> forFont(const QFont& font);
 
     const QFont& font() const { return font_; }
 
