@@ -363,19 +363,25 @@ void PlatformTest::shapedTextIsTheToolkitsOwn()
             indexes << r.glyphIndexes();
             positions << r.positions();
         }
-        QImage expected(metrics.horizontalAdvance(text) + 4, metrics.height(), QImage::Format_RGB32);
-        expected.fill(Qt::white);
-        QImage drawn = expected;
-        {
-            QPainter p(&expected);
-            p.setFont(font);
-            p.drawText(QPoint(0, metrics.ascent()), text);
-            QPainter q(&drawn);
-            if (!run.isEmpty())
-                q.drawGlyphRun(QPointF(0, metrics.ascent()), run);
+        bool sameLook = true;
+        for (const qreal density : {1.0, 2.0}) {  // and on high-density screens
+            QImage expected(QSize(metrics.horizontalAdvance(text) + 4, metrics.height()) * density,
+                            QImage::Format_RGB32);
+            expected.setDevicePixelRatio(density);
+            expected.fill(Qt::white);
+            QImage drawn = expected;
+            {
+                QPainter p(&expected);
+                p.setFont(font);
+                p.drawText(QPoint(0, metrics.ascent()), text);
+                QPainter q(&drawn);
+                if (!run.isEmpty())
+                    q.drawGlyphRun(QPointF(0, metrics.ascent()), run);
+            }
+            sameLook = sameLook && drawn == expected;
         }
         if (run.glyphIndexes() != indexes || run.positions() != positions || qRound(advance) != metrics.horizontalAdvance(text) ||
-            drawn != expected)
+            !sameLook)
             wrong << text;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable("differ: " + wrong.join(" | ")));
