@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 using namespace model;
 
 TEST(FormatFixed2, RoundingAndSign)
@@ -56,4 +63,39 @@ TEST(Readouts, UnitsAndRange)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(r.text, r.expected);
     }
+}
+
+// The 18-digit rounding agrees with printf's "%.17Le" on every magnitude a
+// readout can show, near powers of ten and halves included.
+TEST(Significant18, AgreesWithPrintf)
+{
+    std::vector<double> values = {0.001, 0.125, 0.5, 1.0, 2.675, 9.995, 10.0, 99.99999999999999, 100.0, 999.999,
+                                  999.9999999999999, 1000.005 - 1000.0, 0.3, 1.5};
+    for (int p = -3; p <= 2; ++p) {
+        const double ten = std::pow(10.0, p);
+        values.insert(values.end(), {ten, std::nextafter(ten, 0.0), std::nextafter(ten, 1e9)});
+    }
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> exponent(-3.0, 3.0);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(std::pow(10.0, exponent(random)));
+    for (int i = 0; i < 20000; ++i)  // hundredths and their halves, as the readouts step
+        values.push_back(i / 200.0);
+    int wrong = 0;
+    for (const double v : values) {
+        const long double magnitude = std::fabs(static_cast<long double>(v));
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17Le", magnitude);
+        std::string digits;
+        const char* p = buf;
+        for (; *p && *p != 'e'; ++p)
+            if (*p >= '0' && *p <= '9')
+                digits += *p;
+        const SignificantDigits s = Significant18(magnitude);
+        if (s.digits != digits || s.exponent != std::atoi(p + 1)) {
+            if (++wrong <= 5)
+                ADD_FAILURE() << buf << " but " << s.digits << "e" << s.exponent;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
