@@ -82,17 +82,23 @@ void Label::changeEvent(QEvent* event)
 
 void Label::layOut()
 {
-    const QFont f = font();
-    if (!shaper_)
+    if (!shaper_) {
+        const QFont f = font();
         shaper_ = TextShaper::forFont(f);
-    const QFontMetrics metrics(f);
-    ascent_ = metrics.ascent();
+        const QFontMetrics metrics(f);
+        ascent_ = metrics.ascent();
+        lineHeight_ = metrics.height();
+    }
     qreal advance = 0;
     shaped_ = shaper_->shape(text_, run_, advance);
     if (!shaped_)
         run_ = QGlyphRun();
-    if (autoSize_)
-        resize(shaped_ ? qRound(advance) : metrics.horizontalAdvance(text_), metrics.height());
+    if (!autoSize_)
+        return;
+    // Resizing to the same size still costs the toolkit a geometry change.
+    const QSize fitting(shaped_ ? qRound(advance) : QFontMetrics(font()).horizontalAdvance(text_), lineHeight_);
+    if (fitting != size())
+        resize(fitting);
 }
 
 QRect Label::changedArea(const QGlyphRun& before, bool beforeShaped) const

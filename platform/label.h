@@ -49,7 +49,8 @@ private:
     std::shared_ptr<TextShaper> shaper_;
     QGlyphRun run_;        // the text's glyphs, baseline at y = 0
     bool shaped_ = false;  // whether run_ holds the text; if not, it is drawn in full
-    int ascent_ = 0;
+    int ascent_ = 0;      // of the font, taken with the shaper
+    int lineHeight_ = 0;
 };
 
 }  // namespace platform
