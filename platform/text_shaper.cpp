@@ -1,5 +1,6 @@
 #include "text_shaper.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
@@ -30,11 +31,25 @@ Shaped ShapeInFull(const QString& text, const QFont& font)
 
 TextShaper::TextShaper(const QFont& font) : font_(font) {}
 
+namespace {
+QHash<QString, std::shared_ptr<TextShaper>>& Shapers()
+{
+    static QHash<QString, std::shared_ptr<TextShaper>> shapers;
+    static const bool cleared = [] {
+        // The shapers hold the toolkit's fonts: let them go with the toolkit.
+        qAddPostRoutine([] { Shapers().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return shapers;
+}
+}  // namespace
+
 std::shared_ptr<TextShaper> TextShaper::forFont(const QFont& font)
 {
     // The key names the font with every attribute; the resolution is part of
     // how the toolkit lays it out, so it is part of the key as well.
-    static QHash<QString, std::shared_ptr<TextShaper>> shapers;
+    QHash<QString, std::shared_ptr<TextShaper>>& shapers = Shapers();
     const QString key = font.key() + QLatin1Char('/') + QString::number(QFontMetricsF(font).height());
     std::shared_ptr<TextShaper>& shaper = shapers[key];
     if (!shaper || shaper->font() != font)
