@@ -27,11 +27,7 @@ Shaped ShapeInFull(const QString& text, const QFont& font)
     }
     return s;
 }
-}  // namespace
 
-TextShaper::TextShaper(const QFont& font) : font_(font) {}
-
-namespace {
 QHash<QString, std::shared_ptr<TextShaper>>& Shapers()
 {
     static QHash<QString, std::shared_ptr<TextShaper>> shapers;
@@ -44,6 +40,8 @@ QHash<QString, std::shared_ptr<TextShaper>>& Shapers()
     return shapers;
 }
 }  // namespace
+
+TextShaper::TextShaper(const QFont& font) : font_(font) {}
 
 std::shared_ptr<TextShaper> TextShaper::forFont(const QFont& font)
 {
