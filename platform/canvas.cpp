@@ -4,7 +4,6 @@
 #include <QPolygon>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace platform {
 
