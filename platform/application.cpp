@@ -18,9 +18,23 @@ std::function<void(const QString&)>& ErrorSink()
     static std::function<void(const QString&)> sink;
     return sink;
 }
+
+// Settings the toolkit reads only while the application object is made.
+int& BeforeToolkit(int& argc)
+{
+    // On X11 the toolkit sends frames through shared memory, and then waits
+    // for the X server (a round trip, waking two threads) before it paints
+    // again where the last frame was: a running readout makes that every
+    // tick. Frames sent over the connection need no wait; for a few hundred
+    // changed pixels a tick the copying costs far less. A user's own choice
+    // stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    return argc;
+}
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(BeforeToolkit(argc), argv)
 {
     // Closing the panel hides it but the backdrop stays; quitting is explicit.
     setQuitOnLastWindowClosed(false);

@@ -3,12 +3,21 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
 
 #include <cmath>
 
 namespace platform {
+
+namespace {
+bool SentAsOneBox()
+{
+    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
+    return xcb;
+}
+}  // namespace
 
 Label::Label(QWidget* parent, const QString& text) : QWidget(parent), text_(text)
 {
@@ -30,8 +39,16 @@ void Label::setText(const QString& text)
     text_ = text;
     layOut();
     // A new size repaints the old and new places already.
-    if (size() == oldSize)
-        update(changedArea(before, beforeShaped));
+    if (size() == oldSize) {
+        const QRegion changed = changedArea(before, beforeShaped);
+        // On X11 the toolkit reports a frame's changes to the X server as one
+        // box around them all; a label sent on its own keeps the box of a
+        // readout and that of a moving body far from it small.
+        if (SentAsOneBox())
+            repaint(changed);
+        else
+            update(changed);
+    }
     if (describes_)
         describes_->setAccessibleDescription(text_);
     if (QAccessible::isActive()) {

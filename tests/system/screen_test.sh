@@ -54,6 +54,45 @@ expect "Pauza is disabled after a click on the backdrop" [ "$(darkest $((px + 36
 expect "program ended after a click on the backdrop" kill -0 "$app_pid"
 quit_by_cross
 
+if [ "$DESKTOP" = x11 ] || [ "$DESKTOP" = openbox ]; then
+    # A run sends the window only the places that change. Paused, the screen
+    # must equal the whole window sent afresh: a screen-sized window is put
+    # over it and taken away, and the program repaints everything it covered.
+    start_program
+    key Tab Tab
+    key --repeat 20 Up                  # vy0 = 2 m/s
+    key Tab
+    key --repeat 12 Down                # ay0 = -1.2 m/s²
+    key Tab Tab
+    key --repeat 15 Right               # vx0 = 1.5 m/s
+    click $((px + 662)) $((py + 560))   # Vektor rychlosti
+    click $((px + 662)) $((py + 584))   # Složky vektoru rychlosti
+    click $((px + 309)) $((py + 20))    # Start
+    expect_within 50 "the run did not start" readouts_shown
+    left_start() { ! marker_at 453 294; }
+    expect_within 50 "the body did not move" left_start
+    click $((px + 397)) $((py + 20))    # Pauza
+    panel_crop() { convert "$work/shot.png" -crop "800x600+$px+$py" +repage "$work/$1.png"; }
+    settled() { shot && panel_crop now && cmp -s "$work/now.png" "$work/paused.png" || { cp "$work/now.png" "$work/paused.png"; false; }; }
+    expect_within 50 "the panel did not settle after Pauza" settled
+    /usr/bin/python3 - <<'PY'
+from Xlib import X, display
+d = display.Display()
+s = d.screen()
+cover = s.root.create_window(0, 0, s.width_in_pixels, s.height_in_pixels, 0, s.root_depth,
+                             background_pixel=0xFF00FF, override_redirect=True,
+                             event_mask=X.StructureNotifyMask | X.ExposureMask)
+cover.map()
+while d.next_event().type != X.Expose:
+    pass
+cover.destroy()
+d.sync()
+PY
+    same_as_paused() { shot && panel_crop now && [ "$(compare -metric AE "$work/now.png" "$work/paused.png" null: 2>&1)" = 0 ]; }
+    expect_within 50 "the screen after a run differs from the window repainted whole" same_as_paused
+    quit_by_cross
+fi
+
 if [ "$DESKTOP" = openbox ]; then
     # The desktop's close shortcut ends the program; the panel does not come back.
     start_program
