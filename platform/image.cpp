@@ -1,6 +1,7 @@
 #include "image.h"
 
 #include "application.h"
+#include "label.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,7 @@ Image::~Image() = default;
 
 void Image::setPicture(const QPixmap& picture)
 {
+    Label::sendChangedTexts();
     picture_ = picture;
     update();
 }
@@ -31,8 +33,10 @@ void Image::flush()
 {
     if (canvas_) {
         const QRect dirty = canvas_->takeDirty();
-        if (!dirty.isEmpty())
+        if (!dirty.isEmpty()) {
+            Label::sendChangedTexts();
             update(dirty);
+        }
     }
 }
 

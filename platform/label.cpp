@@ -19,6 +19,8 @@ bool SentAsOneBox()
 }
 }  // namespace
 
+bool Label::textsUnsent_ = false;
+
 Label::Label(QWidget* parent, const QString& text) : QWidget(parent), text_(text)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -39,16 +41,9 @@ void Label::setText(const QString& text)
     text_ = text;
     layOut();
     // A new size repaints the old and new places already.
-    if (size() == oldSize) {
-        const QRegion changed = changedArea(before, beforeShaped);
-        // On X11 the toolkit reports a frame's changes to the X server as one
-        // box around them all; a label sent on its own keeps the box of a
-        // readout and that of a moving body far from it small.
-        if (SentAsOneBox())
-            repaint(changed);
-        else
-            update(changed);
-    }
+    if (size() == oldSize)
+        update(changedArea(before, beforeShaped));
+    textsUnsent_ = SentAsOneBox();
     if (describes_)
         describes_->setAccessibleDescription(text_);
     if (QAccessible::isActive()) {
@@ -58,6 +53,14 @@ void Label::setText(const QString& text)
         QAccessibleValueChangeEvent valueChanged(this, text_);
         QAccessible::updateAccessibility(&valueChanged);
     }
+}
+
+void Label::sendChangedTexts()
+{
+    if (!textsUnsent_)
+        return;
+    textsUnsent_ = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void Label::setDescribes(QWidget* control)

@@ -31,6 +31,12 @@ public:
     // screen reader on a slider hears its value as the readout shows it.
     void setDescribes(QWidget* control);
 
+    // On X11 the toolkit tells the X server about a frame's changes as one
+    // box around them all. Changed texts are sent before a picture changes,
+    // so that a readout's box and a moving body's stay apart; pictures call
+    // this before they change.
+    static void sendChangedTexts();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent* event) override;
@@ -51,6 +57,8 @@ private:
     bool shaped_ = false;  // whether run_ holds the text; if not, it is drawn in full
     int ascent_ = 0;      // of the font, taken with the shaper
     int lineHeight_ = 0;
+
+    static bool textsUnsent_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "overlay.h"
 
 #include "control_placement.h"
+#include "label.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -106,6 +107,7 @@ void Overlay::flush()
             return;  // nothing a user could see has changed
     }
 
+    Label::sendChangedTexts();
     host_->update(shownBox_.translated(shownPlace_));
     for (int y = 0; y < shownBox_.height(); ++y)
         std::memset(shownRow(shownBox_, y), 0, static_cast<std::size_t>(shownBox_.width()) * sizeof(QRgb));
