@@ -20,8 +20,9 @@ pids+=($!)
 wait_for 100 test -s "$work/bus" || fail "no session bus"
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
+# CPU time of all the process's threads in ns: finer than the clock ticks of
+# /proc/PID/stat, which at 100 per second make a 10 s run at 2 % only 20 ticks.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
 
 # Start, watched by the damage monitor from before the program exists.
 /usr/bin/python3 "$here/damage_monitor.py" $px $py 800 600 "$work/started" >"$work/start.txt" &
@@ -54,13 +55,13 @@ click $((px + 662)) $((py + 584))   # Složky vektoru rychlosti
 monitor=$!
 pids+=($monitor)
 wait_for 50 grep -qs ready "$work/run.txt"
-app_before=$(cpu_ticks "$app_pid") x_before=$(cpu_ticks "$xvfb_pid")
+app_before=$(cpu_ns "$app_pid") x_before=$(cpu_ns "$xvfb_pid")
 click $((px + 309)) $((py + 20))    # Start
 run_started=$(date +%s%N)
 sleep 10
 click $((px + 397)) $((py + 20))    # Pauza
 run_ended=$(date +%s%N)
-app_after=$(cpu_ticks "$app_pid") x_after=$(cpu_ticks "$xvfb_pid")
+app_after=$(cpu_ns "$app_pid") x_after=$(cpu_ns "$xvfb_pid")
 kill -TERM "$monitor"; wait "$monitor" || true
 peak_kib=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
 
@@ -72,17 +73,17 @@ read -r offset page_width width <<<"$(tr -d '+' <<<"$marker")"
 quit_by_cross
 
 /usr/bin/python3 - "$offset" "$width" "$((run_ended - run_started))" "$((app_after - app_before))" \
-    "$((x_after - x_before))" "$hz" "$(awk '/^pixels/ { print $2 }' "$work/run.txt")" \
+    "$((x_after - x_before))" "$(awk '/^pixels/ { print $2 }' "$work/run.txt")" \
     "$(awk '/^updates/ { print $2 }' "$work/run.txt")" "$first_frame" "$peak_kib" <<'PY'
 import sys
-offset, width, run_ns, app_cpu, x_cpu, hz, pixels, updates, first, peak = sys.argv[1:]
+offset, width, run_ns, app_cpu, x_cpu, pixels, updates, first, peak = sys.argv[1:]
 seconds = int(run_ns) / 1e9
 centre = int(offset) + int(width) / 2           # plot pixel of the marker's centre
 x = (centre - 345) / 22.5                       # m
 ticks = (x + 5) / 1.5 / 0.009999999776482582
 print(f"start to first full frame   {float(first) * 1000:.0f} ms" if first != "never" else "start to first full frame   never")
-print(f"program CPU during the run  {int(app_cpu) / int(hz) / seconds * 100:.1f} % of a core")
-print(f"X server CPU during the run {int(x_cpu) / int(hz) / seconds * 100:.1f} % of a core")
+print(f"program CPU during the run  {int(app_cpu) / 1e9 / seconds * 100:.1f} % of a core")
+print(f"X server CPU during the run {int(x_cpu) / 1e9 / seconds * 100:.1f} % of a core")
 print(f"ticks per second            {ticks / seconds:.1f}")
 print(f"screen updates per second   {int(updates) / seconds:.1f}")
 print(f"pixels repainted per tick   {int(pixels) / ticks:.0f}")
