@@ -24,14 +24,31 @@ void Image::setPicture(const QPixmap& picture)
 
 Canvas& Image::canvas()
 {
-    if (!canvas_)
+    if (!canvas_) {
         canvas_ = std::make_unique<Canvas>(width(), height());
+        updateOpaque();
+    }
     return *canvas_;
+}
+
+// A surface without transparency that covers the control is painted in
+// full: the panel need not paint beneath it.
+void Image::updateOpaque()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, canvas_ && !canvas_->image().hasAlphaChannel() &&
+                                              QRect(QPoint(0, 0), canvas_->image().size()).contains(rect()));
+}
+
+void Image::resizeEvent(QResizeEvent* event)
+{
+    updateOpaque();
+    QWidget::resizeEvent(event);
 }
 
 void Image::flush()
 {
     if (canvas_) {
+        updateOpaque();
         const QRect dirty = canvas_->takeDirty();
         if (!dirty.isEmpty()) {
             Label::sendChangedTexts();

@@ -32,9 +32,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void updateOpaque();
+
     QPixmap picture_;
     std::unique_ptr<Canvas> canvas_;
 };

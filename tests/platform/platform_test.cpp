@@ -4,6 +4,7 @@
 #include "model/colours.h"
 #include "model/readout_format.h"
 #include "platform/canvas.h"
+#include "platform/image.h"
 #include "platform/text_shaper.h"
 #include "platform/timer.h"
 #include "platform/timer_slots.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTimer>
@@ -52,6 +54,7 @@ private slots:
     void repeatedShapesMatchThePainter();
     void refillChangesOnlyWhatWasDrawn();
     void transparentColourIsKeptClear();
+    void panelShowsWhereAnImageDrawsNothing();
     void shapedTextIsTheToolkitsOwn_data();
     void shapedTextIsTheToolkitsOwn();
     void textOutsideTheFaceIsDeclined();
@@ -306,6 +309,38 @@ void PlatformTest::transparentColourIsKeptClear()
     QCOMPARE(c.image().pixel(25, 20), 0u);
     QCOMPARE(c.pixel(25, 20), model::kBlue);
     QCOMPARE(c.image().pixel(60, 60), platform::toQColor(model::kWindowBackground).rgb());
+}
+
+// An image paints only where its surface is and where the surface is not
+// clear; elsewhere what lies beneath shows, repainted, not left from before.
+void PlatformTest::panelShowsWhereAnImageDrawsNothing()
+{
+    QWidget panel;
+    panel.setGeometry(0, 0, 60, 60);
+    panel.setAutoFillBackground(true);
+    auto setPanelColour = [&](Qt::GlobalColor c) {
+        QPalette p = panel.palette();
+        p.setColor(QPalette::Window, c);
+        panel.setPalette(p);
+    };
+    setPanelColour(Qt::red);
+    platform::Image grown(&panel), clear(&panel);
+    grown.setGeometry(0, 0, 20, 20);
+    clear.setGeometry(30, 0, 20, 20);
+    grown.canvas().setBrushColour(model::kBlue);
+    grown.canvas().fillRect(0, 0, 20, 20);
+    grown.resize(30, 30);  // the surface keeps its size
+    clear.canvas().setTransparentColour(model::kWindowBackground);
+    clear.canvas().setBrushColour(model::kWindowBackground);
+    clear.canvas().fillRect(0, 0, 20, 20);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    setPanelColour(Qt::green);
+    panel.repaint();
+    const QImage shown = panel.screen()->grabWindow(panel.winId()).toImage();
+    QCOMPARE(shown.pixel(10, 10), platform::toQColor(model::kBlue).rgb());
+    QCOMPARE(shown.pixel(25, 25), QColor(Qt::green).rgb());
+    QCOMPARE(shown.pixel(40, 10), QColor(Qt::green).rgb());
 }
 
 // Texts put together from shaped characters and pairs have the glyphs, places,
