@@ -4,7 +4,9 @@
 # the program's and the X server's CPU (from /proc), ticks per second (from
 # the marker's place when paused), pixels the X server repainted per tick
 # (DAMAGE on the root window) and the program's peak memory. Prints figures,
-# asserts nothing. usage: bench/program_bench.sh [path/to/kinovra]
+# asserts nothing. Then, as a floor for the program's CPU, what the toolkit
+# alone costs at the same pace (bench/toolkit_floor.cpp, next to the binary).
+# usage: bench/program_bench.sh [path/to/kinovra]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "${1:-$here/../build/kinovra}")
@@ -89,3 +91,9 @@ print(f"screen updates per second   {int(updates) / seconds:.1f}")
 print(f"pixels repainted per tick   {int(pixels) / ticks:.0f}")
 print(f"peak memory                 {int(peak) / 1024:.0f} MiB")
 PY
+
+# The toolkit alone at the same pace on the same server, when it was built.
+floor=$(dirname "$binary")/bench/toolkit_floor
+if [ -x "$floor" ]; then
+    "$floor" 2>/dev/null
+fi

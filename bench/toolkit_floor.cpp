@@ -1,0 +1,74 @@
+// What the toolkit alone costs at the program's pace, as a floor for the
+// program's own figure: the same application object and timer, a window the
+// size of the panel, and each tick two 12 x 12 px boxes repainted as two
+// frames, as a tick sends the readouts and the plot's changes. Prints the CPU
+// used over 640 ticks (10 s) after 64 to settle; asserts nothing.
+// usage: toolkit_floor (on a display)
+#include "platform/application.h"
+#include "platform/timer.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double WallSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+class Box : public QWidget {
+public:
+    using QWidget::QWidget;
+    int shade = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(shade & 255, 0, 0)); }
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    platform::Application app(argc, argv);
+    QWidget panel;
+    panel.setGeometry(0, 0, 800, 600);
+    panel.setAutoFillBackground(true);
+    Box first(&panel), second(&panel);
+    first.setGeometry(700, 540, 12, 12);
+    second.setGeometry(300, 300, 12, 12);
+    panel.show();
+
+    constexpr int kSettle = 64, kTicks = 640;
+    int ticks = 0;
+    double cpuStart = 0, wallStart = 0;
+    platform::Timer timer;
+    timer.setInterval(15);
+    timer.onTimer = [&] {
+        if (++ticks == kSettle) {
+            cpuStart = CpuSeconds();
+            wallStart = WallSeconds();
+        }
+        first.shade = second.shade = ticks;
+        first.update();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        second.update();
+        if (ticks == kSettle + kTicks) {
+            std::printf("toolkit floor CPU          %.1f %% of a core\n",
+                        (CpuSeconds() - cpuStart) / (WallSeconds() - wallStart) * 100);
+            QCoreApplication::quit();
+        }
+    };
+    timer.setEnabled(true);
+    return app.exec();
+}
