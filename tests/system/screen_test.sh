@@ -72,8 +72,19 @@ if [ "$DESKTOP" = x11 ] || [ "$DESKTOP" = openbox ]; then
     left_start() { ! marker_at 453 294; }
     expect_within 50 "the body did not move" left_start
     click $((px + 397)) $((py + 20))    # Pauza
+    # Off the panel, the pointer's crossings as the cover comes and goes
+    # change no control's hover look.
+    xdotool mousemove $((px - 20)) $((py + 300))
     panel_crop() { convert "$work/shot.png" -crop "800x600+$px+$py" +repage "$work/$1.png"; }
-    settled() { shot && panel_crop now && cmp -s "$work/now.png" "$work/paused.png" || { cp "$work/now.png" "$work/paused.png"; false; }; }
+    # The button reads "Pokračovat", wider than "Pauza", once the run is paused.
+    paused_shown() { [ "$(darkest $((px + 370)) $((py + 14)) 9 12)" -lt 80 ]; }
+    settled() {
+        shot && paused_shown || return 1
+        panel_crop now
+        cmp -s "$work/now.png" "$work/paused.png" && return 0
+        cp "$work/now.png" "$work/paused.png"
+        return 1
+    }
     expect_within 50 "the panel did not settle after Pauza" settled
     /usr/bin/python3 - <<'PY'
 from Xlib import X, display
@@ -89,7 +100,12 @@ cover.destroy()
 d.sync()
 PY
     same_as_paused() { shot && panel_crop now && [ "$(compare -metric AE "$work/now.png" "$work/paused.png" null: 2>&1)" = 0 ]; }
-    expect_within 50 "the screen after a run differs from the window repainted whole" same_as_paused
+    differing() {  # where the panel now differs from the paused one, as the panel's WxH+X+Y
+        convert "$work/now.png" "$work/paused.png" -compose difference -composite -trim -format "%wx%h%X%Y" info:
+    }
+    wait_for 50 same_as_paused ||
+        fail "the screen after a run differs from the window repainted whole, in $(differing)"
+    checks=$((checks + 1))
     quit_by_cross
 fi
 
