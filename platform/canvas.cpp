@@ -224,32 +224,42 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
         top > image_.height() + penWidth_)
         return;
 
-    QPolygon polygon;
-    for (int i = 0; i < count; ++i)
-        polygon << QPoint(points[i].x, points[i].y);
     const int width = penStyle_ == model::PenStyle::Clear ? 0 : std::max(penWidth_, 1);
     const int margin = penWidth_ / 2 + 2;
-    const QRect box = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
+    const QPoint anchor(points[0].x, points[0].y);
+    auto polygonAt = [points, count](QPoint origin) {
+        QPolygon polygon(count);
+        for (int i = 0; i < count; ++i)
+            polygon[i] = QPoint(points[i].x, points[i].y) - origin;
+        return polygon;
+    };
     const QRgb pen = stored(penColour_);
     const QRgb brush = stored(brushColour_);
-    const QPoint anchor = polygon.first();
-    const QPolygon shape = polygon.translated(-anchor);
-    const QRect extent = box.translated(-anchor);
     PixelStamps::Key key;
     bool named = key.add({kPolygonShape, width, count});
-    for (const QPoint& q : shape)
-        named = named && key.add({q.x(), q.y()});
-    if (named && std::max(extent.width(), extent.height()) <= kStampSize && image_.rect().contains(box)) {
-        const PixelStamps::Stamp* s = stamps_.find(key);
-        if (!s)
-            s = stamps_.take(key, extent, [&shape, width](QImage& sheet, QPoint at, QRgb inkPen, QRgb inkBrush) {
-                PaintPolygon(sheet, shape.translated(at), inkPen, inkBrush, width);
-            });
-        if (s && PixelStamps::apply(*s, image_, anchor, pen, brush)) {
-            draw(box, s, anchor);
-            return;
+    for (int i = 0; named && i < count; ++i)
+        named = key.add({points[i].x - anchor.x(), points[i].y - anchor.y()});
+    if (named && right - left + 2 * margin < kStampSize && bottom - top + 2 * margin < kStampSize) {
+        const QRect box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                                QPoint(static_cast<int>(right), static_cast<int>(bottom)))
+                              .adjusted(-margin, -margin, margin, margin);
+        if (image_.rect().contains(box)) {
+            const PixelStamps::Stamp* s = stamps_.find(key);
+            if (!s) {
+                const QPolygon shape = polygonAt(anchor);
+                s = stamps_.take(key, box.translated(-anchor),
+                                 [&shape, width](QImage& sheet, QPoint at, QRgb inkPen, QRgb inkBrush) {
+                                     PaintPolygon(sheet, shape.translated(at), inkPen, inkBrush, width);
+                                 });
+            }
+            if (s && PixelStamps::apply(*s, image_, anchor, pen, brush)) {
+                draw(box, s, anchor);
+                return;
+            }
         }
     }
+    const QPolygon polygon = polygonAt(QPoint());
+    const QRect box = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
     PaintPolygon(image_, polygon, toQColor(penColour_).rgb(), toQColor(brushColour_).rgb(), width);
     if (keyed_ && (penColour_ == key_ || brushColour_ == key_))
         clearTransparentColour(box);

@@ -93,16 +93,22 @@ void Overlay::flush()
     box &= QRect(QPoint(0, 0), size_);
     const QImage& drawn = canvas_->image();
     const auto rowBytes = static_cast<std::size_t>(box.width()) * sizeof(QRgb);
-    auto row = [](const QImage& image, const QRect& r, int y) {
-        return image.constScanLine(r.top() + y) + static_cast<std::size_t>(r.left()) * sizeof(QRgb);
+    // Row addresses from the bits and stride once: asking the image for each
+    // row checks for sharing every time.
+    const uchar* drawnBits = drawn.constBits();
+    const qsizetype drawnStride = drawn.bytesPerLine();
+    uchar* shownBits = shown_.bits();
+    const qsizetype shownStride = shown_.bytesPerLine();
+    auto row = [&](const QRect& r, int y) {
+        return drawnBits + (r.top() + y) * drawnStride + static_cast<qsizetype>(r.left()) * sizeof(QRgb);
     };
-    auto shownRow = [this](const QRect& r, int y) {
-        return shown_.scanLine(r.top() + y) + static_cast<std::size_t>(r.left()) * sizeof(QRgb);
+    auto shownRow = [&](const QRect& r, int y) {
+        return shownBits + (r.top() + y) * shownStride + static_cast<qsizetype>(r.left()) * sizeof(QRgb);
     };
     if (place_ == shownPlace_ && box == shownBox_) {
         bool same = true;
         for (int y = 0; same && y < box.height(); ++y)
-            same = std::memcmp(shownRow(box, y), row(drawn, box, y), rowBytes) == 0;
+            same = std::memcmp(shownRow(box, y), row(box, y), rowBytes) == 0;
         if (same)
             return;  // nothing a user could see has changed
     }
@@ -112,7 +118,7 @@ void Overlay::flush()
     for (int y = 0; y < shownBox_.height(); ++y)
         std::memset(shownRow(shownBox_, y), 0, static_cast<std::size_t>(shownBox_.width()) * sizeof(QRgb));
     for (int y = 0; y < box.height(); ++y)
-        std::memcpy(shownRow(box, y), row(drawn, box, y), rowBytes);
+        std::memcpy(shownRow(box, y), row(box, y), rowBytes);
     shownBox_ = box;
     shownPlace_ = place_;
     host_->update(shownBox_.translated(shownPlace_));
