@@ -2,7 +2,8 @@
 // program's own figure: the same application object and timer, a window the
 // size of the panel, and each tick two 12 x 12 px boxes repainted as two
 // frames, as a tick sends the readouts and the plot's changes. Prints the CPU
-// used over 640 ticks (10 s) after 64 to settle; asserts nothing.
+// used over 640 ticks (10 s) after 64 to settle, then over as many ticks that
+// repaint nothing: what waking at that pace alone costs. Asserts nothing.
 // usage: toolkit_floor (on a display)
 #include "platform/application.h"
 #include "platform/timer.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
 
     constexpr int kSettle = 64, kTicks = 640;
     int ticks = 0;
+    bool painting = true;
     double cpuStart = 0, wallStart = 0;
     platform::Timer timer;
     timer.setInterval(15);
@@ -59,14 +61,24 @@ int main(int argc, char** argv)
             cpuStart = CpuSeconds();
             wallStart = WallSeconds();
         }
-        first.shade = second.shade = ticks;
-        first.update();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        second.update();
+        if (painting) {
+            first.shade = second.shade = ticks;
+            first.update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            second.update();
+        }
         if (ticks == kSettle + kTicks) {
-            std::printf("toolkit floor CPU          %.1f %% of a core\n",
-                        (CpuSeconds() - cpuStart) / (WallSeconds() - wallStart) * 100);
-            QCoreApplication::quit();
+            const double percent = (CpuSeconds() - cpuStart) / (WallSeconds() - wallStart) * 100;
+            if (painting) {
+                std::printf("toolkit floor CPU          %.1f %% of a core\n", percent);
+                std::printf("  of which waking alone    ");
+                std::fflush(stdout);
+                painting = false;
+                ticks = 0;
+            } else {
+                std::printf("%.1f %% of a core\n", percent);
+                QCoreApplication::quit();
+            }
         }
     };
     timer.setEnabled(true);
