@@ -108,8 +108,9 @@ void Canvas::setTransparentColour(model::Colour c)
 {
     if (keyed_ && c == key_)
         return;
+    // In place: a second copy of a large surface would raise the peak memory.
     if (!keyed_)
-        image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image_.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QRgb oldKey = keyed_ ? toQColor(key_).rgb() : 0u;
     const QRgb newKey = toQColor(c).rgb();
     for (int y = 0; y < image_.height(); ++y) {

@@ -30,7 +30,7 @@ protected:
         if (box.isEmpty() || !event->region().intersects(box.translated(overlay_.shownPlace_)))
             return;
         QPainter painter(this);
-        painter.drawImage(overlay_.shownPlace_ + box.topLeft(), overlay_.shown_, box);
+        painter.drawImage(overlay_.shownPlace_ + box.topLeft(), overlay_.shown_, QRect(QPoint(0, 0), box.size()));
     }
 
 private:
@@ -43,10 +43,8 @@ Overlay::Overlay(QWidget* parent, const QRect& geometry, model::Colour transpare
       size_(geometry.size()),
       place_(geometry.topLeft()),
       transparent_(transparent),
-      shown_(size_, QImage::Format_ARGB32_Premultiplied),
       shownPlace_(place_)
 {
-    shown_.fill(Qt::transparent);
 }
 
 // The host paints from this overlay's picture: it must not outlive it.
@@ -97,28 +95,28 @@ void Overlay::flush()
     // row checks for sharing every time.
     const uchar* drawnBits = drawn.constBits();
     const qsizetype drawnStride = drawn.bytesPerLine();
-    uchar* shownBits = shown_.bits();
-    const qsizetype shownStride = shown_.bytesPerLine();
-    auto row = [&](const QRect& r, int y) {
-        return drawnBits + (r.top() + y) * drawnStride + static_cast<qsizetype>(r.left()) * sizeof(QRgb);
-    };
-    auto shownRow = [&](const QRect& r, int y) {
-        return shownBits + (r.top() + y) * shownStride + static_cast<qsizetype>(r.left()) * sizeof(QRgb);
+    auto row = [&](int y) {
+        return drawnBits + (box.top() + y) * drawnStride + static_cast<qsizetype>(box.left()) * sizeof(QRgb);
     };
     if (place_ == shownPlace_ && box == shownBox_) {
+        const uchar* shownBits = shown_.constBits();
         bool same = true;
         for (int y = 0; same && y < box.height(); ++y)
-            same = std::memcmp(shownRow(box, y), row(box, y), rowBytes) == 0;
+            same = std::memcmp(shownBits + y * shown_.bytesPerLine(), row(y), rowBytes) == 0;
         if (same)
             return;  // nothing a user could see has changed
     }
 
     Label::sendChangedTexts();
     host_->update(shownBox_.translated(shownPlace_));
-    for (int y = 0; y < shownBox_.height(); ++y)
-        std::memset(shownRow(shownBox_, y), 0, static_cast<std::size_t>(shownBox_.width()) * sizeof(QRgb));
+    // Only what is drawn is kept, from the top left; the copy grows to the
+    // largest box so far rather than being made anew each time.
+    if (box.width() > shown_.width() || box.height() > shown_.height())
+        shown_ = QImage(std::max(box.width(), shown_.width()), std::max(box.height(), shown_.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+    uchar* shownBits = shown_.bits();
     for (int y = 0; y < box.height(); ++y)
-        std::memcpy(shownRow(box, y), row(box, y), rowBytes);
+        std::memcpy(shownBits + y * shown_.bytesPerLine(), row(y), rowBytes);
     shownBox_ = box;
     shownPlace_ = place_;
     host_->update(shownBox_.translated(shownPlace_));

@@ -53,9 +53,9 @@ private:
     QPoint place_;
     model::Colour transparent_;
     std::unique_ptr<Canvas> canvas_;
-    QImage shown_;        // what the host paints, a copy of the surface's pixels
-    QRect shownBox_;      // the part of shown_ that is not clear
-    QPoint shownPlace_;   // where shown_ stands on the parent
+    QImage shown_;        // what the host paints: the surface's pixels in shownBox_, from the top left
+    QRect shownBox_;      // where on the surface anything is not clear
+    QPoint shownPlace_;   // where the surface stood on the parent when shown
 };
 
 }  // namespace platform
