@@ -5,6 +5,7 @@
 #include "model/readout_format.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/overlay.h"
 #include "platform/text_shaper.h"
 #include "platform/timer.h"
 #include "platform/timer_slots.h"
@@ -55,6 +56,7 @@ private slots:
     void refillChangesOnlyWhatWasDrawn();
     void transparentColourIsKeptClear();
     void panelShowsWhereAnImageDrawsNothing();
+    void overlayShowsWhatIsDrawnNowWhereItIsNow();
     void shapedTextIsTheToolkitsOwn_data();
     void shapedTextIsTheToolkitsOwn();
     void textOutsideTheFaceIsDeclined();
@@ -341,6 +343,60 @@ void PlatformTest::panelShowsWhereAnImageDrawsNothing()
     QCOMPARE(shown.pixel(10, 10), platform::toQColor(model::kBlue).rgb());
     QCOMPARE(shown.pixel(25, 25), QColor(Qt::green).rgb());
     QCOMPARE(shown.pixel(40, 10), QColor(Qt::green).rgb());
+}
+
+// An overlay's drawing grows past all it drew before, then shrinks and moves
+// with the overlay: each repaint shows exactly the new drawing at the new
+// place, nothing left from before.
+void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
+{
+    QWidget panel;
+    panel.setGeometry(0, 0, 100, 100);
+    panel.setAutoFillBackground(true);
+    QPalette p = panel.palette();
+    p.setColor(QPalette::Window, Qt::green);
+    panel.setPalette(p);
+    platform::Overlay overlay(&panel, QRect(10, 10, 60, 60), model::kWindowBackground);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    const QRgb green = QColor(Qt::green).rgb();
+    const QRgb red = platform::toQColor(model::kRed).rgb();
+    const QRgb blue = platform::toQColor(model::kBlue).rgb();
+    auto draw = [&](Colour colour, QRect r) {
+        Canvas& c = overlay.canvas();
+        c.setBrushColour(model::kWindowBackground);
+        c.fillRect(0, 0, 60, 60);
+        c.setBrushColour(colour);
+        c.fillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        overlay.flush();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        return panel.screen()->grabWindow(panel.winId()).toImage();
+    };
+    auto colourOf = [](const QImage& shown, QRect r) {
+        // One colour over all of r, or 0 when it is not uniform.
+        const QRgb first = shown.pixel(r.topLeft());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (shown.pixel(x, y) != first)
+                    return QRgb(0);
+        return first;
+    };
+
+    QImage shown = draw(model::kRed, QRect(5, 5, 10, 10));
+    QCOMPARE(colourOf(shown, QRect(15, 15, 10, 10)), red);
+    QCOMPARE(colourOf(shown, QRect(25, 10, 75, 90)), green);
+
+    shown = draw(model::kBlue, QRect(0, 0, 50, 50));  // larger than anything before
+    QCOMPARE(colourOf(shown, QRect(10, 10, 50, 50)), blue);
+    QCOMPARE(colourOf(shown, QRect(60, 0, 40, 100)), green);
+    QCOMPARE(colourOf(shown, QRect(0, 60, 60, 40)), green);
+
+    overlay.move(30, 20);
+    shown = draw(model::kRed, QRect(40, 40, 10, 10));
+    QCOMPARE(colourOf(shown, QRect(70, 60, 10, 10)), red);
+    QCOMPARE(colourOf(shown, QRect(0, 0, 100, 60)), green);
+    QCOMPARE(colourOf(shown, QRect(0, 60, 70, 40)), green);
 }
 
 // Texts put together from shaped characters and pairs have the glyphs, places,
