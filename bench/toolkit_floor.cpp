@@ -2,8 +2,10 @@
 // program's own figure: the same application object and timer, a window the
 // size of the panel, and each tick two 12 x 12 px boxes repainted as two
 // frames, as a tick sends the readouts and the plot's changes. Prints the CPU
-// used over 640 ticks (10 s) after 64 to settle, then over as many ticks that
-// repaint nothing: what waking at that pace alone costs. Asserts nothing.
+// used over 640 ticks (10 s) after 64 to settle; then over as many ticks that
+// repaint one box, one frame a tick (the least a tick that changes a readout
+// can send); then over as many that repaint nothing: what waking at that pace
+// alone costs. Asserts nothing.
 // usage: toolkit_floor (on a display)
 #include "platform/application.h"
 #include "platform/timer.h"
@@ -51,8 +53,14 @@ int main(int argc, char** argv)
     panel.show();
 
     constexpr int kSettle = 64, kTicks = 640;
+    enum Phase { TwoFrames, OneFrame, Waking, Done };
+    static const char* const kLabels[] = {
+        "toolkit floor CPU          ",
+        "  with one frame a tick    ",
+        "  of which waking alone    ",
+    };
     int ticks = 0;
-    bool painting = true;
+    Phase phase = TwoFrames;
     double cpuStart = 0, wallStart = 0;
     platform::Timer timer;
     timer.setInterval(15);
@@ -61,24 +69,22 @@ int main(int argc, char** argv)
             cpuStart = CpuSeconds();
             wallStart = WallSeconds();
         }
-        if (painting) {
+        if (phase != Waking) {
             first.shade = second.shade = ticks;
             first.update();
+        }
+        if (phase == TwoFrames) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             second.update();
         }
         if (ticks == kSettle + kTicks) {
             const double percent = (CpuSeconds() - cpuStart) / (WallSeconds() - wallStart) * 100;
-            if (painting) {
-                std::printf("toolkit floor CPU          %.1f %% of a core\n", percent);
-                std::printf("  of which waking alone    ");
-                std::fflush(stdout);
-                painting = false;
-                ticks = 0;
-            } else {
-                std::printf("%.1f %% of a core\n", percent);
+            std::printf("%s%.1f %% of a core\n", kLabels[phase], percent);
+            std::fflush(stdout);
+            phase = static_cast<Phase>(phase + 1);
+            ticks = 0;
+            if (phase == Done)
                 QCoreApplication::quit();
-            }
         }
     };
     timer.setEnabled(true);
