@@ -80,8 +80,9 @@ const TextShaper::Pair& TextShaper::pair(char16_t a, char16_t b)
     if (const auto found = pairs_.constFind(key); found != pairs_.constEnd())
         return *found;
     Pair p;
-    const Glyph& first = glyph(a);
-    const Glyph& second = glyph(b);
+    // Copies: looking up the second glyph may grow the table under the first.
+    const Glyph first = glyph(a);
+    const Glyph second = glyph(b);
     if (first.simple && second.simple) {
         const Shaped s = ShapeInFull(QString(QChar(a)) + QChar(b), font_);
         if (s.runs.size() == 1 && s.runs[0].rawFont() == face_) {
@@ -104,7 +105,7 @@ bool TextShaper::shape(const QString& text, QGlyphRun& run, qreal& advance)
     QList<QPointF> positions(n);
     qreal x = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const Glyph& g = glyph(text[i].unicode());
+        const Glyph g = glyph(text[i].unicode());
         if (!g.simple)
             return false;
         indexes[i] = g.index;

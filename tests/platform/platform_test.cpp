@@ -424,7 +424,10 @@ void PlatformTest::shapedTextIsTheToolkitsOwn_data()
 void PlatformTest::shapedTextIsTheToolkitsOwn()
 {
     QFETCH(QFont, font);
-    QStringList texts = {"Poloha y", "Rychlost v", QString::fromUtf8("Zrychlení a"),
+    QString everyPrintable;  // more characters than the shaper's first tables hold
+    for (char16_t c = u'!'; c <= u'}'; ++c)
+        everyPrintable += QChar(c);
+    QStringList texts = {everyPrintable, "Poloha y", "Rychlost v", QString::fromUtf8("Zrychlení a"),
                          QString::fromUtf8("Okamžitá poloha"), "Rychlost animace", "x [m]", "y [m]", "x = ", "-10", "5"};
     for (const char32_t separator : {U'.', U','}) {
         for (int i = -2100; i <= 2100; i += 37) {
