@@ -1,6 +1,7 @@
 #include "panel_style.h"
 
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 
 namespace platform {
 
@@ -61,6 +62,24 @@ int PanelStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     case PM_IndicatorHeight: return kIndicatorSize;
     default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+QStyle::SubControl PanelStyle::hitTestComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                                     const QPoint& point, const QWidget* widget) const
+{
+    const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_Slider || !slider)
+        return QProxyStyle::hitTestComplexControl(control, option, point, widget);
+    // The whole strip the thumb travels in counts as the groove, not just the
+    // thin line drawn for it: a finger on a whiteboard must not miss.
+    const QRect thumb = subControlRect(CC_Slider, slider, SC_SliderHandle, widget);
+    if (thumb.contains(point))
+        return SC_SliderHandle;
+    const QRect groove = subControlRect(CC_Slider, slider, SC_SliderGroove, widget);
+    const QRect strip = slider->orientation == Qt::Horizontal
+                            ? QRect(groove.left(), thumb.top(), groove.width(), thumb.height())
+                            : QRect(thumb.left(), groove.top(), thumb.width(), groove.height());
+    return strip.contains(point) ? SC_SliderGroove : SC_None;
 }
 
 }  // namespace platform

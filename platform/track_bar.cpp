@@ -3,6 +3,8 @@
 #include "application.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace platform {
 
@@ -44,6 +46,45 @@ void TrackBar::keyPressEvent(QKeyEvent* event)
     }
     triggerAction(action);
     event->accept();
+}
+
+QRect TrackBar::thumbRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void TrackBar::mousePressEvent(QMouseEvent* event)
+{
+    pressedAt_ = event->position().toPoint();
+    QSlider::mousePressEvent(event);
+}
+
+void TrackBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    pressedAt_.reset();
+    QSlider::mouseReleaseEvent(event);
+}
+
+void TrackBar::timerEvent(QTimerEvent* event)
+{
+    // The repeat of a held press stops once the thumb is under the press,
+    // or has passed it, rather than running on to the end.
+    const SliderAction repeat = repeatAction();
+    if (pressedAt_ && (repeat == SliderPageStepAdd || repeat == SliderPageStepSub)) {
+        const QRect thumb = thumbRect();
+        const int press = along(*pressedAt_);
+        const int first = along(thumb.topLeft()), last = along(thumb.bottomRight());
+        // Which way the thumb moves on the screen for a growing position.
+        const bool growsAlong = (orientation() == Qt::Horizontal) != invertedAppearance();
+        const bool towardGreater = (repeat == SliderPageStepAdd) == growsAlong;
+        if (towardGreater ? last >= press : first <= press) {
+            setRepeatAction(SliderNoAction);
+            return;
+        }
+    }
+    QSlider::timerEvent(event);
 }
 
 }  // namespace platform

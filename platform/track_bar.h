@@ -1,12 +1,14 @@
 // A slider as a desktop track bar behaves: a vertical one has its minimum at the
 // top and its position grows downwards, the Up key moves the thumb up; tick
 // marks on the bottom or right side; a change of position fires onChange.
-// Keys step by one, Page keys and a click beside the thumb by the page size.
+// Keys step by one, Page keys and a press beside the thumb by the page size;
+// a press held pages on until the thumb reaches it.
 #pragma once
 
 #include <QSlider>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -20,10 +22,21 @@ public:
 
     std::function<void()> onChange;
 
+    // Where the thumb is drawn, in the slider's coordinates.
+    QRect thumbRect() const;
+
 protected:
     // Up, Left and Page Up lower the position, Down, Right and Page Down raise
     // it, whatever the orientation; Home and End go to the ends.
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    int along(const QPoint& p) const { return orientation() == Qt::Horizontal ? p.x() : p.y(); }
+
+    std::optional<QPoint> pressedAt_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 
 #include "model/colours.h"
+#include "model/motion.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/overlay.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 using model::Colour;
@@ -47,6 +49,9 @@ private slots:
     void positionSliderMovesMarker();
     void sliderSteps_data();
     void sliderSteps();
+    void pressAnywhereBesideTheThumbPages_data();
+    void pressAnywhereBesideTheThumbPages();
+    void heldPressPagesUpToThePress();
     void exponentFollowsReadout();
     void speedSliderSetsOnlyTheStep();
     void axesOnly();
@@ -363,6 +368,66 @@ void MainFormTest::sliderSteps()
     else if (action == "click top")
         QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2 - 4, 4));
     QCOMPARE(s->position(), position);
+}
+
+// A finger on a whiteboard lands anywhere in the strip the thumb travels in,
+// not on the thin line drawn for it: on either side of the thumb, at the
+// strip's first row, middle and last row, the slider pages toward the press.
+void MainFormTest::pressAnywhereBesideTheThumbPages_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("side");    // -1 before the thumb along the slider, +1 after
+    QTest::addColumn<int>("across");  // 0 first row of the strip, 1 middle, 2 last row, 3 just outside
+    QTest::addColumn<int>("moved");   // the position's change
+    const char* rows[] = {"first row", "middle", "last row"};
+    for (const char* name : {"trbSY0", "trbVY0", "trbAY0", "trbSX0", "trbVX0", "trbAX0", "trbRychlost"}) {
+        const int page = QString(name) == "trbRychlost" ? 1 : 2;
+        for (int side : {-1, 1})
+            for (int across = 0; across < 3; ++across)
+                QTest::addRow("%s, %s, %s", name, side < 0 ? "before" : "after", rows[across])
+                    << name << side << across << side * page;
+        QTest::addRow("%s, beside the strip", name) << name << 1 << 3 << 0;
+    }
+}
+
+void MainFormTest::pressAnywhereBesideTheThumbPages()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, side);
+    QFETCH(int, across);
+    QFETCH(int, moved);
+    const std::map<QString, platform::TrackBar*> sliders = {
+        {"trbSY0", form->trbSY0}, {"trbVY0", form->trbVY0}, {"trbAY0", form->trbAY0},    {"trbSX0", form->trbSX0},
+        {"trbVX0", form->trbVX0}, {"trbAX0", form->trbAX0}, {"trbRychlost", form->trbRychlost}};
+    platform::TrackBar* s = sliders.at(slider);
+    const int before = s->position();
+    const QRect thumb = s->thumbRect();
+    const bool horizontal = s->orientation() == Qt::Horizontal;
+    const int length = horizontal ? s->width() : s->height();
+    const int alongPoint = side < 0 ? 3 : length - 4;
+    const int first = horizontal ? thumb.top() : thumb.left();
+    const int last = horizontal ? thumb.bottom() : thumb.right();
+    const int acrossPoint = across == 0 ? first : across == 1 ? (first + last) / 2 : across == 2 ? last : last + 1;
+    QVERIFY(acrossPoint < (horizontal ? s->height() : s->width()));  // still on the slider
+    const QPoint at = horizontal ? QPoint(alongPoint, acrossPoint) : QPoint(acrossPoint, alongPoint);
+    QTest::mouseClick(s, Qt::LeftButton, {}, at);
+    QCOMPARE(s->position() - before, moved);
+}
+
+// Held, the press pages on until the thumb is under it, and no further.
+void MainFormTest::heldPressPagesUpToThePress()
+{
+    platform::TrackBar* s = form->trbVX0;
+    const QPoint at(s->width() * 3 / 4, s->thumbRect().center().y());
+    QTest::mousePress(s, Qt::LeftButton, {}, at);
+    auto covered = [&] { return s->thumbRect().left() <= at.x() && at.x() <= s->thumbRect().right(); };
+    QTRY_VERIFY_WITH_TIMEOUT(covered(), 30000);
+    const int reached = s->position();
+    QVERIFY2(reached > 2 && reached < model::kSliderMax, qPrintable(QString::number(reached)));
+    // Watched for longer than ten repeats: it stays.
+    QTest::qWait(1000);
+    QCOMPARE(s->position(), reached);
+    QTest::mouseRelease(s, Qt::LeftButton, {}, at);
 }
 
 void MainFormTest::exponentFollowsReadout()
