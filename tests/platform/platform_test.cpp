@@ -26,7 +26,6 @@ using model::Colour;
 using platform::Canvas;
 
 namespace {
-constexpr qint64 kHalfSlotNs = platform::TimerSlots::kGranularityNs / 2;
 
 
 Canvas Blank()
@@ -508,16 +507,28 @@ void PlatformTest::timerPacing()
     timer.onTimer = [&] { at << clock.nsecsElapsed(); };
     clock.start();
     timer.setEnabled(true);
+    const qint64 enabled = clock.nsecsElapsed();
     RunEventLoop(1000);
     timer.setEnabled(false);
+    const qint64 stopped = clock.nsecsElapsed();
     const auto count = at.size();
     RunEventLoop(50);
     QCOMPARE(at.size(), count);  // stopped means stopped
-    // A 1 ms timer delivers about 64 ticks a second, never more, one per
-    // 15.625 ms slot: a late tick is not followed by a burst.
-    QVERIFY2(count <= 65 && count >= 30, qPrintable(QString::number(count)));
-    for (int i = 1; i < at.size(); ++i)
-        QVERIFY2(at[i] - at[i - 1] >= kHalfSlotNs, qPrintable(QString::number(at[i] - at[i - 1])));
+    QVERIFY(count > 0);
+    // A 1 ms timer ticks on a grid of 15.625 ms slots from one slot after it
+    // was enabled: never before its slot, never twice in one slot (a late tick
+    // is not followed by a burst), however late a busy machine wakes it.
+    // The grid starts between clock.start() and `enabled`, a few microseconds.
+    constexpr qint64 kSlot = platform::TimerSlots::kGranularityNs;
+    const qint64 grid = enabled + kSlot;
+    qint64 previousSlot = -1;
+    for (const qint64 t : at) {
+        QVERIFY2(t >= kSlot, qPrintable(QString("a tick %1 ns before the first slot").arg(kSlot - t)));
+        const qint64 slot = t < grid ? 0 : (t - grid) / kSlot;
+        QVERIFY2(slot > previousSlot, qPrintable(QString("two ticks in slot %1").arg(slot)));
+        previousSlot = slot;
+    }
+    QVERIFY2(count <= (stopped - grid) / kSlot + 1, qPrintable(QString::number(count)));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(PlatformTest)

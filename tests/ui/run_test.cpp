@@ -302,38 +302,55 @@ void RunTest::overlayShowsThePlotThrough()
     QCOMPARE(at(449 + 12, 290 - 1), model::kRed);          // the arrow on top
 }
 
-// Collects the areas the panel repaints.
+// Collects what the panel and every control on it repaint, in the panel's coordinates.
 class PaintSpy : public QObject {
 public:
+    explicit PaintSpy(QWidget* panel) : panel_(panel) { qApp->installEventFilter(this); }
+    ~PaintSpy() override { qApp->removeEventFilter(this); }
     QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override
+    long pixels() const
     {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
+        long n = 0;
+        for (const QRect& r : painted)
+            n += r.width() * r.height();
+        return n;
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint && w && (w == panel_ || panel_->isAncestorOf(w))) {
+            const QRegion r = static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(panel_, QPoint(0, 0)));
+            painted += r;
+        }
         return false;
     }
+
+private:
+    QWidget* panel_;
 };
 
 void RunTest::tickRepaintsOnlyWhatChanged()
 {
-    press(form->trbVX0, Qt::Key_Right, 20);
+    press(form->trbVX0, Qt::Key_Right, 30);
+    press(form->trbVY0, Qt::Key_Up, 20);
+    press(form->trbRychlost, Qt::Key_Right, 1);  // 0.1 s a tick: the body moves 6.75 px right
     form->chbV->setChecked(true);
+    form->chbSlozky->setChecked(true);
     form->show();
     click(form->btnStart);
     ticks(2);
     QCoreApplication::processEvents();
-    PaintSpy spy;
-    form->installEventFilter(&spy);
+    PaintSpy spy(form.get());
     ticks(1);
     QCoreApplication::processEvents();
-    form->removeEventFilter(&spy);
-    const QRect bounds = spy.painted.boundingRect();
-    // The overlay around the body, its small move and the readouts; not the panel.
-    QVERIFY(!bounds.isEmpty());
-    QVERIFY2(bounds.width() * bounds.height() < 800 * 600 / 2,
-             qPrintable(QString("%1x%2").arg(bounds.width()).arg(bounds.height())));
-    const QRegion plotArea(104, 40, 690, 500);
-    QVERIFY(spy.painted.intersected(plotArea) != plotArea);
+    // The readouts' changed characters, the marker's and the arrows' old and
+    // new places with the trail between: 3,227 px measured, where the
+    // overlay alone is 90,000 and the plot 345,000.
+    QVERIFY(!spy.painted.isEmpty());
+    QVERIFY2(spy.pixels() < 5'000, qPrintable(QString("%1 px painted in %2 rectangles, within %3")
+                                                         .arg(spy.pixels())
+                                                         .arg(spy.painted.rectCount())
+                                                         .arg(QDebug::toString(spy.painted.boundingRect()))));
 }
 
 void RunTest::outOfRangeReadoutWhileMoving()
