@@ -1,7 +1,7 @@
 // A class clicking at random for a whole lesson: long random sequences of
 // slider moves, Start, Pauza, Znovu, check boxes, commentary clicks and timer
 // ticks, with the panel's invariants checked after every action.
-// KINOVRA_SEED replays a sequence; KINOVRA_ACTIONS sets its length.
+// The seed is fixed; KINOVRA_SEED replays another; KINOVRA_ACTIONS sets the length.
 #include "offscreen_main.h"
 
 #include "model/motion.h"
@@ -65,9 +65,13 @@ private slots:
 
 void RandomSessionTest::randomSessions()
 {
-    const quint64 seed = qEnvironmentVariableIsSet("KINOVRA_SEED")
-                             ? qEnvironmentVariable("KINOVRA_SEED").toULongLong()
-                             : std::random_device{}();
+    // A fixed seed by default, so that every run of the test command is the same.
+    quint64 seed = 20'261'215;
+    if (qEnvironmentVariableIsSet("KINOVRA_SEED")) {
+        bool ok = false;
+        seed = qEnvironmentVariable("KINOVRA_SEED").toULongLong(&ok);
+        QVERIFY2(ok, "KINOVRA_SEED must be a whole number");
+    }
     const long actions = qEnvironmentVariableIsSet("KINOVRA_ACTIONS")
                              ? qEnvironmentVariable("KINOVRA_ACTIONS").toLong()
                              : 100'000;
