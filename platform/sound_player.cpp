@@ -5,11 +5,14 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 
 namespace platform {
 
 namespace {
+Q_LOGGING_CATEGORY(lcSound, "kinovra.sound")
+
 QAudioFormat::SampleFormat SampleFormatFor(int bits)
 {
     switch (bits) {
@@ -29,22 +32,48 @@ void SoundPlayer::play(const std::uint8_t* image, std::size_t size)
 {
     stop();
     const std::optional<WaveImage> wave = WaveImage::read(image, size);
-    if (!wave)
+    if (!wave) {
+        reportOnce(kMalformed, QStringLiteral("the sound is not a PCM WAVE image; nothing is played"));
         return;
+    }
     QAudioFormat format;
     format.setSampleRate(static_cast<int>(wave->sampleRate));
     format.setChannelCount(wave->channels);
     format.setSampleFormat(SampleFormatFor(wave->bitsPerSample));
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || format.sampleFormat() == QAudioFormat::Unknown || !device.isFormatSupported(format))
+    if (device.isNull()) {
+        reportOnce(kNoDevice, QStringLiteral("no audio output device; the sound is not played"));
         return;
+    }
+    if (format.sampleFormat() == QAudioFormat::Unknown || !device.isFormatSupported(format)) {
+        reportOnce(kFormatRefused, QStringLiteral("%1 cannot play %2 Hz, %3 channel(s), %4 bit; the sound is not played")
+                                       .arg(device.description())
+                                       .arg(wave->sampleRate)
+                                       .arg(wave->channels)
+                                       .arg(wave->bitsPerSample));
+        return;
+    }
 
     samples_ = std::make_unique<QBuffer>();
     samples_->setData(QByteArray::fromRawData(reinterpret_cast<const char*>(image + wave->samplesOffset),
                                               static_cast<qsizetype>(wave->samplesSize)));
     samples_->open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device, format);
+    connect(sink_.get(), &QAudioSink::stateChanged, this, [this] {
+        // Running out of samples at the end is no failure.
+        if (sink_ && sink_->error() != QAudio::NoError && sink_->error() != QAudio::UnderrunError)
+            reportOnce(kOutputFailed, QStringLiteral("the audio output failed (error %1); the sound stopped")
+                                          .arg(static_cast<int>(sink_->error())));
+    });
     sink_->start(samples_.get());
+}
+
+void SoundPlayer::reportOnce(Failure kind, const QString& what)
+{
+    if (reported_ & kind)
+        return;
+    reported_ |= kind;
+    qCWarning(lcSound).noquote() << what;
 }
 
 void SoundPlayer::stop()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,8 @@ public:
     ~SoundPlayer() override;
 
     // Starts playing and returns at once; without an audio device, or with an
-    // image that is not PCM WAVE, nothing plays and nothing is reported.
+    // image that is not PCM WAVE, nothing plays. The program carries on
+    // silently; each kind of failure is logged once ("kinovra.sound").
     void play(const std::uint8_t* image, std::size_t size);
     // Returns once the image is no longer read.
     void stop();
@@ -30,6 +32,11 @@ public:
     qint64 samplesConsumed() const;
 
 private:
+    enum Failure : unsigned { kMalformed = 1, kNoDevice = 2, kFormatRefused = 4, kOutputFailed = 8 };
+    // Logs the first failure of each kind; the program plays on silently.
+    void reportOnce(Failure kind, const QString& what);
+
+    unsigned reported_ = 0;
     std::unique_ptr<QBuffer> samples_;
     std::unique_ptr<QAudioSink> sink_;
 };

@@ -7,6 +7,7 @@
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/sound_player.h"
+#include "platform/wave_image.h"
 #include "shell/hover_image.h"
 #include "ui/main_form.h"
 
@@ -20,6 +21,31 @@
 
 namespace {
 bool HaveAudio() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+// Collects what the sound logs while it lives.
+class SoundLog {
+public:
+    SoundLog()
+    {
+        lines_ = &lines;
+        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (QByteArray(context.category) == "kinovra.sound")
+                *lines_ << text;
+            else
+                previous_(type, context, text);
+        });
+    }
+    ~SoundLog()
+    {
+        qInstallMessageHandler(previous_);
+        lines_ = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static inline QStringList* lines_ = nullptr;
+    static inline QtMessageHandler previous_ = nullptr;
+};
 }  // namespace
 
 class CommentaryTest : public QObject, public FormFixture {
@@ -54,12 +80,19 @@ private slots:
     void autoSizeRules();
     void clickPlaysFromTheStartAndRestarts();
     void closingDuringPlaybackStopsBeforeFreeing();
+    void failuresAreLoggedOnceEach();
 };
 
 void CommentaryTest::soundResourceIsEmbedded()
 {
     QVERIFY(form->soundSize > 1'000'000);
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(form->soundData), 4), QByteArray("RIFF"));
+    // A WAVE image the player takes: PCM, 16 bit, one channel, 44.1 kHz.
+    const std::optional<platform::WaveImage> wave = platform::WaveImage::read(form->soundData, form->soundSize);
+    QVERIFY(wave);
+    QCOMPARE(wave->channels, 1);
+    QCOMPARE(wave->sampleRate, 44100u);
+    QCOMPARE(wave->bitsPerSample, 16);
+    QVERIFY(wave->samplesSize > 88200 * 10);
     // The private buffer starts zero-filled; nothing plays before a click.
     QCOMPARE(form->soundBuffer[0], std::uint8_t(0));
     QVERIFY(!form->sound().playing());
@@ -155,6 +188,31 @@ void CommentaryTest::closingDuringPlaybackStopsBeforeFreeing()
     // Had the sound outlived the buffer, reading it now would be a
     // use-after-free under the sanitizers.
     RunEventLoop(300);
+}
+
+// The program plays on silently, but a sound that cannot play leaves one
+// line in the log for each kind of failure, however often it is clicked.
+void CommentaryTest::failuresAreLoggedOnceEach()
+{
+    SoundLog log;
+    platform::SoundPlayer player;
+    const std::uint8_t truncated[] = {'R', 'I', 'F', 'F', 200, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    player.play(truncated, sizeof truncated);
+    player.play(truncated, sizeof truncated);
+    QCOMPARE(log.lines.size(), 1);
+    QVERIFY2(log.lines[0].contains("not a PCM WAVE image"), qPrintable(log.lines[0]));
+
+    player.play(form->soundData, form->soundSize);
+    player.play(form->soundData, form->soundSize);
+    if (HaveAudio()) {
+        QVERIFY(player.playing());
+        QCOMPARE(log.lines.size(), 1);
+    } else {
+        QVERIFY(!player.playing());
+        QCOMPARE(log.lines.size(), 2);
+        QVERIFY2(log.lines[1].contains("no audio output device"), qPrintable(log.lines[1]));
+    }
+    player.stop();
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(CommentaryTest)
