@@ -9,6 +9,8 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -19,9 +21,32 @@ std::function<void(const QString&)>& ErrorSink()
     return sink;
 }
 
+// The toolkit's messages while it starts: held, so that a desktop it cannot
+// reach is told as one line instead of its plug-in report and an abort.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+QtMessageHandler beforeStart = nullptr;
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Fatal while starting is the windowing system out of reach.
+        std::fputs("kinovra: nenašla grafické prostředí, potřebuje X11 nebo Wayland "
+                   "(needs a graphical desktop, X11 or Wayland, and found none)\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    heldMessages.append({type, context.category, text});
+}
+
 // Settings the toolkit reads only while the application object is made.
 int& BeforeToolkit(int& argc)
 {
+    beforeStart = qInstallMessageHandler(HoldWhileStarting);
     // On X11 the toolkit sends frames through shared memory, and then waits
     // for the X server (a round trip, waking two threads) before it paints
     // again where the last frame was: a running readout makes that every
@@ -36,6 +61,15 @@ int& BeforeToolkit(int& argc)
 
 Application::Application(int& argc, char** argv) : QApplication(BeforeToolkit(argc), argv)
 {
+    // Started: what the toolkit said meanwhile goes where it would have gone.
+    qInstallMessageHandler(beforeStart);
+    for (const HeldMessage& m : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (beforeStart)
+            beforeStart(m.type, context, m.text);
+        else
+            qt_message_output(m.type, context, m.text);
+    }
     // Closing the panel hides it but the backdrop stays; quitting is explicit.
     setQuitOnLastWindowClosed(false);
     // Designed layouts name this bitmap font, which Linux does not have.
@@ -79,6 +113,16 @@ void Application::dispatch(const std::function<void()>& handler)
         handler();
     } catch (...) {
         showException(std::current_exception());
+    }
+}
+
+int Application::runGuarded(const std::function<int()>& program)
+{
+    try {
+        return program();
+    } catch (...) {
+        showException(std::current_exception());
+        return 1;
     }
 }
 

@@ -23,6 +23,10 @@ public:
     // unwinds through the toolkit's own frames.
     static void dispatch(const std::function<void()>& handler);
 
+    // Runs the program's start-up and event loop and returns its exit code;
+    // an exception escaping them is shown, and the exit code is then 1.
+    static int runGuarded(const std::function<int()>& program);
+
     // Asks the event loop to end with this exit code once pending events are done.
     static void postQuit(int exitCode);
 

@@ -1,7 +1,8 @@
-// Entry routine: the backdrop first (the main window), then the simulation
-// panel inside it, then the event loop.
+// Entry routine: the command line, then the backdrop first (the main window),
+// then the simulation panel inside it, then the event loop.
 #include "back_form.h"
 #include "platform/application.h"
+#include "platform/command_line.h"
 #include "ui/main_form.h"
 
 #include <QIcon>
@@ -10,8 +11,14 @@
 
 int main(int argc, char* argv[])
 {
+    const platform::ProgramAbout about{"kinovra", KINOVRA_VERSION,
+                                       "Skládání pohybů: interaktivní ukázka pro školy "
+                                       "(composition of motions, a demonstration for schools)"};
+    if (const std::optional<int> answered = platform::answerCommandLine(argc, argv, about))
+        return *answered;
+
     std::unique_ptr<platform::Application> app;
-    try {
+    return platform::Application::runGuarded([&] {
         app = std::make_unique<platform::Application>(argc, argv);
         app->setTitle("Kinovra");
         app->setWindowIcon(QIcon(":/PICTURE/ICON"));
@@ -28,8 +35,5 @@ int main(int argc, char* argv[])
         frmMain = nullptr;
         frmBack = nullptr;
         return code;
-    } catch (...) {
-        platform::Application::showException(std::current_exception());
-    }
-    return 0;
+    });
 }

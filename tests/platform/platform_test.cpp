@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 using model::Colour;
@@ -60,6 +61,7 @@ private slots:
     void shapedTextIsTheToolkitsOwn();
     void textOutsideTheFaceIsDeclined();
     void timerPacing();
+    void startUpFailureExitsNonZero();
 };
 
 void PlatformTest::fillCoversTheWholeSurface()
@@ -529,6 +531,19 @@ void PlatformTest::timerPacing()
         previousSlot = slot;
     }
     QVERIFY2(count <= (stopped - grid) / kSlot + 1, qPrintable(QString::number(count)));
+}
+
+// An exception escaping start-up is shown, and the program does not claim success.
+void PlatformTest::startUpFailureExitsNonZero()
+{
+    QStringList shown;
+    platform::Application::setErrorSink([&](const QString& message) { shown << message; });
+    QCOMPARE(platform::Application::runGuarded([] { return 0; }), 0);
+    QCOMPARE(platform::Application::runGuarded([] { return 3; }), 3);
+    QCOMPARE(platform::Application::runGuarded([]() -> int { throw std::runtime_error("no picture"); }), 1);
+    QCOMPARE(platform::Application::runGuarded([]() -> int { throw 42; }), 1);
+    platform::Application::setErrorSink(nullptr);
+    QCOMPARE(shown, QStringList({"no picture", ""}));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(PlatformTest)
