@@ -19,7 +19,7 @@ xvfb_pid=${pids[0]}
 # start-up, which alone takes about 100 ms here.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
 pids+=($!)
-wait_for 100 test -s "$work/bus" || fail "no session bus"
+wait_for "$patience" test -s "$work/bus" || fail "no session bus"
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 
 # CPU time of all the process's threads in ns: finer than the clock ticks of
@@ -30,13 +30,13 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { 
 /usr/bin/python3 "$here/damage_monitor.py" $px $py 800 600 "$work/started" >"$work/start.txt" &
 monitor=$!
 pids+=($monitor)
-wait_for 50 grep -qs ready "$work/start.txt"
+wait_for "$patience" grep -qs ready "$work/start.txt"
 # The start stamp is taken just before the program replaces the stamping process.
 /usr/bin/python3 -c 'import os, sys, time
 open(sys.argv[1], "w").write(repr(time.monotonic()))
 os.execv(sys.argv[2], sys.argv[2:])' "$work/started" "$binary" >"$work/app.log" 2>&1 &
 app_pid=$!
-wait_for 150 panel_shown || fail "no panel"
+wait_for "$patience" panel_shown || fail "no panel"
 sleep 1
 kill -TERM "$monitor"; wait "$monitor" || true
 first_frame=$(awk '/full_frame_after/ { print $2 }' "$work/start.txt")
@@ -56,7 +56,7 @@ click $((px + 662)) $((py + 584))   # Složky vektoru rychlosti
 /usr/bin/python3 "$here/damage_monitor.py" >"$work/run.txt" &
 monitor=$!
 pids+=($monitor)
-wait_for 50 grep -qs ready "$work/run.txt"
+wait_for "$patience" grep -qs ready "$work/run.txt"
 app_before=$(cpu_ns "$app_pid") x_before=$(cpu_ns "$xvfb_pid")
 click $((px + 309)) $((py + 20))    # Start
 run_started=$(date +%s%N)

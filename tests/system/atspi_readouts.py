@@ -9,7 +9,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-DEADLINE = 30  # s, for anything to arrive
+DEADLINE = 90  # s, for anything to arrive; met at once on a quick machine
 failures = []
 
 
@@ -98,9 +98,27 @@ announced = []
 def on_text_inserted(event):
     announced.append((event.source.name, event.any_data))
 pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
-pump(0.5)
-key(*["Down"] * 5)
 readout = node("Nastavená počáteční poloha y")
+
+
+def heard_a_change():
+    # The listener reaches the program through the registry in its own time:
+    # a step down and back until a change is heard.
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        key("Down", "Up")
+        step_end = time.monotonic() + 2
+        while time.monotonic() < step_end:
+            pump(0.1)
+            if any(name == readout.name for name, _ in announced):
+                return True
+    return False
+
+
+check("a screen reader hears changes", heard_a_change(), True)
+wait_until(lambda: text_of(readout) == "0.00 m")
+announced.clear()
+key(*["Down"] * 5)
 wait_until(lambda: text_of(readout) == "-0.50 m")
 check("text after five steps down", text_of(readout), "-0.50 m")
 wait_until(lambda: ("Nastavená počáteční poloha y", "-0.50 m") in announced)

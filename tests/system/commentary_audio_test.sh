@@ -25,18 +25,18 @@ recorded_seconds() { [ "$(stat -c %s "$work/$1.raw")" -ge $((88200 * $2 / 10)) ]
 
 start_program
 record before
-wait_for 100 recorded_seconds before 7 || fail "the recorder does not record"
+wait_for "$patience" recorded_seconds before 7 || fail "the recorder does not record"
 before=$(loudness before 0.7)
 expect "sound before any click: $before" louder_than 0.001 "$before"
 
 sounding() { louder_than "$(loudness before 0.2)" 0.01; }
 click $((px + 640)) $((py + 24))
-expect_within 150 "no sound after the click" sounding
+expect_within "no sound after the click" sounding
 kill "$recorder"
 
 quit_by_cross
 record after
-wait_for 100 recorded_seconds after 7 || fail "the recorder does not record"
+wait_for "$patience" recorded_seconds after 7 || fail "the recorder does not record"
 after=$(loudness after 0.7)
 expect "sound after quitting: $after" louder_than 0.001 "$after"
 report "commentary audio test"

@@ -30,11 +30,52 @@ px=$(( (W - 800) / 2 )) py=$(( (H - 600) / 2 ))
 export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME GTK_THEME
 
+# Each wait has a wall-clock deadline of this many seconds; a wait that is
+# met returns at once, so a generous one costs nothing on a quick machine.
+patience=${KINOVRA_PATIENCE:-90}
+
+# What the screen shows now, in a few words, for a failure message.
+describe_screen() {
+    shot 2>/dev/null || { echo "no screenshot could be taken"; return; }
+    cp "$work/shot.png" "${TMPDIR:-/tmp}/kinovra_fail_$DESKTOP.png"
+    local corner backdrop colours
+    corner=$(pixel $((px + 2)) $((py + 2)))
+    backdrop=$(pixel $((W - 1)) $((H - 1)))
+    colours=$(convert "$work/shot.png" -crop "800x600+$px+$py" -format "%k" info:)
+    echo "on the screen: panel corner #$corner (the panel is #F7F7EF), backdrop #$backdrop," \
+         "$colours colours where the panel belongs; saved as ${TMPDIR:-/tmp}/kinovra_fail_$DESKTOP.png"
+}
+
 fail() {
     echo "FAIL [$DESKTOP]: $*"
-    [ -f "$work/app.log" ] && tail -n 30 "$work/app.log"
-    [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/kinovra_fail_$DESKTOP.png"
+    describe_screen
+    [ -f "$work/app.log" ] && { echo "--- the program's output:"; tail -n 30 "$work/app.log"; }
     exit 1
+}
+
+# The program under test has ended when it should be running: say so now
+# rather than wait out a deadline for a window that cannot come.
+program_ended() {  # sets $ended
+    [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null || return 1
+    local code=0
+    wait "$app_pid" || code=$?
+    app_pid=""
+    ended="the program ended with exit code $code"
+}
+
+# Waits up to $1 seconds of wall-clock time for a command to succeed; fails
+# the test at once if the program under test ends meanwhile.
+wait_for() {
+    local seconds=$1 deadline
+    shift
+    deadline=$(( $(date +%s%N) + seconds * 1000000000 ))
+    while :; do
+        "$@" && return 0
+        program_ended && fail "$ended while waiting for: $*"
+        [ "$(date +%s%N)" -lt "$deadline" ] || break
+        sleep 0.1
+    done
+    "$@"
 }
 
 # Checks: each one that holds is counted for the closing line; the first that
@@ -46,33 +87,27 @@ expect() {  # what command...
     "$@" || fail "$what"
     checks=$((checks + 1))
 }
-expect_within() {  # tenths-of-a-second what command...
-    local tenths=$1 what=$2
-    shift 2
-    wait_for "$tenths" "$@" || fail "$what"
+expect_within() {  # what command...: holds within the deadline
+    local what=$1
+    shift
+    wait_for "$patience" "$@" || fail "$what (waited $patience s)"
     checks=$((checks + 1))
 }
 report() { echo "$1: $checks passed, 0 failed"; }
 
-# Waits up to $1 tenths of a second for a command to succeed.
-wait_for() {
-    local tenths=$1 i
-    shift
-    for ((i = 0; i < tenths; i++)); do "$@" && return 0; sleep 0.1; done
-    "$@"
-}
-
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
-    wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
+    wait_for "$patience" grep -q '^[0-9]*$' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
+    # Named is not yet serving: wait until the server answers a client.
+    wait_for "$patience" xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
 start_openbox() {
     openbox --sm-disable --config-file /dev/null >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+    wait_for "$patience" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
         || fail "openbox did not start"
 }
 
@@ -83,9 +118,9 @@ start_weston() {
     [ "${2:-}" = xwayland ] && args+=(--xwayland)
     weston "${args[@]}" >"$work/weston.log" 2>&1 &
     pids+=($!)
-    wait_for 100 test -S "$work/kinovra-wayland" || { cat "$work/weston.log"; fail "weston did not start"; }
+    wait_for "$patience" test -S "$work/kinovra-wayland" || { cat "$work/weston.log"; fail "weston did not start"; }
     if [ "${2:-}" = xwayland ]; then
-        wait_for 100 grep -q "xserver listening on display" "$work/weston.log" || fail "no XWayland"
+        wait_for "$patience" grep -q "xserver listening on display" "$work/weston.log" || fail "no XWayland"
         export DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
         export QT_QPA_PLATFORM=xcb
     else
@@ -143,6 +178,11 @@ click() {
 key() { DISPLAY=$outer_display xdotool key "$@"; }
 
 panel_shown() { shot && [ "$(pixel $((px + 2)) $((py + 2)))" = "F7F7EF" ]; }
+marker_at() {  # the marker's white centre at a panel place
+    shot && [ "$(pixel $((px + $1)) $((py + $2)))" = FFFFFF ]
+}
+# The position readouts, shown only while a run is on.
+readouts_shown() { shot && [ "$(darkest $((px + 544)) $((py + 552)) 60 30)" -lt 80 ]; }
 
 start_program() {
     local started
@@ -150,16 +190,16 @@ start_program() {
     "$binary" >"$work/app.log" 2>&1 &
     app_pid=$!
     # The panel is up once its background shows at its top-left corner.
-    expect_within 150 "the panel did not appear" panel_shown
+    expect_within "the panel did not appear" panel_shown
     echo "[$DESKTOP] panel shown $(( ($(date +%s%N) - started) / 1000000 )) ms after start"
 }
 
 # Waits for the program to end and expects exit code 0.
 expect_exit_0() {
-    wait_for 100 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "still running after $1"
-    local code=0
-    wait "$app_pid" || code=$?
-    app_pid=""
+    local pid=$app_pid code=0
+    app_pid=""  # ending is what is waited for here
+    wait_for "$patience" sh -c "! kill -0 $pid 2>/dev/null" || { app_pid=$pid; fail "still running after $1"; }
+    wait "$pid" || code=$?
     [ "$code" -eq 0 ] || fail "exit code $code after $1"
     checks=$((checks + 1))
 }

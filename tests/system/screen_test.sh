@@ -27,26 +27,21 @@ if ! $has_input; then
     exit 0
 fi
 
-marker_at() {  # the marker's white centre at a panel place
-    shot && [ "$(pixel $((px + $1)) $((py + $2)))" = FFFFFF ]
-}
-# The position readouts, shown only while a run is on.
-readouts_shown() { shot && [ "$(darkest $((px + 544)) $((py + 552)) 60 30)" -lt 80 ]; }
 if [ "${DESKTOP#weston-nested}" = "$DESKTOP" ]; then
     # The first slider has the focus: ten steps down put the start 1 m lower.
     key --repeat 10 Down
-    expect_within 50 "the keys did not reach the first slider" marker_at 453 $((290 + 22 + 4))
+    expect_within "the keys did not reach the first slider" marker_at 453 $((290 + 22 + 4))
     key --repeat 10 Up
-    expect_within 50 "the marker did not come back" marker_at 453 294
+    expect_within "the marker did not come back" marker_at 453 294
     # Tab to Start; Return clicks it: the run shows its position readouts.
     key Tab Return
-    expect_within 50 "Return did not click Start" readouts_shown
+    expect_within "Return did not click Start" readouts_shown
 else
     click $((px + 309)) $((py + 20))   # Start
 fi
 
 # A click on the backdrop during the run: the panel stays in front and the run goes on.
-expect_within 50 "the run did not start" readouts_shown
+expect_within "the run did not start" readouts_shown
 click 5 5
 shot
 check_pixel "panel after clicking the backdrop" $((px + 2)) $((py + 2)) F7F7EF
@@ -68,24 +63,25 @@ if [ "$DESKTOP" = x11 ] || [ "$DESKTOP" = openbox ]; then
     click $((px + 662)) $((py + 560))   # Vektor rychlosti
     click $((px + 662)) $((py + 584))   # Složky vektoru rychlosti
     click $((px + 309)) $((py + 20))    # Start
-    expect_within 50 "the run did not start" readouts_shown
+    expect_within "the run did not start" readouts_shown
     left_start() { ! marker_at 453 294; }
-    expect_within 50 "the body did not move" left_start
+    expect_within "the body did not move" left_start
     click $((px + 397)) $((py + 20))    # Pauza
     # Off the panel, the pointer's crossings as the cover comes and goes
     # change no control's hover look.
     xdotool mousemove $((px - 20)) $((py + 300))
-    panel_crop() { convert "$work/shot.png" -crop "800x600+$px+$py" +repage "$work/$1.png"; }
+    # Crops as PPM: pixels only, where a PNG carries the time it was written.
+    panel_crop() { convert "$work/shot.png" -crop "800x600+$px+$py" +repage "$work/$1.ppm"; }
     # The button reads "Pokračovat", wider than "Pauza", once the run is paused.
     paused_shown() { [ "$(darkest $((px + 370)) $((py + 14)) 9 12)" -lt 80 ]; }
     settled() {
         shot && paused_shown || return 1
         panel_crop now
-        cmp -s "$work/now.png" "$work/paused.png" && return 0
-        cp "$work/now.png" "$work/paused.png"
+        cmp -s "$work/now.ppm" "$work/paused.ppm" && return 0
+        cp "$work/now.ppm" "$work/paused.ppm"
         return 1
     }
-    expect_within 50 "the panel did not settle after Pauza" settled
+    expect_within "the panel did not settle after Pauza" settled
     /usr/bin/python3 - <<'PY'
 from Xlib import X, display
 d = display.Display()
@@ -99,11 +95,11 @@ while d.next_event().type != X.Expose:
 cover.destroy()
 d.sync()
 PY
-    same_as_paused() { shot && panel_crop now && [ "$(compare -metric AE "$work/now.png" "$work/paused.png" null: 2>&1)" = 0 ]; }
+    same_as_paused() { shot && panel_crop now && cmp -s "$work/now.ppm" "$work/paused.ppm"; }
     differing() {  # where the panel now differs from the paused one, as the panel's WxH+X+Y
-        convert "$work/now.png" "$work/paused.png" -compose difference -composite -trim -format "%wx%h%X%Y" info:
+        convert "$work/now.ppm" "$work/paused.ppm" -compose difference -composite -trim -format "%wx%h%X%Y" info:
     }
-    wait_for 50 same_as_paused ||
+    wait_for "$patience" same_as_paused ||
         fail "the screen after a run differs from the window repainted whole, in $(differing)"
     checks=$((checks + 1))
     quit_by_cross

@@ -8,9 +8,10 @@ binary=$1
 
 start_program
 click $((px + 309)) $((py + 20))   # Start
-sleep 1
+expect_within "the run did not start" readouts_shown
 click $((px + 640)) $((py + 24))   # commentary
-sleep 0.5
+playing() { [ -n "$(pactl list short sink-inputs)" ]; }
+expect_within "the commentary did not play" playing
 quit_by_cross
 expect "leaks reported" sh -c "! grep -q LeakSanitizer '$work/app.log'"
 report "shutdown test"

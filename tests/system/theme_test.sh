@@ -31,7 +31,7 @@ expect "the Start button is dark (grey $face)" [ "$face" -gt 200 ]
 # A click beside the thumb of trbSX0 pages to 0.20 m: the marker moves 4 px right.
 click $((px + 104 + 120)) $((py + 560 + 10))
 moved() { shot && [ "$(pixel $((px + 459)) $((py + 284)))" = FFFFFF ]; }
-expect_within 50 "a click beside the slider's thumb did not page by two" moved
+expect_within "a click beside the slider's thumb did not page by two" moved
 check_pixel "where the marker's left side was" $((px + 441)) $((py + 284)) F7F7EF
 quit_by_cross
 report "theme test [$THEME]"
