@@ -22,9 +22,10 @@ double ArrowAngle(PixelPoint from, PixelPoint to)
     double theta = kHalfPi;
     if (d.x != 0) {
         const double quotient = Abs(d.y / d.x);
-        theta = static_cast<double>(std::atan(static_cast<long double>(quotient)));
+        using std::atan;
+        theta = static_cast<double>(atan(Extended(quotient)));
     }
-    const long double lt = theta;
+    const Extended lt = theta;
     if (d.x >= 0 && d.y >= 0)
         return theta;
     if (d.x <= 0 && d.y >= 0)
@@ -37,7 +38,7 @@ double ArrowAngle(PixelPoint from, PixelPoint to)
 namespace {
 // The corners of the head relative to the end point, each offset truncated on
 // its own; they depend only on the shaft's direction.
-using Corners = std::array<std::array<long double, 2>, 3>;
+using Corners = std::array<std::array<Extended, 2>, 3>;
 
 Corners HeadCorners(PixelPoint from, PixelPoint to)
 {
@@ -45,10 +46,10 @@ Corners HeadCorners(PixelPoint from, PixelPoint to)
     const double turns[3] = {0.0, kTwoThirdsPi, kFourThirdsPi};
     Corners corners;
     for (int k = 0; k < 3; ++k) {
-        const double phi = static_cast<double>(static_cast<long double>(theta) + turns[k]);
-        const long double lphi = phi;
-        corners[k] = {static_cast<long double>(TruncToInt(std::cos(lphi) * kHeadRadius)),
-                      static_cast<long double>(TruncToInt(std::sin(lphi) * kHeadRadius))};
+        using std::cos, std::sin;
+        const double phi = static_cast<double>(Extended(theta) + turns[k]);
+        const Extended lphi = phi;
+        corners[k] = {Extended(TruncToInt(cos(lphi) * kHeadRadius)), Extended(TruncToInt(sin(lphi) * kHeadRadius))};
     }
     return corners;
 }

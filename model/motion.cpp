@@ -1,11 +1,13 @@
 #include "motion.h"
 
+#include "extended.h"
+
 namespace model {
 
 namespace {
 double ParamFromPosition(int position, double step)
 {
-    return static_cast<double>(static_cast<long double>(position) * step);
+    return static_cast<double>(Extended(position) * step);
 }
 }  // namespace
 
@@ -24,18 +26,19 @@ double TimeStepForSpeed(int speedPosition, double currentDt)
 
 double PositionAt(double s0, double v0, double a0, double t)
 {
-    const long double lt = t;
-    return static_cast<double>(v0 * lt + s0 + ((0.5L * a0) * lt) * lt);
+    const Extended lt = t;
+    const Extended half = 0.5;  // exact
+    return static_cast<double>(v0 * lt + s0 + ((half * a0) * lt) * lt);
 }
 
 double VelocityAt(double v0, double a0, double t)
 {
-    return static_cast<double>(static_cast<long double>(a0) * t + v0);
+    return static_cast<double>(Extended(a0) * t + v0);
 }
 
 double AdvanceClock(double t, double dt)
 {
-    return static_cast<double>(static_cast<long double>(t) + dt);
+    return static_cast<double>(Extended(t) + dt);
 }
 
 }  // namespace model

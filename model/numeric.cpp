@@ -6,15 +6,16 @@ namespace model {
 
 double Abs(double v) { return v < 0 ? -v : v; }
 
-int TruncToInt(long double v)
+int TruncToInt(const Extended& v)
 {
+    using std::isnan;
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    if (std::isnan(v))
+    if (isnan(v))
         return 0;
-    if (v >= static_cast<long double>(kMax))
+    if (v >= Extended(kMax))
         return kMax;
-    if (v <= static_cast<long double>(kMin))
+    if (v <= Extended(kMin))
         return kMin;
     return static_cast<int>(v);
 }

@@ -2,25 +2,22 @@
 
 namespace model {
 
-long double ScaledOffset(double metres)
-{
-    return static_cast<long double>(metres) * kScaleTimesTen * static_cast<long double>(kTenth);
-}
+Extended ScaledOffset(double metres) { return Extended(metres) * kScaleTimesTen * Extended(kTenth); }
 
 double StoredOffset(double metres) { return static_cast<double>(ScaledOffset(metres)); }
 
-int PlotPixelX(int originX, long double offset) { return TruncToInt(originX + offset); }
-int PlotPixelY(int originY, long double offset) { return TruncToInt(originY - offset); }
+int PlotPixelX(int originX, const Extended& offset) { return TruncToInt(originX + offset); }
+int PlotPixelY(int originY, const Extended& offset) { return TruncToInt(originY - offset); }
 
-int CentredLeft(int plotLeft, int originX, long double offset, int width)
+int CentredLeft(int plotLeft, int originX, const Extended& offset, int width)
 {
-    const long double base = static_cast<long double>(plotLeft) + originX;
+    const Extended base = Extended(plotLeft) + originX;
     return TruncToInt(base + offset - width / 2);
 }
 
-int CentredTop(int plotTop, int originY, long double offset, int height)
+int CentredTop(int plotTop, int originY, const Extended& offset, int height)
 {
-    const long double base = static_cast<long double>(plotTop) + originY;
+    const Extended base = Extended(plotTop) + originY;
     return TruncToInt(base - offset - height / 2);
 }
 

@@ -47,7 +47,7 @@ void Increment(std::string& digits)
 
 // The magnitude times 100, truncated after the 18-digit rounding, and whether
 // the digit after the second decimal rounds it up.
-std::string HundredthsDigits(long double magnitude)
+std::string HundredthsDigits(double magnitude)
 {
     const SignificantDigits significant = Significant18(magnitude);
     const std::string& mantissa = significant.digits;
@@ -75,10 +75,9 @@ std::string HundredthsDigits(long double magnitude)
 // The readouts' magnitudes are doubles well inside [0.001, 1000): there the
 // rounding is done exactly in 128-bit integers, as printf does it in many
 // more digits but far slower. Returns false outside that range.
-bool Significant18Fast(long double magnitude, SignificantDigits& out)
+bool Significant18Fast(double v, SignificantDigits& out)
 {
-    const double v = static_cast<double>(magnitude);
-    if (static_cast<long double>(v) != magnitude || !(v >= 1e-3 && v < 1e3))
+    if (!(v >= 1e-3 && v < 1e3))
         return false;
     int binaryExponent = 0;
     const double fraction = std::frexp(v, &binaryExponent);  // v = fraction × 2^binaryExponent
@@ -120,13 +119,13 @@ bool Significant18Fast(long double magnitude, SignificantDigits& out)
 
 }  // namespace
 
-SignificantDigits Significant18(long double magnitude)
+SignificantDigits Significant18(double magnitude)
 {
     SignificantDigits out;
     if (Significant18Fast(magnitude, out))
         return out;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", kSignificantDigits - 1, magnitude);
+    std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
@@ -142,7 +141,7 @@ std::string FormatFixed2(double v, char32_t decimalSeparator)
     if (std::isinf(v))
         return v < 0 ? "-INF" : "INF";
 
-    std::string digits = v == 0 ? std::string("0") : HundredthsDigits(std::fabs(static_cast<long double>(v)));
+    std::string digits = v == 0 ? std::string("0") : HundredthsDigits(std::fabs(v));
     if (digits.size() < kDecimals + 1)
         digits.insert(0, kDecimals + 1 - digits.size(), '0');
 

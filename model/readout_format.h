@@ -18,13 +18,14 @@ std::string FormatFixed2(double v, char32_t decimalSeparator);
 bool IsOutOfRange(double v);
 
 // A non-negative magnitude rounded to 18 significant digits as printf's
-// "%.17Le" rounds it (to nearest, ties to even): the 18 digits and the
-// decimal exponent of the first.
+// "%.17e" rounds it (to nearest, ties to even): the 18 digits and the
+// decimal exponent of the first. The magnitude is a double, so its extended
+// form is the same number: nothing here depends on the extended arithmetic.
 struct SignificantDigits {
     std::string digits;
     int exponent = 0;
 };
-SignificantDigits Significant18(long double magnitude);
+SignificantDigits Significant18(double magnitude);
 
 // "1.50 m", "-0.30 m/s".
 std::string ParameterReadout(double v, std::string_view unit, char32_t decimalSeparator);

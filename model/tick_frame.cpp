@@ -14,8 +14,8 @@ TickFrame TickAt(const MotionParameters& p, double t, PixelPoint origin, PixelPo
     f.trail = {PlotPixelX(origin.x, f.xs), PlotPixelY(origin.y, f.ys)};
     f.velocity = TVector2D(VelocityAt(p.vx0, p.ax0, t), VelocityAt(p.vy0, p.ay0, t));
     const TVector2D scaled = f.velocity * kArrowPixelsPerMps;
-    const int tipX = TruncToInt(static_cast<long double>(centre.x) + scaled.x);
-    const int tipY = TruncToInt(static_cast<long double>(centre.y) - scaled.y);
+    const int tipX = TruncToInt(Extended(centre.x) + scaled.x);
+    const int tipY = TruncToInt(Extended(centre.y) - scaled.y);
     f.velocityTip = {tipX, tipY};
     f.horizontalTip = {tipX, centre.y};
     f.verticalTip = {centre.x, tipY};

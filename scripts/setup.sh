@@ -3,7 +3,7 @@
 # only those missing; uses sudo when not root.
 set -euo pipefail
 
-run_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
+run_packages=(cmake g++ make libboost1.81-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
 # The desktops the system tests start (X11 with and without a window manager,
 # weston with XWayland), foreign themes, and the screen readers' bus.
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils

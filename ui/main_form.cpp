@@ -323,7 +323,7 @@ void TfrmMain::ReadAllParameters()
 // The slider handlers and Start place from the offset in extended precision,
 // the tick from the offset it stored as a double; the last pixel can differ.
 template <typename Control>
-void TfrmMain::CentreOnPlot(Control* control, long double xOffset, long double yOffset)
+void TfrmMain::CentreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset)
 {
     platform::moveControl(control, model::CentredLeft(imgPaint->x(), originX, xOffset, control->width()),
                           model::CentredTop(imgPaint->y(), originY, yOffset, control->height()));
@@ -406,7 +406,7 @@ void TfrmMain::DrawAxes()
         label->setTransparent(true);
         int left = imgPaint->x() + originX - label->width() - kTickLabelGap;
         int top = imgPaint->y() + originY + kTickLabelGap;
-        const long double offset = model::ScaledOffset(tick.value);
+        const model::Extended offset = model::ScaledOffset(tick.value);
         if (tick.axis == model::Axis::X)
             left = model::CentredLeft(imgPaint->x(), originX, offset, label->width());
         else if (tick.axis == model::Axis::Y)

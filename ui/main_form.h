@@ -2,6 +2,7 @@
 // run buttons, the velocity overlay and the commentary button.
 #pragma once
 
+#include "model/extended.h"
 #include "model/surface.h"
 
 #include <QWidget>
@@ -136,7 +137,7 @@ private:
     void NameForScreenReaders();
     void ReadAllParameters();
     template <typename Control>
-    void CentreOnPlot(Control* control, long double xOffset, long double yOffset);
+    void CentreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset);
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
     double ReadParameter(double (*fromPosition)(int), const platform::TrackBar* slider, platform::Label* readout,

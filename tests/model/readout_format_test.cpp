@@ -91,7 +91,7 @@ TEST(Significant18, AgreesWithPrintf)
         for (; *p && *p != 'e'; ++p)
             if (*p >= '0' && *p <= '9')
                 digits += *p;
-        const SignificantDigits s = Significant18(magnitude);
+        const SignificantDigits s = Significant18(v);
         if (s.digits != digits || s.exponent != std::atoi(p + 1)) {
             if (++wrong <= 5)
                 ADD_FAILURE() << buf << " but " << s.digits << "e" << s.exponent;
