@@ -1,9 +1,6 @@
 // Cost of one animation tick: the whole handler with both arrow kinds on (with
 // and without the repaint it causes), and the model's share of it alone.
-#include "model/arrow.h"
 #include "model/motion.h"
-#include "model/readout_format.h"
-#include "model/tick_frame.h"
 #include "platform/application.h"
 #include "platform/image.h"
 #include "platform/overlay.h"
@@ -70,28 +67,6 @@ BENCHMARK(BM_TickWithRepaint)->Iterations(1000);
 
 // What the model computes in one tick (the frame and the two readouts), for
 // the same run and the same plot and overlay as the window's.
-void BM_TickModel(benchmark::State& state)
-{
-    TfrmMain form(nullptr);
-    PrepareRun(form);
-    const model::MotionParameters p{form.sx0, form.vx0, form.ax0, form.sy0, form.vy0, form.ay0};
-    const model::PixelPoint origin{form.originX, form.originY};
-    const model::PixelPoint centre{form.imgVektor->width() / 2, form.imgVektor->height() / 2};
-    double t = 0;
-    for (auto _ : state) {
-        const model::TickFrame frame = model::TickAt(p, t, origin, centre);
-        benchmark::DoNotOptimize(model::PositionReadout('x', frame.x, U'.'));
-        benchmark::DoNotOptimize(model::PositionReadout('y', frame.y, U'.'));
-        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.velocityTip));
-        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.horizontalTip));
-        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.verticalTip));
-        t = model::AdvanceClock(t, form.dt);
-        if (t > 3.0)
-            t = 0;
-    }
-}
-BENCHMARK(BM_TickModel);
-
 }  // namespace
 
 int main(int argc, char** argv)

@@ -17,7 +17,9 @@ using SoftExtended = boost::multiprecision::number<
     boost::multiprecision::et_off>;
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && !defined(KINOVRA_SOFT_EXTENDED)
-using Extended = long double;  // measured: the software type costs ~X more a tick
+// The hardware where it has the format: the model's share of a tick takes
+// 0.68 µs on it and 4.3 µs on the software type here (bench/model_bench).
+using Extended = long double;
 #else
 using Extended = SoftExtended;
 #endif

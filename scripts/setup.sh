@@ -5,11 +5,13 @@ set -euo pipefail
 
 run_packages=(cmake g++ make libboost1.81-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
 # The desktops the system tests start (X11 with and without a window manager,
-# weston with XWayland), foreign themes, and the screen readers' bus.
+# weston with XWayland), foreign themes, the screen readers' bus, and the
+# arm64 cross compiler with qemu-user for the model's tests on arm64.
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
                imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream
                openbox weston xwayland qt6-gtk-platformtheme adwaita-qt6
-               dbus at-spi2-core python3 python3-pyatspi python3-xlib)
+               dbus at-spi2-core python3 python3-pyatspi python3-xlib
+               g++-aarch64-linux-gnu qemu-user)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;

@@ -123,7 +123,7 @@ TEST(Truncation, TowardZeroAndSaturating)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(TruncToInt(r.v), r.expected);
+        EXPECT_EQ(TruncToInt(model::Extended(r.v)), r.expected);
     }
 }
 
