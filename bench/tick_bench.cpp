@@ -34,8 +34,8 @@ void BM_TickHandler(benchmark::State& state)
     PrepareRun(form);
     for (auto _ : state) {
         form.tmrMainTimer();
-        if (form.t > 3.0)
-            form.t = 0;
+        if (form.run().time() > 3.0)
+            form.run().setClock(0);
     }
 }
 BENCHMARK(BM_TickHandler);
@@ -58,8 +58,8 @@ void BM_TickWithRepaint(benchmark::State& state)
     QCoreApplication::processEvents();
     for (auto _ : state) {
         TickWithRepaint(form);
-        if (form.t > 3.0)
-            form.t = 0;
+        if (form.run().time() > 3.0)
+            form.run().setClock(0);
     }
 }
 BENCHMARK(BM_TickWithRepaint);

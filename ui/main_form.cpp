@@ -111,7 +111,6 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Win
         label->setAutoSize(true);
         label->stackUnder(trbSY0);
     }
-    trailColors = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
 
     soundResource_ = platform::resourceBytes("WAVE", "SND_KOMENT");
     soundData = reinterpret_cast<const std::uint8_t*>(soundResource_.constData());
@@ -304,8 +303,6 @@ void TfrmMain::FormCreate()
     originX = model::OriginFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
     originY = model::OriginFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
     ReadAllParameters();
-    t = 0;
-    dt = model::kTimeStepNormal;
     DrawAxes();
 }
 
@@ -331,7 +328,8 @@ void TfrmMain::CentreOnPlot(Control* control, const model::Extended& xOffset, co
 
 void TfrmMain::PlaceMarkerAtStart()
 {
-    CentreOnPlot(shpTeleso, model::ScaledOffset(sx0), model::ScaledOffset(sy0));
+    const model::MotionParameters& p = run_.parameters();
+    CentreOnPlot(shpTeleso, model::ScaledOffset(p.sx0), model::ScaledOffset(p.sy0));
 }
 
 void TfrmMain::FollowReadout(platform::Label* index, const platform::Label* readout)
@@ -340,47 +338,42 @@ void TfrmMain::FollowReadout(platform::Label* index, const platform::Label* read
 }
 
 // What every parameter handler does first: the value from the slider's
-// position (x or y rule) and its readout.
-double TfrmMain::ReadParameter(double (*fromPosition)(int), const platform::TrackBar* slider,
-                               platform::Label* readout, const char* unit)
+// position, and its readout.
+void TfrmMain::ReadParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
+                             const char* unit)
 {
-    const double value = fromPosition(slider->position());
-    readout->setText(ParameterText(value, unit));
-    return value;
+    readout->setText(ParameterText(run_.setParameter(which, slider->position()), unit));
 }
 
 void TfrmMain::trbSX0Change()
 {
-    sx0 = ReadParameter(model::ParamFromPositionX, trbSX0, lblSX0, "m");
+    ReadParameter(model::Parameter::SX0, trbSX0, lblSX0, "m");
     PlaceMarkerAtStart();
 }
 
-void TfrmMain::trbVX0Change() { vx0 = ReadParameter(model::ParamFromPositionX, trbVX0, lblVX0, "m/s"); }
+void TfrmMain::trbVX0Change() { ReadParameter(model::Parameter::VX0, trbVX0, lblVX0, "m/s"); }
 
 void TfrmMain::trbAX0Change()
 {
-    ax0 = ReadParameter(model::ParamFromPositionX, trbAX0, lblAX0, "m/s");
+    ReadParameter(model::Parameter::AX0, trbAX0, lblAX0, "m/s");
     FollowReadout(lblAX0index, lblAX0);
 }
 
 void TfrmMain::trbSY0Change()
 {
-    sy0 = ReadParameter(model::ParamFromPositionY, trbSY0, lblSY0, "m");
+    ReadParameter(model::Parameter::SY0, trbSY0, lblSY0, "m");
     PlaceMarkerAtStart();
 }
 
-void TfrmMain::trbVY0Change() { vy0 = ReadParameter(model::ParamFromPositionY, trbVY0, lblVY0, "m/s"); }
+void TfrmMain::trbVY0Change() { ReadParameter(model::Parameter::VY0, trbVY0, lblVY0, "m/s"); }
 
 void TfrmMain::trbAY0Change()
 {
-    ay0 = ReadParameter(model::ParamFromPositionY, trbAY0, lblAY0, "m/s");
+    ReadParameter(model::Parameter::AY0, trbAY0, lblAY0, "m/s");
     FollowReadout(lblAY0index, lblAY0);
 }
 
-void TfrmMain::trbRychlostChange()
-{
-    dt = model::TimeStepForSpeed(trbRychlost->position(), dt);
-}
+void TfrmMain::trbRychlostChange() { run_.setSpeed(trbRychlost->position()); }
 
 // ---- The plot -------------------------------------------------------------------
 
@@ -433,28 +426,24 @@ void TfrmMain::SetEditMode(bool editing)
 void TfrmMain::btnStartClick()
 {
     PlaceMarkerAtStart();
-    colorIndex = (colorIndex + 1) % kTrailColourCount;
-    if (colorIndex == 0)
-        DrawAxes();
-    imgPaint->canvas().moveTo({model::PlotPixelX(originX, model::ScaledOffset(sx0)),
-                               model::PlotPixelY(originY, model::ScaledOffset(sy0))});
-    t = 0;
+    if (run_.start())
+        DrawAxes();  // the first run and every third one start on a clean plot
+    const model::MotionParameters& p = run_.parameters();
+    imgPaint->canvas().moveTo({model::PlotPixelX(originX, model::ScaledOffset(p.sx0)),
+                               model::PlotPixelY(originY, model::ScaledOffset(p.sy0))});
     SetEditMode(false);
 }
 
 void TfrmMain::btnPauzaClick()
 {
-    if (tmrMain->enabled()) {
-        btnPauza->setText(QString::fromUtf8("Pokračovat"));
-        tmrMain->setEnabled(false);
-    } else {
-        btnPauza->setText("Pauza");
-        tmrMain->setEnabled(true);
-    }
+    const model::RunState state = run_.togglePause();
+    btnPauza->setText(state == model::RunState::Paused ? QString::fromUtf8("Pokračovat") : QString("Pauza"));
+    tmrMain->setEnabled(state == model::RunState::Running);
 }
 
 void TfrmMain::btnResetClick()
 {
+    run_.reset();
     SetEditMode(true);
     ReadAllParameters();
     btnPauza->setText("Pauza");
@@ -471,13 +460,13 @@ void TfrmMain::ClearVectorImage()
 void TfrmMain::tmrMainTimer()
 {
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
-    const model::TickFrame frame = model::TickAt({sx0, vx0, ax0, sy0, vy0, ay0}, t, {originX, originY}, centre);
+    const model::TickFrame& frame = run_.tick({originX, originY}, centre);
 
     lblX->setText(PositionText('x', frame.x));
     lblY->setText(PositionText('y', frame.y));
 
     platform::Canvas& plot = imgPaint->canvas();
-    plot.setPenColour(trailColors[colorIndex]);
+    plot.setPenColour(run_.trailColour());
     plot.setPenWidth(kTrailWidth);
     plot.lineTo(frame.trail);
     imgPaint->flush();
@@ -497,8 +486,6 @@ void TfrmMain::tmrMainTimer()
         model::DrawArrow(overlay, centre, frame.verticalTip);
     }
     imgVektor->flush();
-
-    t = model::AdvanceClock(t, dt);
 }
 
 // ---- Commentary and closing --------------------------------------------------

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/extended.h"
+#include "model/run.h"
 #include "model/surface.h"
 
 #include <QWidget>
@@ -112,16 +113,11 @@ public:
     QCheckBox* chbSlozky;
     platform::Timer* tmrMain;
 
-    // State.
+    // The plot's origin in its own pixels, and the run it shows.
     int originX = 0;
     int originY = 0;
-    double vx0 = 0, vy0 = 0, ax0 = 0, ay0 = 0, sx0 = 0, sy0 = 0;
-    double t = 0;
-    double dt = 0;
-    static constexpr int kTrailColourCount = 3;
+    model::Run& run() { return run_; }
     std::array<platform::Label*, 9> tickLabels{};
-    int colorIndex = kTrailColourCount - 1;  // so that the first Start takes colour 0
-    std::array<model::Colour, kTrailColourCount> trailColors{};
     // The commentary: the program's own resource, and the private copy it plays from.
     std::unique_ptr<std::uint8_t[]> soundBuffer;
     std::size_t soundSize = 0;
@@ -140,9 +136,10 @@ private:
     void CentreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset);
     void PlaceMarkerAtStart();
     void FollowReadout(platform::Label* index, const platform::Label* readout);
-    double ReadParameter(double (*fromPosition)(int), const platform::TrackBar* slider, platform::Label* readout,
-                         const char* unit);
+    void ReadParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
+                       const char* unit);
 
+    model::Run run_;
     QByteArray soundResource_;
     std::unique_ptr<platform::SoundPlayer> player_;
 };

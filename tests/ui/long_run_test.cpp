@@ -28,14 +28,14 @@ class LongRunTest : public QObject, public FormFixture {
     void stillResponds()
     {
         // The real timer still delivers ticks, and Pause stops them.
-        const double before = form->t;
+        const double before = form->run().time();
         RunEventLoop(100);
-        QVERIFY(form->t > before);
+        QVERIFY(form->run().time() > before);
         click(form->btnPauza);
         QCOMPARE(form->btnPauza->text(), QString::fromUtf8("Pokračovat"));
-        const double paused = form->t;
+        const double paused = form->run().time();
         RunEventLoop(50);
-        QCOMPARE(form->t, paused);
+        QCOMPARE(form->run().time(), paused);
         click(form->btnPauza);
         QVERIFY(form->tmrMain->enabled());
     }
@@ -65,12 +65,12 @@ void LongRunTest::hoursOfContinuousTicks()
     // 100 000 ticks of 0.1 s: about 2.8 hours, past the point (about 6200 s)
     // where pixel coordinates leave the int range.
     ticks(100'000);
-    QVERIFY(form->t > 9999.0);
+    QVERIFY(form->run().time() > 9999.0);
     QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
     QCOMPARE(form->lblY->text(), QString("y = mimo rozsah"));
     QCOMPARE(form->shpTeleso->x(), platform::kPlacementLimit);
     QCOMPARE(form->shpTeleso->y(), -platform::kPlacementLimit);
-    qInfo("continuous run reached t = %.1f s", form->t);
+    qInfo("continuous run reached t = %.1f s", form->run().time());
     stillResponds();
     click(form->btnReset);
     QCOMPARE(form->shpTeleso->pos(), QPoint(551, 167));  // back at (5 m, 5 m)
@@ -80,18 +80,18 @@ void LongRunTest::hoursOfContinuousTicks()
 void LongRunTest::daysOfSimulatedTime()
 {
     for (double days : {1.0, 3.0, 10.0, 365.0}) {
-        form->t = days * 86'400;
+        form->run().setClock(days * 86'400);
         ticks(1000);
         QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
         stillResponds();
-        qInfo("run at t = %.0f s (%.0f days) keeps going", form->t, days);
+        qInfo("run at t = %.0f s (%.0f days) keeps going", form->run().time(), days);
     }
     click(form->btnPauza);
     click(form->btnReset);
     QCOMPARE(form->btnPauza->text(), QString("Pauza"));
     QVERIFY(form->btnStart->isEnabled());
     click(form->btnStart);
-    QCOMPARE(form->t, 0.0);
+    QCOMPARE(form->run().time(), 0.0);
     ticks(1);
     QCOMPARE(form->lblX->text(), QString("x = 5.00 m"));
 }

@@ -222,11 +222,11 @@ void MainFormTest::initialState()
     QCOMPARE(form->trbSX0->tickInterval(), 10);
     QCOMPARE(form->trbSY0->tickPosition(), QSlider::TicksRight);
     QCOMPARE(form->trbSX0->tickPosition(), QSlider::TicksBelow);
-    QCOMPARE(form->colorIndex, 2);
+    QCOMPARE(form->run().colourIndex(), 2);
     QCOMPARE(form->originX, 345);
     QCOMPARE(form->originY, 250);
-    QCOMPARE(form->t, 0.0);
-    QCOMPARE(form->dt, 0.009999999776482582);
+    QCOMPARE(form->run().time(), 0.0);
+    QCOMPARE(form->run().step(), 0.009999999776482582);
     for (platform::Label* tick : form->tickLabels) {
         QCOMPARE(tick->font().family(), QString("Arial"));
         QCOMPARE(tick->font().pointSize(), 14);
@@ -300,7 +300,8 @@ void MainFormTest::readoutsAfterStartUpAreZero()
     QCOMPARE(form->lblVX0->text(), QString("0.00 m/s"));
     QCOMPARE(form->lblAX0->text(), QString("0.00 m/s"));
     // The y values are negative zero; no minus sign shows.
-    QVERIFY(std::signbit(form->sy0) && std::signbit(form->vy0) && std::signbit(form->ay0));
+    const model::MotionParameters& p = form->run().parameters();
+    QVERIFY(std::signbit(p.sy0) && std::signbit(p.vy0) && std::signbit(p.ay0));
     QCOMPARE(form->lblSY0->text(), QString("0.00 m"));
     QCOMPARE(form->lblVY0->text(), QString("0.00 m/s"));
     QCOMPARE(form->lblAY0->text(), QString("0.00 m/s"));
@@ -450,10 +451,10 @@ void MainFormTest::speedSliderSetsOnlyTheStep()
 {
     const QPoint marker = form->shpTeleso->pos();
     form->trbRychlost->setPosition(2);
-    QCOMPARE(form->dt, 0.10000000149011612);
+    QCOMPARE(form->run().step(), 0.10000000149011612);
     form->trbRychlost->setPosition(0);
-    QCOMPARE(form->dt, 0.0010000000474974513);
-    QCOMPARE(form->t, 0.0);
+    QCOMPARE(form->run().step(), 0.0010000000474974513);
+    QCOMPARE(form->run().time(), 0.0);
     QCOMPARE(form->shpTeleso->pos(), marker);
     QCOMPARE(form->lblSX0->text(), QString("0.00 m"));
 }

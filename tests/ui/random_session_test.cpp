@@ -29,15 +29,6 @@
 
 namespace {
 
-enum class RunState { Editing, Running, Paused };
-
-// The panel as the user's actions should have left it.
-struct Expected {
-    RunState state = RunState::Editing;
-    bool everReset = false;
-    int starts = 0;
-    std::optional<double> lastTickT;  // the clock of the last tick since Start
-};
 
 QString Readout(double v, const char* unit)
 {
@@ -80,12 +71,9 @@ void RandomSessionTest::randomSessions()
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<quint64>(n)); };
 
     TfrmMain form(nullptr);
-    Expected expected;
-    const auto tick = form.tmrMain->onTimer;
-    form.tmrMain->onTimer = [&] {
-        expected.lastTickT = form.t;
-        tick();
-    };
+    const model::Run& run = form.run();
+    bool everReset = false;
+    int starts = 0;
     platform::TrackBar* sliders[] = {form.trbSX0, form.trbVX0, form.trbAX0, form.trbSY0,
                                      form.trbVY0, form.trbAY0, form.trbRychlost};
     const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
@@ -110,24 +98,24 @@ void RandomSessionTest::randomSessions()
             QTest::mouseClick(s, Qt::LeftButton, {}, at);
         } else if (roll < 430) {
             action = "Start";
-            const bool enabled = form.btnStart->isEnabled();
+            const model::RunState before = run.state();
             QTest::mouseClick(form.btnStart, Qt::LeftButton);
-            if (enabled) {
-                expected.state = RunState::Running;
-                expected.lastTickT.reset();
-                ++expected.starts;
-            }
+            CHECK(run.state() == (before == model::RunState::Editing ? model::RunState::Running : before),
+                  "Start runs from editing only");
+            starts += before == model::RunState::Editing;
         } else if (roll < 510) {
             action = "Pauza";
-            const bool enabled = form.btnPauza->isEnabled();
+            const model::RunState before = run.state();
             QTest::mouseClick(form.btnPauza, Qt::LeftButton);
-            if (enabled)
-                expected.state = expected.state == RunState::Running ? RunState::Paused : RunState::Running;
+            CHECK(run.state() == (before == model::RunState::Running  ? model::RunState::Paused
+                                  : before == model::RunState::Paused ? model::RunState::Running
+                                                                      : before),
+                  "Pauza pauses and resumes");
         } else if (roll < 570) {
             action = "Znovu";
             QTest::mouseClick(form.btnReset, Qt::LeftButton);
-            expected.state = RunState::Editing;
-            expected.everReset = true;
+            CHECK(run.state() == model::RunState::Editing, "Znovu edits");
+            everReset = true;
         } else if (roll < 610) {
             action = "velocity box";
             QTest::mouseClick(form.chbV, Qt::LeftButton, {}, QPoint(6, 8));
@@ -144,38 +132,43 @@ void RandomSessionTest::randomSessions()
                 form.tmrMain->onTimer();
                 ++ticks;
             }
-            longestT = std::max(longestT, form.t);
+            longestT = std::max(longestT, run.time());
         } else {
             action = "tick";
             if (form.tmrMain->enabled()) {
                 form.tmrMain->onTimer();
                 ++ticks;
-                longestT = std::max(longestT, form.t);
+                longestT = std::max(longestT, run.time());
             }
         }
 
-        const bool editing = expected.state == RunState::Editing;
+        const bool editing = run.state() == model::RunState::Editing;
         // The state table.
         for (platform::TrackBar* s : sliders)
             CHECK(s->isEnabled() == editing, "slider enabled");
         CHECK(form.btnStart->isEnabled() == editing, "Start enabled");
         CHECK(form.btnPauza->isEnabled() == !editing, "Pause enabled");
-        CHECK(form.btnPauza->text() == (expected.state == RunState::Paused ? QString::fromUtf8("Pokračovat") : "Pauza"),
+        CHECK(form.btnPauza->text() ==
+                  (run.state() == model::RunState::Paused ? QString::fromUtf8("Pokračovat") : "Pauza"),
               "Pause text");
-        CHECK(form.tmrMain->enabled() == (expected.state == RunState::Running), "timer");
+        CHECK(form.tmrMain->enabled() == (run.state() == model::RunState::Running), "timer");
         CHECK(form.lblX->isHidden() == editing, "x readout shown");
         CHECK(form.lblY->isHidden() == editing, "y readout shown");
-        CHECK(form.imgVektor->isHidden() == (editing && expected.everReset), "overlay shown");
+        CHECK(form.imgVektor->isHidden() == (editing && everReset), "overlay shown");
         CHECK(form.btnReset->isEnabled() && form.chbV->isEnabled() && form.chbSlozky->isEnabled(), "always enabled");
-        CHECK(form.colorIndex == (2 + expected.starts) % 3, "trail colour");
+        CHECK(run.colourIndex() == (2 + starts) % 3, "trail colour");
 
-        // Readouts agree with the sliders, which keep their positions during a run.
+        // The run holds what the sliders say (they keep their positions during
+        // a run), and the readouts show it.
         const double sx0 = model::ParamFromPositionX(form.trbSX0->position());
         const double vx0 = model::ParamFromPositionX(form.trbVX0->position());
         const double ax0 = model::ParamFromPositionX(form.trbAX0->position());
         const double sy0 = model::ParamFromPositionY(form.trbSY0->position());
         const double vy0 = model::ParamFromPositionY(form.trbVY0->position());
         const double ay0 = model::ParamFromPositionY(form.trbAY0->position());
+        const model::MotionParameters& p = run.parameters();
+        CHECK(p.sx0 == sx0 && p.vx0 == vx0 && p.ax0 == ax0 && p.sy0 == sy0 && p.vy0 == vy0 && p.ay0 == ay0,
+              "parameters");
         CHECK(form.lblSX0->text() == Readout(sx0, "m"), "x0 readout");
         CHECK(form.lblVX0->text() == Readout(vx0, "m/s"), "vx0 readout");
         CHECK(form.lblAX0->text() == Readout(ax0, "m/s"), "ax0 readout");
@@ -184,23 +177,21 @@ void RandomSessionTest::randomSessions()
         CHECK(form.lblAY0->text() == Readout(ay0, "m/s"), "ay0 readout");
         CHECK(form.lblAX0index->x() == form.lblAX0->x() + form.lblAX0->width(), "x exponent follows");
         CHECK(form.lblAY0index->x() == form.lblAY0->x() + form.lblAY0->width(), "y exponent follows");
-        CHECK(form.dt == model::TimeStepForSpeed(form.trbRychlost->position(), -1), "time step");
+        CHECK(run.step() == model::TimeStepForSpeed(form.trbRychlost->position(), -1), "time step");
 
         // The marker stands where the mapping puts it: at the start point, or
-        // where the last tick put the body.
+        // where the run's last tick put the body.
         QPoint marker;
-        if (editing || !expected.lastTickT) {
+        if (editing || !run.lastTick()) {
             marker = QPoint(model::CentredLeft(104, 345, model::ScaledOffset(sx0), 20),
                             model::CentredTop(40, 250, model::ScaledOffset(sy0), 20));
         } else {
-            const double t = *expected.lastTickT;
-            const double x = model::PositionAt(sx0, vx0, ax0, t);
-            const double y = model::PositionAt(sy0, vy0, ay0, t);
-            marker = QPoint(model::CentredLeft(104, 345, model::StoredOffset(x), 20),
-                            model::CentredTop(40, 250, model::StoredOffset(y), 20));
-            CHECK(form.lblX->text() == QString::fromStdString(model::PositionReadout('x', x, U'.')), "x readout");
-            CHECK(form.lblY->text() == QString::fromStdString(model::PositionReadout('y', y, U'.')), "y readout");
-            CHECK(form.t == model::AdvanceClock(t, form.dt), "clock");
+            const model::TickFrame& last = *run.lastTick();
+            marker = QPoint(model::CentredLeft(104, 345, last.xs, 20), model::CentredTop(40, 250, last.ys, 20));
+            CHECK(form.lblX->text() == QString::fromStdString(model::PositionReadout('x', last.x, U'.')),
+                  "x readout");
+            CHECK(form.lblY->text() == QString::fromStdString(model::PositionReadout('y', last.y, U'.')),
+                  "y readout");
         }
         marker = QPoint(Clamped(marker.x()), Clamped(marker.y()));
         CHECK(form.shpTeleso->pos() == marker, QString("marker at (%1,%2), expected (%3,%4)")
@@ -208,7 +199,7 @@ void RandomSessionTest::randomSessions()
                                                    .arg(marker.x()).arg(marker.y()));
     }
     qInfo("random session: %ld actions, %ld ticks, %d runs, longest run %.1f s simulated, %.1f s",
-          actions, ticks, expected.starts, longestT, static_cast<double>(clock.elapsed()) / 1000.0);
+          actions, ticks, starts, longestT, static_cast<double>(clock.elapsed()) / 1000.0);
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(RandomSessionTest)

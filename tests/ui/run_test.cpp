@@ -137,9 +137,9 @@ void RunTest::resetWhilePaused()
     QCOMPARE(form->btnPauza->text(), QString("Pauza"));
     QVERIFY(!form->tmrMain->enabled());
     QCOMPARE(form->shpTeleso->pos(), QPoint(439, 280));  // back at the start point
-    QVERIFY(form->t > 0);                                 // Reset leaves the clock
+    QVERIFY(form->run().time() > 0);                                 // Reset leaves the clock
     click(form->btnStart);
-    QCOMPARE(form->t, 0.0);
+    QCOMPARE(form->run().time(), 0.0);
     ticks(1);
     QCOMPARE(form->lblX->text(), QString("x = 0.00 m"));
 }
@@ -150,10 +150,10 @@ void RunTest::pauseTwiceLosesNoTick()
     click(form->btnStart);
     ticks(30);
     click(form->btnPauza);
-    const double frozen = form->t;
+    const double frozen = form->run().time();
     const QPoint marker = form->shpTeleso->pos();
     click(form->btnPauza);
-    QCOMPARE(form->t, frozen);
+    QCOMPARE(form->run().time(), frozen);
     QCOMPARE(form->shpTeleso->pos(), marker);
     ticks(30);
 
@@ -162,7 +162,7 @@ void RunTest::pauseTwiceLosesNoTick()
     QTest::mouseClick(straight.btnStart, Qt::LeftButton);
     for (int i = 0; i < 60; ++i)
         straight.tmrMainTimer();
-    QCOMPARE(form->t, straight.t);
+    QCOMPARE(form->run().time(), straight.run().time());
     QCOMPARE(form->shpTeleso->pos(), straight.shpTeleso->pos());
     QCOMPARE(plot().image(), straight.imgPaint->canvas().image());
 }
@@ -252,27 +252,33 @@ void RunTest::componentArrows()
     QCOMPARE(overlay().pixel(133, 128), model::kRed);
 }
 
+// A velocity passing through zero: ±0.1 m/s braked by 5 m/s² is ±0.05 m/s on
+// the second tick, under a pixel at 11.25 px per m/s.
 void RunTest::subPixelComponents_data()
 {
-    QTest::addColumn<double>("vx");
-    QTest::addColumn<double>("vy");
+    QTest::addColumn<QString>("slider");  // the velocity's; its acceleration's follows it
+    QTest::addColumn<int>("velocity");    // slider positions
+    QTest::addColumn<int>("acceleration");
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("leftward under a pixel") << -0.05 << 0.0 << true;
-    QTest::newRow("upward under a pixel") << 0.0 << 0.05 << true;
-    QTest::newRow("rightward under a pixel") << 0.05 << 0.0 << false;
-    QTest::newRow("downward under a pixel") << 0.0 << -0.05 << false;
+    QTest::newRow("leftward under a pixel") << "x" << -1 << 50 << true;
+    QTest::newRow("upward under a pixel") << "y" << -1 << 50 << true;
+    QTest::newRow("rightward under a pixel") << "x" << 1 << -50 << false;
+    QTest::newRow("downward under a pixel") << "y" << 1 << -50 << false;
 }
 
 void RunTest::subPixelComponents()
 {
-    QFETCH(double, vx);
-    QFETCH(double, vy);
+    QFETCH(QString, slider);
+    QFETCH(int, velocity);
+    QFETCH(int, acceleration);
     QFETCH(bool, drawn);
+    (slider == "x" ? form->trbVX0 : form->trbVY0)->setPosition(velocity);
+    (slider == "x" ? form->trbAX0 : form->trbAY0)->setPosition(acceleration);
     form->chbSlozky->setChecked(true);
     click(form->btnStart);
-    form->vx0 = vx;  // below the sliders' step: as a velocity passing through zero
-    form->vy0 = vy;
-    ticks(1);
+    ticks(2);
+    const double v = slider == "x" ? form->run().lastTick()->velocity.x : form->run().lastTick()->velocity.y;
+    QVERIFY2(std::abs(v * 11.25) < 1, qPrintable(QString::number(v)));
     QCOMPARE(CountPixels(overlay(), model::kBlack) > 0, drawn);
 }
 
@@ -378,7 +384,8 @@ void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
     click(form->btnStart);
     int checkedNegative = 0, checkedPositive = 0;
     for (int i = 0; i < 300; ++i) {
-        const double xs = model::StoredOffset(model::PositionAt(form->sx0, form->vx0, form->ax0, form->t));
+        const model::MotionParameters& p = form->run().parameters();
+        const double xs = model::StoredOffset(model::PositionAt(p.sx0, p.vx0, p.ax0, form->run().time()));
         ticks(1);
         const int markerCentre = form->shpTeleso->x() + 10;
         const int overlayCentre = form->imgVektor->x() + 150;
@@ -403,7 +410,7 @@ void RunTest::hugeTimeSaturates()
     form->chbSlozky->setChecked(true);
     click(form->btnStart);
     ticks(2);
-    form->t = 1e12;  // a run left going far beyond the int range of pixels
+    form->run().setClock(1e12);  // a run left going far beyond the int range of pixels
     ticks(3);
     QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
     QCOMPARE(form->lblY->text(), QString("y = mimo rozsah"));

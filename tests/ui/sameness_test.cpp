@@ -74,8 +74,8 @@ private slots:
         form->chbV->setChecked(true);
         form->chbSlozky->setChecked(true);
         compare("02_set");
+        form->tmrMain->onTimer = {};  // the ticks are the test's
         click(form->btnStart);
-        form->tmrMain->setEnabled(false);  // the ticks are the test's
         ticks(1);
         compare("03_first_tick");
         ticks(49);
@@ -89,7 +89,6 @@ private slots:
         compare("07_reset");
         form->chbV->setChecked(false);
         click(form->btnStart);
-        form->tmrMain->setEnabled(false);
         ticks(300);
         compare("08_second_run_tick_300");
     }

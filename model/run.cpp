@@ -1,0 +1,52 @@
+#include "run.h"
+
+namespace model {
+
+double Run::setParameter(Parameter which, int sliderPosition)
+{
+    MotionParameters& p = parameters_;
+    switch (which) {
+    case Parameter::SX0: return p.sx0 = ParamFromPositionX(sliderPosition);
+    case Parameter::VX0: return p.vx0 = ParamFromPositionX(sliderPosition);
+    case Parameter::AX0: return p.ax0 = ParamFromPositionX(sliderPosition);
+    case Parameter::SY0: return p.sy0 = ParamFromPositionY(sliderPosition);
+    case Parameter::VY0: return p.vy0 = ParamFromPositionY(sliderPosition);
+    case Parameter::AY0: return p.ay0 = ParamFromPositionY(sliderPosition);
+    }
+    return 0;
+}
+
+void Run::setSpeed(int speedPosition) { dt_ = TimeStepForSpeed(speedPosition, dt_); }
+
+bool Run::start()
+{
+    colourIndex_ = (colourIndex_ + 1) % kTrailColourCount;
+    t_ = 0;
+    state_ = RunState::Running;
+    lastTick_.reset();
+    return colourIndex_ == 0;
+}
+
+RunState Run::togglePause()
+{
+    if (state_ == RunState::Running)
+        state_ = RunState::Paused;
+    else if (state_ == RunState::Paused)
+        state_ = RunState::Running;
+    return state_;
+}
+
+void Run::reset()
+{
+    state_ = RunState::Editing;
+    lastTick_.reset();
+}
+
+const TickFrame& Run::tick(PixelPoint origin, PixelPoint overlayCentre)
+{
+    lastTick_ = TickAt(parameters_, t_, origin, overlayCentre);
+    t_ = AdvanceClock(t_, dt_);
+    return *lastTick_;
+}
+
+}  // namespace model

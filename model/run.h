@@ -1,0 +1,62 @@
+// One session of the demonstration: the six motion parameters and the time
+// step the user set, the simulated clock, the trail colour of the current run
+// and whether the panel is editing, running or paused. The panel forwards the
+// user's actions here and shows what comes back.
+#pragma once
+
+#include "colours.h"
+#include "motion.h"
+#include "tick_frame.h"
+
+#include <array>
+#include <optional>
+
+namespace model {
+
+enum class RunState { Editing, Running, Paused };
+
+// The six parameter sliders, in the order the panel reads them.
+enum class Parameter { SX0, VX0, AX0, SY0, VY0, AY0 };
+
+class Run {
+public:
+    static constexpr int kTrailColourCount = 3;
+
+    // A slider moved (or is read again): the parameter's value from its position, x or y rule.
+    double setParameter(Parameter which, int sliderPosition);
+    // The speed slider: the time step of its position; any other keeps the step.
+    void setSpeed(int speedPosition);
+
+    // Start: the next trail colour and the clock at zero; true when the plot is
+    // to be wiped first (the first run and every third one after it).
+    bool start();
+    // Pause while running, resume while paused; editing stays editing.
+    RunState togglePause();
+    // Back to editing; the clock, the step and the colour stay.
+    void reset();
+    // One tick: everything at the current time, then the clock moves on by a step.
+    const TickFrame& tick(PixelPoint origin, PixelPoint overlayCentre);
+    // A run that has gone on for a long time, without ticking through it.
+    void setClock(double t) { t_ = t; }
+
+    RunState state() const { return state_; }
+    const MotionParameters& parameters() const { return parameters_; }
+    double time() const { return t_; }
+    double step() const { return dt_; }
+    int colourIndex() const { return colourIndex_; }
+    Colour trailColour() const { return kTrailColours[static_cast<std::size_t>(colourIndex_)]; }
+    // What the last tick since Start drew; nothing before the first tick and after Reset.
+    const std::optional<TickFrame>& lastTick() const { return lastTick_; }
+
+private:
+    static constexpr std::array<Colour, kTrailColourCount> kTrailColours = {kTrailOrange, kTrailBrickRed,
+                                                                            kTrailBlue};
+    MotionParameters parameters_;
+    double t_ = 0;
+    double dt_ = kTimeStepNormal;
+    int colourIndex_ = kTrailColourCount - 1;  // so that the first Start takes colour 0
+    RunState state_ = RunState::Editing;
+    std::optional<TickFrame> lastTick_;
+};
+
+}  // namespace model
