@@ -2,18 +2,13 @@
 
 #include "platform/application.h"
 #include "platform/panel_style.h"
-#include "ui/main_form.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScreen>
 
-int appClosing = 0;
-TfrmBack* frmBack = nullptr;
-
 TfrmBack::TfrmBack() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    appClosing = 0;
     setWindowTitle("frmBack");
     setPalette(platform::PanelStyle::PaletteWithWindow(Qt::black));
     setAutoFillBackground(true);
@@ -22,17 +17,27 @@ TfrmBack::TfrmBack() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     setFont(font);
 }
 
+void TfrmBack::HoldPanel(QWidget* panel, std::function<void()> focusFirstControl)
+{
+    panel_ = panel;
+    focusFirstControl_ = std::move(focusFirstControl);
+    panel_->setParent(this);
+    CentrePanel();
+    if (isVisible())
+        FormActivate();
+}
+
 void TfrmBack::FormActivate()
 {
-    if (appClosing != 0 || frmMain == nullptr)
+    if (appClosing != 0 || panel_ == nullptr)
         return;
-    frmMain->show();
-    frmMain->raise();
+    panel_->show();
+    panel_->raise();
     activateWindow();
     // Back to the control that had the focus, or the first one on a new panel.
-    QWidget* focus = frmMain->focusWidget();
+    QWidget* focus = panel_->focusWidget();
     if (focus == nullptr || !focus->isEnabled())
-        frmMain->FocusFirstControl();
+        focusFirstControl_();
     else
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -66,16 +71,16 @@ void TfrmBack::resizeEvent(QResizeEvent* event)
 
 void TfrmBack::CentrePanel()
 {
-    if (frmMain != nullptr && frmMain->parentWidget() == this)
-        frmMain->move((width() - frmMain->width()) / 2, (height() - frmMain->height()) / 2);
+    if (panel_ != nullptr)
+        panel_->move((width() - panel_->width()) / 2, (height() - panel_->height()) / 2);
 }
 
 // The desktop's close shortcut reaches this window, the only one the desktop
 // sees: it closes the panel (which ends the program) and the program ends.
 void TfrmBack::closeEvent(QCloseEvent* event)
 {
-    if (frmMain != nullptr && frmMain->isVisible())
-        frmMain->close();
+    if (panel_ != nullptr && panel_->isVisible())
+        panel_->close();
     platform::Application::postQuit(0);
     event->accept();
 }

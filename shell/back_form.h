@@ -6,11 +6,15 @@
 
 #include <QWidget>
 
-extern int appClosing;
+#include <functional>
 
 class TfrmBack : public QWidget {
 public:
     TfrmBack();
+
+    // The panel it holds, as a child: shown, raised and given the focus (back
+    // to the control that had it, else to the first) when the backdrop is.
+    void HoldPanel(QWidget* panel, std::function<void()> focusFirstControl);
 
     void FormActivate();
     // Full screen; without a window manager to honour that, the window itself
@@ -22,8 +26,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+public:
+    // Raised when the panel closes, so that the backdrop, active again, does
+    // not bring it back.
+    int appClosing = 0;
+
 private:
     void CentrePanel();
-};
 
-extern TfrmBack* frmBack;
+    QWidget* panel_ = nullptr;
+    std::function<void()> focusFirstControl_;
+};

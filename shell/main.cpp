@@ -25,15 +25,12 @@ int main(int argc, char* argv[])
         app->setDesktopFileName("org.kinovra.Kinovra");
 
         auto back = std::make_unique<TfrmBack>();
-        frmBack = back.get();
-        // The panel inside the backdrop's window: one full-screen window that
-        // every desktop places and stacks alike.
-        frmMain = new TfrmMain(back.get());
+        // The panel inside the backdrop's window, which owns it: one
+        // full-screen window that every desktop places and stacks alike.
+        auto* panel = new TfrmMain(back.get());
+        panel->OnClosing = [b = back.get()] { b->appClosing = 1; };
+        back->HoldPanel(panel, [panel] { panel->FocusFirstControl(); });
         back->ShowCoveringScreen();
-        const int code = app->exec();
-        back.reset();
-        frmMain = nullptr;
-        frmBack = nullptr;
-        return code;
+        return app->exec();
     });
 }

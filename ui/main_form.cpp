@@ -24,7 +24,6 @@
 #include "platform/sound_player.h"
 #include "platform/timer.h"
 #include "platform/track_bar.h"
-#include "shell/back_form.h"
 #include "shell/hover_image.h"
 
 #include <QCheckBox>
@@ -32,8 +31,6 @@
 
 
 #include <cstring>
-
-TfrmMain* frmMain = nullptr;
 
 namespace {
 
@@ -511,7 +508,8 @@ void TfrmMain::Image1Click() { platform::Application::postQuit(0); }
 
 void TfrmMain::FormClose()
 {
-    appClosing = 1;
+    if (OnClosing)
+        OnClosing();  // the backdrop's closing flag
     platform::Application::postQuit(0);
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -37,6 +38,8 @@ public:
     // Event handlers.
     void FormCreate();
     void FormClose();
+    // Told when the panel closes, before the program is asked to end.
+    std::function<void()> OnClosing;
     void trbSX0Change();
     void trbVX0Change();
     void trbAX0Change();
@@ -144,4 +147,3 @@ private:
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 
-extern TfrmMain* frmMain;

@@ -33,6 +33,15 @@ class MainFormTest : public QObject, public FormFixture {
 
     static Colour PlotPixel(TfrmMain& f, int x, int y) { return f.imgPaint->canvas().pixel(x, y); }
 
+    // The panel handed to a backdrop as the entry routine hands it.
+    TfrmMain* HandTo(TfrmBack& back)
+    {
+        TfrmMain* panel = form.release();
+        panel->OnClosing = [&back] { back.appClosing = 1; };
+        back.HoldPanel(panel, [panel] { panel->FocusFirstControl(); });
+        return panel;
+    }
+
 private slots:
     void init() { createForm(); }
     void cleanup() { destroyForm(); }
@@ -492,11 +501,13 @@ void MainFormTest::localeChangeReachesReadouts()
 
 void MainFormTest::quitByCloseCross()
 {
+    bool closing = false;
+    form->OnClosing = [&closing] { closing = true; };
     form->show();
     QTimer::singleShot(0, [&] { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(5, 5)); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // guard
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(appClosing, 0);
+    QVERIFY(!closing);  // the cross quits without closing the panel first
 }
 
 // The panel's close event, directly or through the backdrop, the one window
@@ -512,29 +523,24 @@ void MainFormTest::quitByClosing()
 {
     QFETCH(bool, backdrop);
     TfrmBack back;
-    frmBack = &back;
-    frmMain = form.release();
-    frmMain->setParent(&back);
+    TfrmMain* panel = HandTo(back);
     back.show();
-    QVERIFY(frmMain->isVisible());
-    QTimer::singleShot(0, [&] { backdrop ? back.close() : frmMain->close(); });
+    QVERIFY(panel->isVisible());
+    QTimer::singleShot(0, [&] { backdrop ? back.close() : panel->close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QCOMPARE(appClosing, 1);
-    QVERIFY(frmMain->isHidden());
+    QCOMPARE(back.appClosing, 1);
+    QVERIFY(panel->isHidden());
     // The backdrop, active again, must not bring the closing panel back.
     back.FormActivate();
-    QVERIFY(frmMain->isHidden());
-    frmMain = nullptr;
-    frmBack = nullptr;
+    QVERIFY(panel->isHidden());
 }
 
 void MainFormTest::backdropShowsPanelCentredWithFocus()
 {
     TfrmBack back;
-    QCOMPARE(appClosing, 0);
-    frmMain = form.release();
-    frmMain->setParent(&back);
+    QCOMPARE(back.appClosing, 0);
+    TfrmMain* const frmMain = HandTo(back);
     QVERIFY(frmMain->isHidden());
     back.resize(1280, 1024);
     // No activation: being shown is enough.
@@ -552,7 +558,6 @@ void MainFormTest::backdropShowsPanelCentredWithFocus()
     // The panel stays centred when the screen changes.
     back.resize(1000, 700);
     QCOMPARE(frmMain->pos(), QPoint(100, 50));
-    frmMain = nullptr;
 }
 
 void MainFormTest::returnClicksTheFocusedButton()
