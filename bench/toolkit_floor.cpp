@@ -7,8 +7,8 @@
 // can send); then over as many that repaint nothing: what waking at that pace
 // alone costs. Asserts nothing.
 // usage: toolkit_floor (on a display)
-#include "platform/application.h"
-#include "platform/timer.h"
+#include "platform/qt/system/application.h"
+#include "platform/qt/system/timer.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "hover_image.h"
 
-#include "platform/application.h"
+#include "platform/qt/system/application.h"
 
 #include <QMouseEvent>
 #include <QPainter>

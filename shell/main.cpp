@@ -1,8 +1,8 @@
 // Entry routine: the command line, then the backdrop first (the main window),
 // then the simulation panel inside it, then the event loop.
 #include "back_form.h"
-#include "platform/application.h"
-#include "platform/command_line.h"
+#include "platform/qt/system/application.h"
+#include "platform/qt/system/command_line.h"
 #include "ui/main_form.h"
 
 #include <QIcon>

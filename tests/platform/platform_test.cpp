@@ -3,12 +3,12 @@
 
 #include "model/colours.h"
 #include "model/readout_format.h"
-#include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/overlay.h"
-#include "platform/text_shaper.h"
-#include "platform/timer.h"
-#include "platform/timer_slots.h"
+#include "platform/qt/drawing/canvas.h"
+#include "platform/qt/drawing/image.h"
+#include "platform/qt/drawing/overlay.h"
+#include "platform/qt/text/text_shaper.h"
+#include "platform/qt/system/timer.h"
+#include "platform/core/timer_slots.h"
 #include "canvas_pixels.h"
 
 #include <QElapsedTimer>

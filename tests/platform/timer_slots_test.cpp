@@ -1,6 +1,6 @@
 // The paced timer's slot arithmetic: the period of an interval, the first slot,
 // the slot after a tick (late, busy past several slots) and the wait.
-#include "platform/timer_slots.h"
+#include "platform/core/timer_slots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The in-memory WAVE reader on small hand-built images, well-formed and not.
-#include "platform/wave_image.h"
+#include "platform/core/wave_image.h"
 
 #include <gtest/gtest.h>
 

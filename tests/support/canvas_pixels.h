@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/surface.h"
-#include "platform/canvas.h"
+#include "platform/qt/drawing/canvas.h"
 
 inline int CountPixels(const platform::Canvas& c, model::Colour colour)
 {

@@ -3,8 +3,8 @@
 // keeps the event loop running.
 #pragma once
 
-#include "platform/application.h"
-#include "platform/decimal_separator.h"
+#include "platform/qt/system/application.h"
+#include "platform/qt/text/decimal_separator.h"
 
 #include <QEventLoop>
 #include <QLocale>

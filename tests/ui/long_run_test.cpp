@@ -5,13 +5,13 @@
 
 #include "form_fixture.h"
 
-#include "platform/button.h"
-#include "platform/control_placement.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/shape.h"
-#include "platform/timer.h"
-#include "platform/track_bar.h"
+#include "platform/qt/controls/button.h"
+#include "platform/qt/controls/control_placement.h"
+#include "platform/qt/drawing/image.h"
+#include "platform/qt/text/label.h"
+#include "platform/qt/drawing/shape.h"
+#include "platform/qt/system/timer.h"
+#include "platform/qt/controls/track_bar.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 #include "form_fixture.h"
 
 #include "model/colours.h"
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/shape.h"
-#include "platform/track_bar.h"
+#include "platform/qt/controls/button.h"
+#include "platform/qt/drawing/canvas.h"
+#include "platform/qt/drawing/image.h"
+#include "platform/qt/text/label.h"
+#include "platform/qt/drawing/shape.h"
+#include "platform/qt/controls/track_bar.h"
 #include "shell/hover_image.h"
 #include "ui/main_form.h"
 

@@ -8,8 +8,8 @@
 
 #include "form_fixture.h"
 
-#include "platform/button.h"
-#include "platform/timer.h"
+#include "platform/qt/controls/button.h"
+#include "platform/qt/system/timer.h"
 
 #include <QCheckBox>
 #include <QDir>

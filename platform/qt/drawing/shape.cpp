@@ -1,6 +1,6 @@
-#include "shape.h"
+#include "platform/qt/drawing/shape.h"
 
-#include "canvas.h"
+#include "platform/qt/drawing/canvas.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "image.h"
+#include "platform/qt/drawing/image.h"
 
-#include "application.h"
-#include "label.h"
+#include "platform/qt/system/application.h"
+#include "platform/qt/text/label.h"
 
 #include <QMouseEvent>
 #include <QPainter>

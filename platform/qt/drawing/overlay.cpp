@@ -1,7 +1,7 @@
-#include "overlay.h"
+#include "platform/qt/drawing/overlay.h"
 
-#include "control_placement.h"
-#include "label.h"
+#include "platform/qt/controls/control_placement.h"
+#include "platform/qt/text/label.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "track_bar.h"
+#include "platform/qt/controls/track_bar.h"
 
-#include "application.h"
+#include "platform/qt/system/application.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

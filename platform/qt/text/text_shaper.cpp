@@ -1,4 +1,4 @@
-#include "text_shaper.h"
+#include "platform/qt/text/text_shaper.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

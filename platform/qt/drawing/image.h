@@ -2,7 +2,7 @@
 // the control.
 #pragma once
 
-#include "canvas.h"
+#include "platform/qt/drawing/canvas.h"
 
 #include <QPixmap>
 #include <QWidget>

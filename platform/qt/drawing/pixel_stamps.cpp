@@ -1,4 +1,4 @@
-#include "pixel_stamps.h"
+#include "platform/qt/drawing/pixel_stamps.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "wave_image.h"
+#include "platform/core/wave_image.h"
 
 #include <cstring>
 

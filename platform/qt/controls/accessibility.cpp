@@ -1,6 +1,6 @@
-#include "accessibility.h"
+#include "platform/qt/controls/accessibility.h"
 
-#include "label.h"
+#include "platform/qt/text/label.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

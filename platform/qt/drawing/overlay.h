@@ -5,7 +5,7 @@
 // when neither its place nor its pixels changed.
 #pragma once
 
-#include "canvas.h"
+#include "platform/qt/drawing/canvas.h"
 
 #include <QImage>
 #include <QObject>

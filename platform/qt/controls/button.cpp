@@ -1,6 +1,6 @@
-#include "button.h"
+#include "platform/qt/controls/button.h"
 
-#include "application.h"
+#include "platform/qt/system/application.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "platform/qt/drawing/canvas.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,6 +1,6 @@
-#include "sound_player.h"
+#include "platform/qt/system/sound_player.h"
 
-#include "wave_image.h"
+#include "platform/core/wave_image.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

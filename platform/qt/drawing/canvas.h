@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/surface.h"
-#include "pixel_stamps.h"
+#include "platform/qt/drawing/pixel_stamps.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "resources.h"
+#include "platform/qt/system/resources.h"
 
 #include <QResource>
 

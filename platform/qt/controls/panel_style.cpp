@@ -1,4 +1,4 @@
-#include "panel_style.h"
+#include "platform/qt/controls/panel_style.h"
 
 #include <QStyleFactory>
 #include <QStyleOptionSlider>

@@ -1,4 +1,4 @@
-#include "decimal_separator.h"
+#include "platform/qt/text/decimal_separator.h"
 
 #include <QLocale>
 #include <QString>

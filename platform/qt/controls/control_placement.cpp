@@ -1,6 +1,6 @@
-#include "control_placement.h"
+#include "platform/qt/controls/control_placement.h"
 
-#include "overlay.h"
+#include "platform/qt/drawing/overlay.h"
 
 #include <QWidget>
 

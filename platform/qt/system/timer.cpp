@@ -1,7 +1,7 @@
-#include "timer.h"
+#include "platform/qt/system/timer.h"
 
-#include "application.h"
-#include "timer_slots.h"
+#include "platform/qt/system/application.h"
+#include "platform/core/timer_slots.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // repaints only the characters that differ.
 #pragma once
 
-#include "text_shaper.h"
+#include "platform/qt/text/text_shaper.h"
 
 #include <QGlyphRun>
 #include <QPointer>

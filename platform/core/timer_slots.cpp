@@ -1,4 +1,4 @@
-#include "timer_slots.h"
+#include "platform/core/timer_slots.h"
 
 namespace platform {
 
