@@ -17,13 +17,13 @@ void BM_TickModel(benchmark::State& state)
     const model::PixelPoint centre{150, 150};
     double t = 0;
     for (auto _ : state) {
-        const model::TickFrame frame = model::TickAt(p, t, origin, centre);
-        benchmark::DoNotOptimize(model::PositionReadout('x', frame.x, U'.'));
-        benchmark::DoNotOptimize(model::PositionReadout('y', frame.y, U'.'));
-        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.velocityTip));
-        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.horizontalTip));
-        benchmark::DoNotOptimize(model::ArrowHead(centre, frame.verticalTip));
-        t = model::AdvanceClock(t, model::kTimeStepNormal);
+        const model::TickFrame frame = model::tickAt(p, t, origin, centre);
+        benchmark::DoNotOptimize(model::positionReadout('x', frame.x, U'.'));
+        benchmark::DoNotOptimize(model::positionReadout('y', frame.y, U'.'));
+        benchmark::DoNotOptimize(model::arrowHead(centre, frame.velocityTip));
+        benchmark::DoNotOptimize(model::arrowHead(centre, frame.horizontalTip));
+        benchmark::DoNotOptimize(model::arrowHead(centre, frame.verticalTip));
+        t = model::advanceClock(t, model::kTimeStepNormal);
         if (t > 10.0)
             t = 0;
     }

@@ -10,18 +10,18 @@
 namespace model {
 
 namespace {
-TVector2D Difference(PixelPoint from, PixelPoint to)
+TVector2D difference(PixelPoint from, PixelPoint to)
 {
     return TVector2D(static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y);
 }
 }  // namespace
 
-double ArrowAngle(PixelPoint from, PixelPoint to)
+double arrowAngle(PixelPoint from, PixelPoint to)
 {
-    const TVector2D d = Difference(from, to);
+    const TVector2D d = difference(from, to);
     double theta = kHalfPi;
     if (d.x != 0) {
-        const double quotient = Abs(d.y / d.x);
+        const double quotient = absValue(d.y / d.x);
         using std::atan;
         theta = static_cast<double>(atan(Extended(quotient)));
     }
@@ -40,22 +40,22 @@ namespace {
 // its own; they depend only on the shaft's direction.
 using Corners = std::array<std::array<Extended, 2>, 3>;
 
-Corners HeadCorners(PixelPoint from, PixelPoint to)
+Corners headCorners(PixelPoint from, PixelPoint to)
 {
-    const double theta = ArrowAngle(from, to);
+    const double theta = arrowAngle(from, to);
     const double turns[3] = {0.0, kTwoThirdsPi, kFourThirdsPi};
     Corners corners;
     for (int k = 0; k < 3; ++k) {
         using std::cos, std::sin;
         const double phi = static_cast<double>(Extended(theta) + turns[k]);
         const Extended lphi = phi;
-        corners[k] = {Extended(TruncToInt(cos(lphi) * kHeadRadius)), Extended(TruncToInt(sin(lphi) * kHeadRadius))};
+        corners[k] = {Extended(truncToInt(cos(lphi) * kHeadRadius)), Extended(truncToInt(sin(lphi) * kHeadRadius))};
     }
     return corners;
 }
 }  // namespace
 
-std::array<PixelPoint, 3> ArrowHead(PixelPoint from, PixelPoint to)
+std::array<PixelPoint, 3> arrowHead(PixelPoint from, PixelPoint to)
 {
     // A running arrow keeps its direction for many ticks, and the extended
     // sine and cosine are slow: the last few directions are remembered.
@@ -68,7 +68,7 @@ std::array<PixelPoint, 3> ArrowHead(PixelPoint from, PixelPoint to)
     thread_local std::array<Recent, kRemembered> recent;
     thread_local std::size_t oldest = 0;
 
-    const TVector2D d = Difference(from, to);
+    const TVector2D d = difference(from, to);
     const Corners* corners = nullptr;
     for (const Recent& r : recent)
         if (r.used && r.direction.x == d.x && r.direction.y == d.y)
@@ -76,12 +76,12 @@ std::array<PixelPoint, 3> ArrowHead(PixelPoint from, PixelPoint to)
     if (!corners) {
         Recent& r = recent[oldest];
         oldest = (oldest + 1) % kRemembered;
-        r = {d, HeadCorners(from, to), true};
+        r = {d, headCorners(from, to), true};
         corners = &r.corners;
     }
     std::array<PixelPoint, 3> head;
     for (int k = 0; k < 3; ++k)
-        head[k] = PixelPoint{TruncToInt((*corners)[k][0] + to.x), TruncToInt((*corners)[k][1] + to.y)};
+        head[k] = PixelPoint{truncToInt((*corners)[k][0] + to.x), truncToInt((*corners)[k][1] + to.y)};
     return head;
 }
 
@@ -90,11 +90,11 @@ void DrawArrow(Surface& canvas, PixelPoint from, PixelPoint to)
     canvas.setPenWidth(kArrowPenWidth);
     canvas.moveTo(from);
     canvas.lineTo(to);
-    if (Difference(from, to).Length() == 0)
+    if (difference(from, to).Length() == 0)
         return;
 
     canvas.setPenStyle(PenStyle::Clear);
-    const std::array<PixelPoint, 3> head = ArrowHead(from, to);
+    const std::array<PixelPoint, 3> head = arrowHead(from, to);
     canvas.setBrushColour(kBlack);
     canvas.fillPolygon(head.data(), static_cast<int>(head.size()));
     canvas.setPenStyle(PenStyle::Solid);

@@ -21,9 +21,9 @@ constexpr double kFourThirdsPi = 4 * kPi / 3;
 
 // Screen direction of the shaft, clockwise from +x (y grows downwards), in [0, 2π].
 // The shaft must not be of zero length.
-double ArrowAngle(PixelPoint from, PixelPoint to);
+double arrowAngle(PixelPoint from, PixelPoint to);
 
-std::array<PixelPoint, 3> ArrowHead(PixelPoint from, PixelPoint to);
+std::array<PixelPoint, 3> arrowHead(PixelPoint from, PixelPoint to);
 
 // Leaves the pen solid and 2 px wide; the brush is black after a head was drawn.
 void DrawArrow(Surface& canvas, PixelPoint from, PixelPoint to);

@@ -2,7 +2,7 @@
 
 namespace model {
 
-AxisTick TickForIndex(int index)
+AxisTick tickForIndex(int index)
 {
     if (index == 0)
         return {Axis::Origin, 0, "0"};

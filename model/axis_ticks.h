@@ -17,6 +17,6 @@ struct AxisTick {
 };
 
 // Index 0 is the origin; 1…8 follow x +5, x +10, y +5, y +10, y -5, y -10, x -5, x -10.
-AxisTick TickForIndex(int index);
+AxisTick tickForIndex(int index);
 
 }  // namespace model

@@ -5,16 +5,16 @@
 namespace model {
 
 namespace {
-double ParamFromPosition(int position, double step)
+double paramFromPosition(int position, double step)
 {
     return static_cast<double>(Extended(position) * step);
 }
 }  // namespace
 
-double ParamFromPositionX(int position) { return ParamFromPosition(position, kStepPerPositionX); }
-double ParamFromPositionY(int position) { return ParamFromPosition(position, kStepPerPositionY); }
+double paramFromPositionX(int position) { return paramFromPosition(position, kStepPerPositionX); }
+double paramFromPositionY(int position) { return paramFromPosition(position, kStepPerPositionY); }
 
-double TimeStepForSpeed(int speedPosition, double currentDt)
+double timeStepForSpeed(int speedPosition, double currentDt)
 {
     switch (speedPosition) {
     case 0: return kTimeStepSlow;
@@ -24,19 +24,19 @@ double TimeStepForSpeed(int speedPosition, double currentDt)
     }
 }
 
-double PositionAt(double s0, double v0, double a0, double t)
+double positionAt(double s0, double v0, double a0, double t)
 {
     const Extended lt = t;
     const Extended half = 0.5;  // exact
     return static_cast<double>(v0 * lt + s0 + ((half * a0) * lt) * lt);
 }
 
-double VelocityAt(double v0, double a0, double t)
+double velocityAt(double v0, double a0, double t)
 {
     return static_cast<double>(Extended(a0) * t + v0);
 }
 
-double AdvanceClock(double t, double dt)
+double advanceClock(double t, double dt)
 {
     return static_cast<double>(Extended(t) + dt);
 }

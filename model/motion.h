@@ -18,16 +18,16 @@ constexpr double kTimeStepSlow = 0.001f;
 constexpr double kTimeStepNormal = 0.01f;
 constexpr double kTimeStepFast = 0.1f;
 
-double ParamFromPositionX(int position);
-double ParamFromPositionY(int position);
+double paramFromPositionX(int position);
+double paramFromPositionY(int position);
 
 // The step for a speed position; any other position keeps the current one.
-double TimeStepForSpeed(int speedPosition, double currentDt);
+double timeStepForSpeed(int speedPosition, double currentDt);
 
 // s0 + v0·t + ½·a0·t², evaluated as v0·t + s0 + ((0.5·a0)·t)·t.
-double PositionAt(double s0, double v0, double a0, double t);
+double positionAt(double s0, double v0, double a0, double t);
 // a0·t + v0.
-double VelocityAt(double v0, double a0, double t);
-double AdvanceClock(double t, double dt);
+double velocityAt(double v0, double a0, double t);
+double advanceClock(double t, double dt);
 
 }  // namespace model

@@ -4,9 +4,9 @@
 
 namespace model {
 
-double Abs(double v) { return v < 0 ? -v : v; }
+double absValue(double v) { return v < 0 ? -v : v; }
 
-int TruncToInt(const Extended& v)
+int truncToInt(const Extended& v)
 {
     using std::isnan;
     constexpr int kMax = std::numeric_limits<int>::max();

@@ -6,9 +6,9 @@
 
 namespace model {
 
-double Abs(double v);
+double absValue(double v);
 
 // Truncates toward zero; values beyond the int range saturate, NaN gives 0.
-int TruncToInt(const Extended& v);
+int truncToInt(const Extended& v);
 
 }  // namespace model

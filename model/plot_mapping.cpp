@@ -2,26 +2,26 @@
 
 namespace model {
 
-Extended ScaledOffset(double metres) { return Extended(metres) * kScaleTimesTen * Extended(kTenth); }
+Extended scaledOffset(double metres) { return Extended(metres) * kScaleTimesTen * Extended(kTenth); }
 
-double StoredOffset(double metres) { return static_cast<double>(ScaledOffset(metres)); }
+double storedOffset(double metres) { return static_cast<double>(scaledOffset(metres)); }
 
-int PlotPixelX(int originX, const Extended& offset) { return TruncToInt(originX + offset); }
-int PlotPixelY(int originY, const Extended& offset) { return TruncToInt(originY - offset); }
+int plotPixelX(int originX, const Extended& offset) { return truncToInt(originX + offset); }
+int plotPixelY(int originY, const Extended& offset) { return truncToInt(originY - offset); }
 
-int CentredLeft(int plotLeft, int originX, const Extended& offset, int width)
+int centredLeft(int plotLeft, int originX, const Extended& offset, int width)
 {
     const Extended base = Extended(plotLeft) + originX;
-    return TruncToInt(base + offset - width / 2);
+    return truncToInt(base + offset - width / 2);
 }
 
-int CentredTop(int plotTop, int originY, const Extended& offset, int height)
+int centredTop(int plotTop, int originY, const Extended& offset, int height)
 {
     const Extended base = Extended(plotTop) + originY;
-    return TruncToInt(base - offset - height / 2);
+    return truncToInt(base - offset - height / 2);
 }
 
-int OriginFromMarker(int markerPos, int markerSize, int plotPos)
+int originFromMarker(int markerPos, int markerSize, int plotPos)
 {
     return markerPos + markerSize / 2 - plotPos;
 }

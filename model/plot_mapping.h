@@ -16,20 +16,20 @@ constexpr double kTenth = 0.1;
 constexpr double kPixelsPerMetre = 22.5;
 
 // Scaled offset in pixels, kept in extended precision (one-expression placements).
-Extended ScaledOffset(double metres);
+Extended scaledOffset(double metres);
 // The same offset rounded to a double, as the tick stores it.
-double StoredOffset(double metres);
+double storedOffset(double metres);
 
 // World offset to a pixel of the plot image.
-int PlotPixelX(int originX, const Extended& offset);
-int PlotPixelY(int originY, const Extended& offset);
+int plotPixelX(int originX, const Extended& offset);
+int plotPixelY(int originY, const Extended& offset);
 
 // Left/Top of a control of the given size centred on a world offset: the integer
 // sum first, then the offset, then the integer half-size, one truncation at the end.
-int CentredLeft(int plotLeft, int originX, const Extended& offset, int width);
-int CentredTop(int plotTop, int originY, const Extended& offset, int height);
+int centredLeft(int plotLeft, int originX, const Extended& offset, int width);
+int centredTop(int plotTop, int originY, const Extended& offset, int height);
 
 // Plot origin from the centre of a control placed on the window.
-int OriginFromMarker(int markerPos, int markerSize, int plotPos);
+int originFromMarker(int markerPos, int markerSize, int plotPos);
 
 }  // namespace model

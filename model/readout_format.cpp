@@ -13,7 +13,7 @@ namespace {
 constexpr int kSignificantDigits = 18;
 constexpr int kDecimals = 2;
 
-void AppendUtf8(std::string& out, char32_t c)
+void appendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -33,7 +33,7 @@ void AppendUtf8(std::string& out, char32_t c)
 }
 
 // Adds one to a string of decimal digits, carrying through nines.
-void Increment(std::string& digits)
+void increment(std::string& digits)
 {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it != '9') {
@@ -47,9 +47,9 @@ void Increment(std::string& digits)
 
 // The magnitude times 100, truncated after the 18-digit rounding, and whether
 // the digit after the second decimal rounds it up.
-std::string HundredthsDigits(double magnitude)
+std::string hundredthsDigits(double magnitude)
 {
-    const SignificantDigits significant = Significant18(magnitude);
+    const SignificantDigits significant = significant18(magnitude);
     const std::string& mantissa = significant.digits;
     const int exponent = significant.exponent;
 
@@ -68,14 +68,14 @@ std::string HundredthsDigits(double magnitude)
             decider = mantissa[kept];
     }
     if (decider >= '5')
-        Increment(digits);
+        increment(digits);
     return digits;
 }
 
 // The readouts' magnitudes are doubles well inside [0.001, 1000): there the
 // rounding is done exactly in 128-bit integers, as printf does it in many
 // more digits but far slower. Returns false outside that range.
-bool Significant18Fast(double v, SignificantDigits& out)
+bool significant18Fast(double v, SignificantDigits& out)
 {
     if (!(v >= 1e-3 && v < 1e3))
         return false;
@@ -119,10 +119,10 @@ bool Significant18Fast(double v, SignificantDigits& out)
 
 }  // namespace
 
-SignificantDigits Significant18(double magnitude)
+SignificantDigits significant18(double magnitude)
 {
     SignificantDigits out;
-    if (Significant18Fast(magnitude, out))
+    if (significant18Fast(magnitude, out))
         return out;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
@@ -134,14 +134,14 @@ SignificantDigits Significant18(double magnitude)
     return out;
 }
 
-std::string FormatFixed2(double v, char32_t decimalSeparator)
+std::string formatFixed2(double v, char32_t decimalSeparator)
 {
     if (std::isnan(v))
         return "NAN";
     if (std::isinf(v))
         return v < 0 ? "-INF" : "INF";
 
-    std::string digits = v == 0 ? std::string("0") : HundredthsDigits(std::fabs(v));
+    std::string digits = v == 0 ? std::string("0") : hundredthsDigits(std::fabs(v));
     if (digits.size() < kDecimals + 1)
         digits.insert(0, kDecimals + 1 - digits.size(), '0');
 
@@ -150,28 +150,28 @@ std::string FormatFixed2(double v, char32_t decimalSeparator)
     if (std::signbit(v) && !isZero)
         out += '-';
     out.append(digits, 0, digits.size() - kDecimals);
-    AppendUtf8(out, decimalSeparator);
+    appendUtf8(out, decimalSeparator);
     out.append(digits, digits.size() - kDecimals, kDecimals);
     return out;
 }
 
-bool IsOutOfRange(double v) { return Abs(v) >= kReadoutLimit; }
+bool isOutOfRange(double v) { return absValue(v) >= kReadoutLimit; }
 
-std::string ParameterReadout(double v, std::string_view unit, char32_t decimalSeparator)
+std::string parameterReadout(double v, std::string_view unit, char32_t decimalSeparator)
 {
-    std::string out = FormatFixed2(v, decimalSeparator);
+    std::string out = formatFixed2(v, decimalSeparator);
     out += ' ';
     out += unit;
     return out;
 }
 
-std::string PositionReadout(char axis, double v, char32_t decimalSeparator)
+std::string positionReadout(char axis, double v, char32_t decimalSeparator)
 {
     std::string out(1, axis);
     out += " = ";
-    if (IsOutOfRange(v))
+    if (isOutOfRange(v))
         return out + "mimo rozsah";
-    return out + FormatFixed2(v, decimalSeparator) + " m";
+    return out + formatFixed2(v, decimalSeparator) + " m";
 }
 
 }  // namespace model

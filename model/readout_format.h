@@ -13,9 +13,9 @@ constexpr double kReadoutLimit = 1000.0;
 // Fixed notation, two decimals, no thousands separators. The magnitude is taken
 // to 18 significant digits and only the digit after the second decimal decides
 // the rounding (5 and above rounds up). A result of zero carries no minus sign.
-std::string FormatFixed2(double v, char32_t decimalSeparator);
+std::string formatFixed2(double v, char32_t decimalSeparator);
 
-bool IsOutOfRange(double v);
+bool isOutOfRange(double v);
 
 // A non-negative magnitude rounded to 18 significant digits as printf's
 // "%.17e" rounds it (to nearest, ties to even): the 18 digits and the
@@ -25,11 +25,11 @@ struct SignificantDigits {
     std::string digits;
     int exponent = 0;
 };
-SignificantDigits Significant18(double magnitude);
+SignificantDigits significant18(double magnitude);
 
 // "1.50 m", "-0.30 m/s".
-std::string ParameterReadout(double v, std::string_view unit, char32_t decimalSeparator);
+std::string parameterReadout(double v, std::string_view unit, char32_t decimalSeparator);
 // "x = 2.34 m" or "x = mimo rozsah".
-std::string PositionReadout(char axis, double v, char32_t decimalSeparator);
+std::string positionReadout(char axis, double v, char32_t decimalSeparator);
 
 }  // namespace model

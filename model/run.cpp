@@ -6,17 +6,17 @@ double Run::setParameter(Parameter which, int sliderPosition)
 {
     MotionParameters& p = parameters_;
     switch (which) {
-    case Parameter::SX0: return p.sx0 = ParamFromPositionX(sliderPosition);
-    case Parameter::VX0: return p.vx0 = ParamFromPositionX(sliderPosition);
-    case Parameter::AX0: return p.ax0 = ParamFromPositionX(sliderPosition);
-    case Parameter::SY0: return p.sy0 = ParamFromPositionY(sliderPosition);
-    case Parameter::VY0: return p.vy0 = ParamFromPositionY(sliderPosition);
-    case Parameter::AY0: return p.ay0 = ParamFromPositionY(sliderPosition);
+    case Parameter::SX0: return p.sx0 = paramFromPositionX(sliderPosition);
+    case Parameter::VX0: return p.vx0 = paramFromPositionX(sliderPosition);
+    case Parameter::AX0: return p.ax0 = paramFromPositionX(sliderPosition);
+    case Parameter::SY0: return p.sy0 = paramFromPositionY(sliderPosition);
+    case Parameter::VY0: return p.vy0 = paramFromPositionY(sliderPosition);
+    case Parameter::AY0: return p.ay0 = paramFromPositionY(sliderPosition);
     }
     return 0;
 }
 
-void Run::setSpeed(int speedPosition) { dt_ = TimeStepForSpeed(speedPosition, dt_); }
+void Run::setSpeed(int speedPosition) { dt_ = timeStepForSpeed(speedPosition, dt_); }
 
 bool Run::start()
 {
@@ -44,8 +44,8 @@ void Run::reset()
 
 const TickFrame& Run::tick(PixelPoint origin, PixelPoint overlayCentre)
 {
-    lastTick_ = TickAt(parameters_, t_, origin, overlayCentre);
-    t_ = AdvanceClock(t_, dt_);
+    lastTick_ = tickAt(parameters_, t_, origin, overlayCentre);
+    t_ = advanceClock(t_, dt_);
     return *lastTick_;
 }
 

@@ -30,6 +30,6 @@ struct TickFrame {
 };
 
 // origin: the plot's origin in plot pixels; centre: the overlay's centre.
-TickFrame TickAt(const MotionParameters& p, double t, PixelPoint origin, PixelPoint centre);
+TickFrame tickAt(const MotionParameters& p, double t, PixelPoint origin, PixelPoint centre);
 
 }  // namespace model

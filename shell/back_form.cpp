@@ -17,12 +17,12 @@ TfrmBack::TfrmBack() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     setFont(font);
 }
 
-void TfrmBack::HoldPanel(QWidget* panel, std::function<void()> focusFirstControl)
+void TfrmBack::holdPanel(QWidget* panel, std::function<void()> focusFirstControl)
 {
     panel_ = panel;
     focusFirstControl_ = std::move(focusFirstControl);
     panel_->setParent(this);
-    CentrePanel();
+    centrePanel();
     if (isVisible())
         FormActivate();
 }
@@ -42,7 +42,7 @@ void TfrmBack::FormActivate()
         focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TfrmBack::ShowCoveringScreen()
+void TfrmBack::showCoveringScreen()
 {
     QScreen* s = screen();
     setGeometry(s->geometry());
@@ -66,10 +66,10 @@ bool TfrmBack::event(QEvent* event)
 void TfrmBack::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    CentrePanel();
+    centrePanel();
 }
 
-void TfrmBack::CentrePanel()
+void TfrmBack::centrePanel()
 {
     if (panel_ != nullptr)
         panel_->move((width() - panel_->width()) / 2, (height() - panel_->height()) / 2);

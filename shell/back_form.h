@@ -14,12 +14,12 @@ public:
 
     // The panel it holds, as a child: shown, raised and given the focus (back
     // to the control that had it, else to the first) when the backdrop is.
-    void HoldPanel(QWidget* panel, std::function<void()> focusFirstControl);
+    void holdPanel(QWidget* panel, std::function<void()> focusFirstControl);
 
     void FormActivate();
     // Full screen; without a window manager to honour that, the window itself
     // takes the screen's geometry and follows it when the screen changes.
-    void ShowCoveringScreen();
+    void showCoveringScreen();
 
 protected:
     bool event(QEvent* event) override;
@@ -32,7 +32,7 @@ public:
     int appClosing = 0;
 
 private:
-    void CentrePanel();
+    void centrePanel();
 
     QWidget* panel_ = nullptr;
     std::function<void()> focusFirstControl_;

@@ -29,8 +29,8 @@ int main(int argc, char* argv[])
         // full-screen window that every desktop places and stacks alike.
         auto* panel = new TfrmMain(back.get());
         panel->OnClosing = [b = back.get()] { b->appClosing = 1; };
-        back->HoldPanel(panel, [panel] { panel->FocusFirstControl(); });
-        back->ShowCoveringScreen();
+        back->holdPanel(panel, [panel] { panel->focusFirstControl(); });
+        back->showCoveringScreen();
         return app->exec();
     });
 }

@@ -69,12 +69,12 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString ParameterText(double value, const char* unit)
 {
-    return Text(model::ParameterReadout(value, unit, platform::DecimalSeparator::current()));
+    return Text(model::parameterReadout(value, unit, platform::DecimalSeparator::current()));
 }
 
 QString PositionText(char axis, double value)
 {
-    return Text(model::PositionReadout(axis, value, platform::DecimalSeparator::current()));
+    return Text(model::positionReadout(axis, value, platform::DecimalSeparator::current()));
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Win
     font.setStyle(QFont::StyleNormal);
     setFont(font);
 
-    CreateControls();
+    createControls();
 
     // Axis value labels, above the designed graphic controls and below the
     // windowed ones; they follow the screen's resolution, unlike the design.
@@ -129,7 +129,7 @@ TfrmMain::~TfrmMain()
     soundBuffer.reset();
 }
 
-void TfrmMain::CreateControls()
+void TfrmMain::createControls()
 {
     auto label = [this](int left, int top, const char* text, LabelFont f, bool transparent = false) {
         auto* l = new platform::Label(this);
@@ -244,7 +244,7 @@ void TfrmMain::CreateControls()
     tmrMain->setInterval(1);
     tmrMain->onTimer = [this] { tmrMainTimer(); };
 
-    NameForScreenReaders();
+    nameForScreenReaders();
 
     QWidget* tabOrder[] = {trbSY0, btnStart, trbVY0, trbAY0,  trbSX0, trbVX0,
                            trbAX0, btnPauza, btnReset, trbRychlost, chbV, chbSlozky};
@@ -252,7 +252,7 @@ void TfrmMain::CreateControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-void TfrmMain::NameForScreenReaders()
+void TfrmMain::nameForScreenReaders()
 {
     // Roles first: naming a control may already ask for its interface.
     platform::setAccessibleRole(imgVyklad, QAccessible::Button);
@@ -297,14 +297,14 @@ void TfrmMain::NameForScreenReaders()
 void TfrmMain::FormCreate()
 {
     // Painting is double-buffered by the toolkit already.
-    originX = model::OriginFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
-    originY = model::OriginFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
-    ReadAllParameters();
+    originX = model::originFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
+    originY = model::originFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
+    readAllParameters();
     DrawAxes();
 }
 
 // Every parameter handler in the designed order: values, readouts, marker.
-void TfrmMain::ReadAllParameters()
+void TfrmMain::readAllParameters()
 {
     trbSX0Change();
     trbVX0Change();
@@ -317,26 +317,26 @@ void TfrmMain::ReadAllParameters()
 // The slider handlers and Start place from the offset in extended precision,
 // the tick from the offset it stored as a double; the last pixel can differ.
 template <typename Control>
-void TfrmMain::CentreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset)
+void TfrmMain::centreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset)
 {
-    platform::moveControl(control, model::CentredLeft(imgPaint->x(), originX, xOffset, control->width()),
-                          model::CentredTop(imgPaint->y(), originY, yOffset, control->height()));
+    platform::moveControl(control, model::centredLeft(imgPaint->x(), originX, xOffset, control->width()),
+                          model::centredTop(imgPaint->y(), originY, yOffset, control->height()));
 }
 
-void TfrmMain::PlaceMarkerAtStart()
+void TfrmMain::placeMarkerAtStart()
 {
     const model::MotionParameters& p = run_.parameters();
-    CentreOnPlot(shpTeleso, model::ScaledOffset(p.sx0), model::ScaledOffset(p.sy0));
+    centreOnPlot(shpTeleso, model::scaledOffset(p.sx0), model::scaledOffset(p.sy0));
 }
 
-void TfrmMain::FollowReadout(platform::Label* index, const platform::Label* readout)
+void TfrmMain::followReadout(platform::Label* index, const platform::Label* readout)
 {
     index->move(readout->x() + readout->width(), index->y());
 }
 
 // What every parameter handler does first: the value from the slider's
 // position, and its readout.
-void TfrmMain::ReadParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
+void TfrmMain::readParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
                              const char* unit)
 {
     readout->setText(ParameterText(run_.setParameter(which, slider->position()), unit));
@@ -344,30 +344,30 @@ void TfrmMain::ReadParameter(model::Parameter which, const platform::TrackBar* s
 
 void TfrmMain::trbSX0Change()
 {
-    ReadParameter(model::Parameter::SX0, trbSX0, lblSX0, "m");
-    PlaceMarkerAtStart();
+    readParameter(model::Parameter::SX0, trbSX0, lblSX0, "m");
+    placeMarkerAtStart();
 }
 
-void TfrmMain::trbVX0Change() { ReadParameter(model::Parameter::VX0, trbVX0, lblVX0, "m/s"); }
+void TfrmMain::trbVX0Change() { readParameter(model::Parameter::VX0, trbVX0, lblVX0, "m/s"); }
 
 void TfrmMain::trbAX0Change()
 {
-    ReadParameter(model::Parameter::AX0, trbAX0, lblAX0, "m/s");
-    FollowReadout(lblAX0index, lblAX0);
+    readParameter(model::Parameter::AX0, trbAX0, lblAX0, "m/s");
+    followReadout(lblAX0index, lblAX0);
 }
 
 void TfrmMain::trbSY0Change()
 {
-    ReadParameter(model::Parameter::SY0, trbSY0, lblSY0, "m");
-    PlaceMarkerAtStart();
+    readParameter(model::Parameter::SY0, trbSY0, lblSY0, "m");
+    placeMarkerAtStart();
 }
 
-void TfrmMain::trbVY0Change() { ReadParameter(model::Parameter::VY0, trbVY0, lblVY0, "m/s"); }
+void TfrmMain::trbVY0Change() { readParameter(model::Parameter::VY0, trbVY0, lblVY0, "m/s"); }
 
 void TfrmMain::trbAY0Change()
 {
-    ReadParameter(model::Parameter::AY0, trbAY0, lblAY0, "m/s");
-    FollowReadout(lblAY0index, lblAY0);
+    readParameter(model::Parameter::AY0, trbAY0, lblAY0, "m/s");
+    followReadout(lblAY0index, lblAY0);
 }
 
 void TfrmMain::trbRychlostChange() { run_.setSpeed(trbRychlost->position()); }
@@ -390,17 +390,17 @@ void TfrmMain::DrawAxes()
     imgPaint->flush();
 
     for (int i = 0; i < model::kTickLabelCount; ++i) {
-        const model::AxisTick tick = model::TickForIndex(i);
+        const model::AxisTick tick = model::tickForIndex(i);
         platform::Label* label = tickLabels[i];
         label->setText(Text(tick.text));
         label->setTransparent(true);
         int left = imgPaint->x() + originX - label->width() - kTickLabelGap;
         int top = imgPaint->y() + originY + kTickLabelGap;
-        const model::Extended offset = model::ScaledOffset(tick.value);
+        const model::Extended offset = model::scaledOffset(tick.value);
         if (tick.axis == model::Axis::X)
-            left = model::CentredLeft(imgPaint->x(), originX, offset, label->width());
+            left = model::centredLeft(imgPaint->x(), originX, offset, label->width());
         else if (tick.axis == model::Axis::Y)
-            top = model::CentredTop(imgPaint->y(), originY, offset, label->height());
+            top = model::centredTop(imgPaint->y(), originY, offset, label->height());
         label->move(left, top);
     }
 }
@@ -422,12 +422,12 @@ void TfrmMain::SetEditMode(bool editing)
 
 void TfrmMain::btnStartClick()
 {
-    PlaceMarkerAtStart();
+    placeMarkerAtStart();
     if (run_.start())
         DrawAxes();  // the first run and every third one start on a clean plot
     const model::MotionParameters& p = run_.parameters();
-    imgPaint->canvas().moveTo({model::PlotPixelX(originX, model::ScaledOffset(p.sx0)),
-                               model::PlotPixelY(originY, model::ScaledOffset(p.sy0))});
+    imgPaint->canvas().moveTo({model::plotPixelX(originX, model::scaledOffset(p.sx0)),
+                               model::plotPixelY(originY, model::scaledOffset(p.sy0))});
     SetEditMode(false);
 }
 
@@ -442,7 +442,7 @@ void TfrmMain::btnResetClick()
 {
     run_.reset();
     SetEditMode(true);
-    ReadAllParameters();
+    readAllParameters();
     btnPauza->setText("Pauza");
 }
 
@@ -468,8 +468,8 @@ void TfrmMain::tmrMainTimer()
     plot.lineTo(frame.trail);
     imgPaint->flush();
 
-    CentreOnPlot(shpTeleso, frame.xs, frame.ys);
-    CentreOnPlot(imgVektor, frame.xs, frame.ys);
+    centreOnPlot(shpTeleso, frame.xs, frame.ys);
+    centreOnPlot(imgVektor, frame.xs, frame.ys);
 
     ClearVectorImage();
     platform::Canvas& overlay = imgVektor->canvas();
@@ -519,7 +519,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TfrmMain::FocusFirstControl()
+void TfrmMain::focusFirstControl()
 {
     for (QWidget* w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain()) {
         if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {

@@ -61,46 +61,46 @@ public:
     void ClearVectorImage();
     void PlayCommentary();
     // The first enabled control in the tab order takes the keyboard focus.
-    void FocusFirstControl();
+    void focusFirstControl();
 
     // Designed controls, lowest first.
-    platform::Image* Image2;
+    platform::Image* Image2;  // the title picture
     platform::Image* imgPaint;
     platform::Shape* shpTeleso;
-    platform::Label* Label1;
-    platform::Label* Label2;
+    platform::Label* Label1;  // heading "Poloha y"
+    platform::Label* Label2;  // its subscript 0
     platform::Label* lblSY0;
-    platform::Label* Label3;
+    platform::Label* Label3;  // heading "Rychlost v"
     platform::Label* lblVY0;
-    platform::Label* Label5;
+    platform::Label* Label5;  // heading "Zrychlení a"
     platform::Label* lblAY0;
-    platform::Label* Label7;
-    platform::Label* Label8;
+    platform::Label* Label7;  // heading "Poloha x"
+    platform::Label* Label8;  // its subscript 0
     platform::Label* lblSX0;
-    platform::Label* Label10;
+    platform::Label* Label10;  // heading "Rychlost v"
     platform::Label* lblVX0;
-    platform::Label* Label13;
-    platform::Label* Label14;
+    platform::Label* Label13;  // heading "Zrychlení a"
+    platform::Label* Label14;  // its subscript 0 (of "x")
     platform::Label* lblAX0;
-    platform::Label* lblAY0index;
-    platform::Label* lblAX0index;
-    platform::Image* imgVykladOff;
-    platform::Image* imgVykladOn;
-    platform::Label* Label9;
-    platform::Label* Label12;
-    platform::Label* Label15;
-    platform::Label* Label16;
-    platform::Label* Label11;
-    platform::Label* Label17;
-    platform::Label* Label4;
-    platform::Label* Label6;
-    platform::Label* Label18;
-    platform::Label* Label19;
+    platform::Label* lblAY0index;  // the exponent 2 after the y acceleration
+    platform::Label* lblAX0index;  // the exponent 2 after the x acceleration
+    platform::Image* imgVykladOff;  // the speaker picture, hidden
+    platform::Image* imgVykladOn;  // the lit speaker picture, hidden
+    platform::Label* Label9;  // heading "Rychlost animace"
+    platform::Label* Label12;  // axis name "x [m]"
+    platform::Label* Label15;  // axis name "y [m]"
+    platform::Label* Label16;  // subscript x of the x acceleration
+    platform::Label* Label11;  // subscript x of the x velocity
+    platform::Label* Label17;  // its subscript 0
+    platform::Label* Label4;  // subscript y of the y velocity
+    platform::Label* Label6;  // its subscript 0
+    platform::Label* Label18;  // subscript y of the y acceleration
+    platform::Label* Label19;  // its subscript 0
     platform::Overlay* imgVektor;
-    platform::Image* Image1;
+    platform::Image* Image1;  // the close cross
     platform::Label* lblX;
     platform::Label* lblY;
-    platform::Label* Label22;
+    platform::Label* Label22;  // heading "Okamžitá poloha"
     platform::TrackBar* trbSY0;
     platform::TrackBar* trbVY0;
     platform::TrackBar* trbAY0;
@@ -132,14 +132,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateControls();
-    void NameForScreenReaders();
-    void ReadAllParameters();
+    void createControls();
+    void nameForScreenReaders();
+    void readAllParameters();
     template <typename Control>
-    void CentreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset);
-    void PlaceMarkerAtStart();
-    void FollowReadout(platform::Label* index, const platform::Label* readout);
-    void ReadParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
+    void centreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset);
+    void placeMarkerAtStart();
+    void followReadout(platform::Label* index, const platform::Label* readout);
+    void readParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
                        const char* unit);
 
     model::Run run_;

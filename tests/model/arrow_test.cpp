@@ -68,7 +68,7 @@ TEST(ArrowAngle, Quadrants)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(ArrowAngle(c, r.to), r.expected);
+        EXPECT_EQ(arrowAngle(c, r.to), r.expected);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(ArrowHead, WorkedVertices)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(ArrowHead(r.from, r.to), r.head);
+        EXPECT_EQ(arrowHead(r.from, r.to), r.head);
     }
 }
 

@@ -15,7 +15,7 @@ double RunClock(double dt, int ticks)
 {
     double t = 0;
     for (int i = 0; i < ticks; ++i)
-        t = AdvanceClock(t, dt);
+        t = advanceClock(t, dt);
     return t;
 }
 
@@ -33,16 +33,16 @@ TEST(SliderParameter, EndsAndSignsPerAxis)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.position);
-        EXPECT_EQ(ParamFromPositionX(r.position), r.x);
-        EXPECT_EQ(ParamFromPositionY(r.position), r.y);
+        EXPECT_EQ(paramFromPositionX(r.position), r.x);
+        EXPECT_EQ(paramFromPositionY(r.position), r.y);
     }
 }
 
 TEST(SliderParameter, ZeroIsNegativeZeroOnY)
 {
-    EXPECT_FALSE(std::signbit(ParamFromPositionX(0)));
-    EXPECT_TRUE(std::signbit(ParamFromPositionY(0)));
-    EXPECT_EQ(ParamFromPositionY(0), 0.0);
+    EXPECT_FALSE(std::signbit(paramFromPositionX(0)));
+    EXPECT_TRUE(std::signbit(paramFromPositionY(0)));
+    EXPECT_EQ(paramFromPositionY(0), 0.0);
 }
 
 TEST(TimeStep, WidenedSinglePrecisionPerSpeedOtherwiseUnchanged)
@@ -57,21 +57,21 @@ TEST(TimeStep, WidenedSinglePrecisionPerSpeedOtherwiseUnchanged)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.speed);
-        EXPECT_EQ(TimeStepForSpeed(r.speed, 0.5), r.expected);
+        EXPECT_EQ(timeStepForSpeed(r.speed, 0.5), r.expected);
     }
-    EXPECT_NE(TimeStepForSpeed(1, 0.5), 0.01);
+    EXPECT_NE(timeStepForSpeed(1, 0.5), 0.01);
 }
 
 TEST(Clock, HundredTicksAtSpeedOneAndTheXTheyGive)
 {
-    const double t = RunClock(TimeStepForSpeed(1, 0), 100);
+    const double t = RunClock(timeStepForSpeed(1, 0), 100);
     EXPECT_EQ(t, 0.9999999776482582);
-    EXPECT_EQ(PositionAt(0.0, 2.0, 0.0, t), 1.9999999552965164);
+    EXPECT_EQ(positionAt(0.0, 2.0, 0.0, t), 1.9999999552965164);
 }
 
 TEST(Clock, TenTicksAtSpeedTwo)
 {
-    EXPECT_EQ(RunClock(TimeStepForSpeed(2, 0), 10), 1.0000000149011612);
+    EXPECT_EQ(RunClock(timeStepForSpeed(2, 0), 10), 1.0000000149011612);
 }
 
 TEST(Position, SimpleMotions)
@@ -87,7 +87,7 @@ TEST(Position, SimpleMotions)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(PositionAt(r.s0, r.v0, r.a0, r.t), r.expected);
+        EXPECT_EQ(positionAt(r.s0, r.v0, r.a0, r.t), r.expected);
     }
 }
 
@@ -95,17 +95,17 @@ TEST(Position, ExtendedIntermediatesNotDoubles)
 {
     // sx0 = vx0 = -5, ax0 = -4, the 20th tick at speed 1. Evaluated in doubles
     // the result would be -6.0221999755382534.
-    const double t = RunClock(TimeStepForSpeed(1, 0), 19);
+    const double t = RunClock(timeStepForSpeed(1, 0), 19);
     EXPECT_EQ(t, 0.18999999575316906);
-    EXPECT_EQ(PositionAt(-5.0, -5.0, -4.0, t), -6.0221999755382543);
+    EXPECT_EQ(positionAt(-5.0, -5.0, -4.0, t), -6.0221999755382543);
 }
 
 TEST(Velocity, ChangesSignAtThePeak)
 {
-    EXPECT_EQ(VelocityAt(5.0, -5.0, 1.0), 0.0);
-    EXPECT_GT(VelocityAt(5.0, -5.0, 0.99), 0.0);
-    EXPECT_LT(VelocityAt(5.0, -5.0, 1.01), 0.0);
-    EXPECT_EQ(VelocityAt(0.0, 0.0, 50.0), 0.0);
+    EXPECT_EQ(velocityAt(5.0, -5.0, 1.0), 0.0);
+    EXPECT_GT(velocityAt(5.0, -5.0, 0.99), 0.0);
+    EXPECT_LT(velocityAt(5.0, -5.0, 1.01), 0.0);
+    EXPECT_EQ(velocityAt(0.0, 0.0, 50.0), 0.0);
 }
 
 TEST(Vector2D, LengthAndScaling)
@@ -119,8 +119,8 @@ TEST(Vector2D, LengthAndScaling)
 
 TEST(AbsoluteValue, Magnitudes)
 {
-    EXPECT_EQ(Abs(-2.5), 2.5);
-    EXPECT_EQ(Abs(2.5), 2.5);
-    EXPECT_EQ(Abs(-1000.0), 1000.0);
-    EXPECT_EQ(Abs(-4.9406564584124654e-324), 4.9406564584124654e-324);
+    EXPECT_EQ(absValue(-2.5), 2.5);
+    EXPECT_EQ(absValue(2.5), 2.5);
+    EXPECT_EQ(absValue(-1000.0), 1000.0);
+    EXPECT_EQ(absValue(-4.9406564584124654e-324), 4.9406564584124654e-324);
 }

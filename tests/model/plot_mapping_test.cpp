@@ -22,20 +22,20 @@ constexpr int kMarker = 20;
 
 TEST(PlotMapping, OriginIsTheMarkerCentre)
 {
-    EXPECT_EQ(OriginFromMarker(439, kMarker, kPlotLeft), kOriginX);
-    EXPECT_EQ(OriginFromMarker(280, kMarker, kPlotTop), kOriginY);
+    EXPECT_EQ(originFromMarker(439, kMarker, kPlotLeft), kOriginX);
+    EXPECT_EQ(originFromMarker(280, kMarker, kPlotTop), kOriginY);
 }
 
 TEST(PlotMapping, WorldToPlotPixelTruncatesTowardZero)
 {
     struct Row { const char* name; int px; int expected; };
     const Row rows[] = {
-        {"x = 0", PlotPixelX(kOriginX, ScaledOffset(0.0)), 345},
-        {"y = 0", PlotPixelY(kOriginY, ScaledOffset(0.0)), 250},
-        {"x = 5", PlotPixelX(kOriginX, ScaledOffset(5.0)), 457},
-        {"x = -5", PlotPixelX(kOriginX, ScaledOffset(-5.0)), 232},
-        {"y = 10 in the tick", PlotPixelY(kOriginY, StoredOffset(10.0)), 25},
-        {"negative total truncates up", PlotPixelX(kOriginX, ScaledOffset(-16.0)), -15},
+        {"x = 0", plotPixelX(kOriginX, scaledOffset(0.0)), 345},
+        {"y = 0", plotPixelY(kOriginY, scaledOffset(0.0)), 250},
+        {"x = 5", plotPixelX(kOriginX, scaledOffset(5.0)), 457},
+        {"x = -5", plotPixelX(kOriginX, scaledOffset(-5.0)), 232},
+        {"y = 10 in the tick", plotPixelY(kOriginY, storedOffset(10.0)), 25},
+        {"negative total truncates up", plotPixelX(kOriginX, scaledOffset(-16.0)), -15},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -47,17 +47,17 @@ TEST(PlotMapping, CentringRuleOnWorkedPlaces)
 {
     struct Row { const char* name; int value; int expected; };
     const Row rows[] = {
-        {"marker at origin, Left", CentredLeft(kPlotLeft, kOriginX, ScaledOffset(0.0), kMarker), 439},
-        {"marker at origin, Top", CentredTop(kPlotTop, kOriginY, ScaledOffset(-0.0), kMarker), 280},
-        {"overlay at origin, Left", CentredLeft(kPlotLeft, kOriginX, ScaledOffset(0.0), 300), 299},
-        {"overlay at origin, Top", CentredTop(kPlotTop, kOriginY, ScaledOffset(0.0), 300), 140},
-        {"sy0 top end", CentredTop(kPlotTop, kOriginY, ScaledOffset(ParamFromPositionY(-50)), kMarker), 167},
-        {"sx0 at -37", CentredLeft(kPlotLeft, kOriginX, ScaledOffset(ParamFromPositionX(-37)), kMarker), 355},
-        {"sx0 -0.4 carries a hair", CentredLeft(kPlotLeft, kOriginX, ScaledOffset(ParamFromPositionX(-4)), kMarker), 429},
-        {"x label -10, width 20", CentredLeft(kPlotLeft, kOriginX, ScaledOffset(-10.0), 20), 213},
-        {"y label 10, height 20", CentredTop(kPlotTop, kOriginY, ScaledOffset(10.0), 20), 54},
-        {"x label 5, width 8", CentredLeft(kPlotLeft, kOriginX, ScaledOffset(5.0), 8), 557},
-        {"odd width halves down", CentredLeft(kPlotLeft, kOriginX, ScaledOffset(0.0), 21), 439},
+        {"marker at origin, Left", centredLeft(kPlotLeft, kOriginX, scaledOffset(0.0), kMarker), 439},
+        {"marker at origin, Top", centredTop(kPlotTop, kOriginY, scaledOffset(-0.0), kMarker), 280},
+        {"overlay at origin, Left", centredLeft(kPlotLeft, kOriginX, scaledOffset(0.0), 300), 299},
+        {"overlay at origin, Top", centredTop(kPlotTop, kOriginY, scaledOffset(0.0), 300), 140},
+        {"sy0 top end", centredTop(kPlotTop, kOriginY, scaledOffset(paramFromPositionY(-50)), kMarker), 167},
+        {"sx0 at -37", centredLeft(kPlotLeft, kOriginX, scaledOffset(paramFromPositionX(-37)), kMarker), 355},
+        {"sx0 -0.4 carries a hair", centredLeft(kPlotLeft, kOriginX, scaledOffset(paramFromPositionX(-4)), kMarker), 429},
+        {"x label -10, width 20", centredLeft(kPlotLeft, kOriginX, scaledOffset(-10.0), 20), 213},
+        {"y label 10, height 20", centredTop(kPlotTop, kOriginY, scaledOffset(10.0), 20), 54},
+        {"x label 5, width 8", centredLeft(kPlotLeft, kOriginX, scaledOffset(5.0), 8), 557},
+        {"odd width halves down", centredLeft(kPlotLeft, kOriginX, scaledOffset(0.0), 21), 439},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -72,25 +72,25 @@ TEST(PlotMapping, TwoPlacementPathsDifferOnlyForThreeStartValues)
 {
     std::set<int> differX, differY;
     for (int pos = kSliderMin; pos <= kSliderMax; ++pos) {
-        const double sx0 = ParamFromPositionX(pos);
-        const double sy0 = ParamFromPositionY(pos);
-        const double xs = StoredOffset(PositionAt(sx0, 0, 0, 0));
-        const double ys = StoredOffset(PositionAt(sy0, 0, 0, 0));
+        const double sx0 = paramFromPositionX(pos);
+        const double sy0 = paramFromPositionY(pos);
+        const double xs = storedOffset(positionAt(sx0, 0, 0, 0));
+        const double ys = storedOffset(positionAt(sy0, 0, 0, 0));
 
-        const int sliderLeft = CentredLeft(kPlotLeft, kOriginX, ScaledOffset(sx0), kMarker);
-        const int tickLeft = CentredLeft(kPlotLeft, kOriginX, xs, kMarker);
-        const int penX = PlotPixelX(kOriginX, ScaledOffset(sx0));
-        const int trailX = PlotPixelX(kOriginX, xs);
+        const int sliderLeft = centredLeft(kPlotLeft, kOriginX, scaledOffset(sx0), kMarker);
+        const int tickLeft = centredLeft(kPlotLeft, kOriginX, xs, kMarker);
+        const int penX = plotPixelX(kOriginX, scaledOffset(sx0));
+        const int trailX = plotPixelX(kOriginX, xs);
         EXPECT_EQ(tickLeft - sliderLeft, trailX - penX) << pos;
         if (tickLeft != sliderLeft) {
             EXPECT_EQ(tickLeft - sliderLeft, 1) << pos;
             differX.insert(pos);
         }
 
-        const int sliderTop = CentredTop(kPlotTop, kOriginY, ScaledOffset(sy0), kMarker);
-        const int tickTop = CentredTop(kPlotTop, kOriginY, ys, kMarker);
-        const int penY = PlotPixelY(kOriginY, ScaledOffset(sy0));
-        const int trailY = PlotPixelY(kOriginY, ys);
+        const int sliderTop = centredTop(kPlotTop, kOriginY, scaledOffset(sy0), kMarker);
+        const int tickTop = centredTop(kPlotTop, kOriginY, ys, kMarker);
+        const int penY = plotPixelY(kOriginY, scaledOffset(sy0));
+        const int trailY = plotPixelY(kOriginY, ys);
         EXPECT_EQ(tickTop - sliderTop, trailY - penY) << pos;
         if (tickTop != sliderTop) {
             EXPECT_EQ(tickTop - sliderTop, 1) << pos;
@@ -100,8 +100,8 @@ TEST(PlotMapping, TwoPlacementPathsDifferOnlyForThreeStartValues)
     // -2.0, -3.6, -4.0 m on x; +2.0, +3.6, +4.0 m on y (same slider positions).
     EXPECT_EQ(differX, (std::set<int>{-40, -36, -20}));
     EXPECT_EQ(differY, (std::set<int>{-40, -36, -20}));
-    EXPECT_EQ(CentredLeft(kPlotLeft, kOriginX, ScaledOffset(-4.0), kMarker), 348);
-    EXPECT_EQ(CentredLeft(kPlotLeft, kOriginX, StoredOffset(-4.0), kMarker), 349);
+    EXPECT_EQ(centredLeft(kPlotLeft, kOriginX, scaledOffset(-4.0), kMarker), 348);
+    EXPECT_EQ(centredLeft(kPlotLeft, kOriginX, storedOffset(-4.0), kMarker), 349);
 }
 
 TEST(Truncation, TowardZeroAndSaturating)
@@ -123,15 +123,15 @@ TEST(Truncation, TowardZeroAndSaturating)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(TruncToInt(model::Extended(r.v)), r.expected);
+        EXPECT_EQ(truncToInt(model::Extended(r.v)), r.expected);
     }
 }
 
 TEST(Truncation, PlacementsOfHugeOffsetsSaturate)
 {
-    EXPECT_EQ(CentredLeft(kPlotLeft, kOriginX, ScaledOffset(1e300), 300), std::numeric_limits<int>::max());
-    EXPECT_EQ(CentredTop(kPlotTop, kOriginY, ScaledOffset(1e300), 300), std::numeric_limits<int>::min());
-    EXPECT_EQ(PlotPixelY(kOriginY, ScaledOffset(-1e300)), std::numeric_limits<int>::max());
+    EXPECT_EQ(centredLeft(kPlotLeft, kOriginX, scaledOffset(1e300), 300), std::numeric_limits<int>::max());
+    EXPECT_EQ(centredTop(kPlotTop, kOriginY, scaledOffset(1e300), 300), std::numeric_limits<int>::min());
+    EXPECT_EQ(plotPixelY(kOriginY, scaledOffset(-1e300)), std::numeric_limits<int>::max());
 }
 
 TEST(AxisTicks, NineLabelsFromTheIndexRule)
@@ -144,7 +144,7 @@ TEST(AxisTicks, NineLabelsFromTheIndexRule)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.index);
-        const AxisTick tick = TickForIndex(r.index);
+        const AxisTick tick = tickForIndex(r.index);
         EXPECT_EQ(tick.axis, r.axis);
         EXPECT_EQ(tick.value, r.value);
         EXPECT_EQ(tick.text, r.text);

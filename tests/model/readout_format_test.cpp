@@ -34,30 +34,30 @@ TEST(FormatFixed2, RoundingAndSign)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(FormatFixed2(r.v, U'.'), r.expected);
+        EXPECT_EQ(formatFixed2(r.v, U'.'), r.expected);
     }
 }
 
 TEST(FormatFixed2, LocaleSeparator)
 {
-    EXPECT_EQ(FormatFixed2(1.5, U','), "1,50");
-    EXPECT_EQ(FormatFixed2(-0.0, U','), "0,00");
-    EXPECT_EQ(FormatFixed2(2.25, U'\u066B'), "2\u066B25");  // Arabic decimal separator
+    EXPECT_EQ(formatFixed2(1.5, U','), "1,50");
+    EXPECT_EQ(formatFixed2(-0.0, U','), "0,00");
+    EXPECT_EQ(formatFixed2(2.25, U'\u066B'), "2\u066B25");  // Arabic decimal separator
 }
 
 TEST(Readouts, UnitsAndRange)
 {
     struct Row { const char* name; std::string text; const char* expected; };
     const Row rows[] = {
-        {"position parameter", ParameterReadout(1.5, "m", U'.'), "1.50 m"},
-        {"velocity parameter", ParameterReadout(-0.3, "m/s", U'.'), "-0.30 m/s"},
-        {"czech comma", ParameterReadout(-3.7, "m", U','), "-3,70 m"},
-        {"x readout", PositionReadout('x', 2.344, U'.'), "x = 2.34 m"},
-        {"y negative zero", PositionReadout('y', -0.0, U'.'), "y = 0.00 m"},
-        {"just inside", PositionReadout('x', 999.999, U'.'), "x = 1000.00 m"},
-        {"1000 is out", PositionReadout('x', 1000.0, U'.'), "x = mimo rozsah"},
-        {"-1000 is out", PositionReadout('y', -1000.0, U'.'), "y = mimo rozsah"},
-        {"inside below", PositionReadout('y', -999.99, U'.'), "y = -999.99 m"},
+        {"position parameter", parameterReadout(1.5, "m", U'.'), "1.50 m"},
+        {"velocity parameter", parameterReadout(-0.3, "m/s", U'.'), "-0.30 m/s"},
+        {"czech comma", parameterReadout(-3.7, "m", U','), "-3,70 m"},
+        {"x readout", positionReadout('x', 2.344, U'.'), "x = 2.34 m"},
+        {"y negative zero", positionReadout('y', -0.0, U'.'), "y = 0.00 m"},
+        {"just inside", positionReadout('x', 999.999, U'.'), "x = 1000.00 m"},
+        {"1000 is out", positionReadout('x', 1000.0, U'.'), "x = mimo rozsah"},
+        {"-1000 is out", positionReadout('y', -1000.0, U'.'), "y = mimo rozsah"},
+        {"inside below", positionReadout('y', -999.99, U'.'), "y = -999.99 m"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -91,7 +91,7 @@ TEST(Significant18, AgreesWithPrintf)
         for (; *p && *p != 'e'; ++p)
             if (*p >= '0' && *p <= '9')
                 digits += *p;
-        const SignificantDigits s = Significant18(v);
+        const SignificantDigits s = significant18(v);
         if (s.digits != digits || s.exponent != std::atoi(p + 1)) {
             if (++wrong <= 5)
                 ADD_FAILURE() << buf << " but " << s.digits << "e" << s.exponent;

@@ -432,8 +432,8 @@ void PlatformTest::shapedTextIsTheToolkitsOwn()
                          QString::fromUtf8("Okamžitá poloha"), "Rychlost animace", "x [m]", "y [m]", "x = ", "-10", "5"};
     for (const char32_t separator : {U'.', U','}) {
         for (int i = -2100; i <= 2100; i += 37) {
-            texts << QString::fromStdString(model::PositionReadout(i % 2 ? 'x' : 'y', i / 100.0, separator));
-            texts << QString::fromStdString(model::ParameterReadout(i / 200.0, i % 3 ? "m/s" : "m", separator));
+            texts << QString::fromStdString(model::positionReadout(i % 2 ? 'x' : 'y', i / 100.0, separator));
+            texts << QString::fromStdString(model::parameterReadout(i / 200.0, i % 3 ? "m/s" : "m", separator));
         }
     }
     platform::TextShaper shaper(font);

@@ -38,7 +38,7 @@ class MainFormTest : public QObject, public FormFixture {
     {
         TfrmMain* panel = form.release();
         panel->OnClosing = [&back] { back.appClosing = 1; };
-        back.HoldPanel(panel, [panel] { panel->FocusFirstControl(); });
+        back.holdPanel(panel, [panel] { panel->focusFirstControl(); });
         return panel;
     }
 

@@ -32,7 +32,7 @@ namespace {
 
 QString Readout(double v, const char* unit)
 {
-    return QString::fromStdString(model::ParameterReadout(v, unit, U'.'));
+    return QString::fromStdString(model::parameterReadout(v, unit, U'.'));
 }
 
 int Clamped(int v) { return std::clamp(v, -platform::kPlacementLimit, platform::kPlacementLimit); }
@@ -160,12 +160,12 @@ void RandomSessionTest::randomSessions()
 
         // The run holds what the sliders say (they keep their positions during
         // a run), and the readouts show it.
-        const double sx0 = model::ParamFromPositionX(form.trbSX0->position());
-        const double vx0 = model::ParamFromPositionX(form.trbVX0->position());
-        const double ax0 = model::ParamFromPositionX(form.trbAX0->position());
-        const double sy0 = model::ParamFromPositionY(form.trbSY0->position());
-        const double vy0 = model::ParamFromPositionY(form.trbVY0->position());
-        const double ay0 = model::ParamFromPositionY(form.trbAY0->position());
+        const double sx0 = model::paramFromPositionX(form.trbSX0->position());
+        const double vx0 = model::paramFromPositionX(form.trbVX0->position());
+        const double ax0 = model::paramFromPositionX(form.trbAX0->position());
+        const double sy0 = model::paramFromPositionY(form.trbSY0->position());
+        const double vy0 = model::paramFromPositionY(form.trbVY0->position());
+        const double ay0 = model::paramFromPositionY(form.trbAY0->position());
         const model::MotionParameters& p = run.parameters();
         CHECK(p.sx0 == sx0 && p.vx0 == vx0 && p.ax0 == ax0 && p.sy0 == sy0 && p.vy0 == vy0 && p.ay0 == ay0,
               "parameters");
@@ -177,20 +177,20 @@ void RandomSessionTest::randomSessions()
         CHECK(form.lblAY0->text() == Readout(ay0, "m/s"), "ay0 readout");
         CHECK(form.lblAX0index->x() == form.lblAX0->x() + form.lblAX0->width(), "x exponent follows");
         CHECK(form.lblAY0index->x() == form.lblAY0->x() + form.lblAY0->width(), "y exponent follows");
-        CHECK(run.step() == model::TimeStepForSpeed(form.trbRychlost->position(), -1), "time step");
+        CHECK(run.step() == model::timeStepForSpeed(form.trbRychlost->position(), -1), "time step");
 
         // The marker stands where the mapping puts it: at the start point, or
         // where the run's last tick put the body.
         QPoint marker;
         if (editing || !run.lastTick()) {
-            marker = QPoint(model::CentredLeft(104, 345, model::ScaledOffset(sx0), 20),
-                            model::CentredTop(40, 250, model::ScaledOffset(sy0), 20));
+            marker = QPoint(model::centredLeft(104, 345, model::scaledOffset(sx0), 20),
+                            model::centredTop(40, 250, model::scaledOffset(sy0), 20));
         } else {
             const model::TickFrame& last = *run.lastTick();
-            marker = QPoint(model::CentredLeft(104, 345, last.xs, 20), model::CentredTop(40, 250, last.ys, 20));
-            CHECK(form.lblX->text() == QString::fromStdString(model::PositionReadout('x', last.x, U'.')),
+            marker = QPoint(model::centredLeft(104, 345, last.xs, 20), model::centredTop(40, 250, last.ys, 20));
+            CHECK(form.lblX->text() == QString::fromStdString(model::positionReadout('x', last.x, U'.')),
                   "x readout");
-            CHECK(form.lblY->text() == QString::fromStdString(model::PositionReadout('y', last.y, U'.')),
+            CHECK(form.lblY->text() == QString::fromStdString(model::positionReadout('y', last.y, U'.')),
                   "y readout");
         }
         marker = QPoint(Clamped(marker.x()), Clamped(marker.y()));

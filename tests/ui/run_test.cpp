@@ -385,7 +385,7 @@ void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
     int checkedNegative = 0, checkedPositive = 0;
     for (int i = 0; i < 300; ++i) {
         const model::MotionParameters& p = form->run().parameters();
-        const double xs = model::StoredOffset(model::PositionAt(p.sx0, p.vx0, p.ax0, form->run().time()));
+        const double xs = model::storedOffset(model::positionAt(p.sx0, p.vx0, p.ax0, form->run().time()));
         ticks(1);
         const int markerCentre = form->shpTeleso->x() + 10;
         const int overlayCentre = form->imgVektor->x() + 150;
