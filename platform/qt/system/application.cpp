@@ -43,23 +43,28 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     heldMessages.append({type, context.category, text});
 }
 
-// Settings the toolkit reads only while the application object is made.
-int& BeforeToolkit(int& argc)
+// An environment switch of the toolkit's X11 plug-in, read once as it starts.
+// With shared memory the toolkit waits for the X server (a round trip, waking
+// two threads) before it paints again where the last frame was, and a running
+// readout makes that every tick; frames sent over the connection need no
+// wait. Program CPU during a run: 2.8 % of a core against 7.3 % before the
+// repaint work of which this is part (bench/README.md). A user's own choice stands.
+void sendX11FramesOverTheConnection()
 {
-    beforeStart = qInstallMessageHandler(HoldWhileStarting);
-    // On X11 the toolkit sends frames through shared memory, and then waits
-    // for the X server (a round trip, waking two threads) before it paints
-    // again where the last frame was: a running readout makes that every
-    // tick. Frames sent over the connection need no wait; for a few hundred
-    // changed pixels a tick the copying costs far less. A user's own choice
-    // stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+// What must happen before the toolkit starts, in the constructor's argument list.
+int& beforeToolkit(int& argc)
+{
+    beforeStart = qInstallMessageHandler(HoldWhileStarting);
+    sendX11FramesOverTheConnection();
     return argc;
 }
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(BeforeToolkit(argc), argv)
+Application::Application(int& argc, char** argv) : QApplication(beforeToolkit(argc), argv)
 {
     // Started: what the toolkit said meanwhile goes where it would have gone.
     qInstallMessageHandler(beforeStart);
