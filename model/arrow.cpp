@@ -57,31 +57,10 @@ Corners headCorners(PixelPoint from, PixelPoint to)
 
 std::array<PixelPoint, 3> arrowHead(PixelPoint from, PixelPoint to)
 {
-    // A running arrow keeps its direction for many ticks, and the extended
-    // sine and cosine are slow: the last few directions are remembered.
-    struct Recent {
-        TVector2D direction;
-        Corners corners;
-        bool used = false;
-    };
-    constexpr std::size_t kRemembered = 4;
-    thread_local std::array<Recent, kRemembered> recent;
-    thread_local std::size_t oldest = 0;
-
-    const TVector2D d = difference(from, to);
-    const Corners* corners = nullptr;
-    for (const Recent& r : recent)
-        if (r.used && r.direction.x == d.x && r.direction.y == d.y)
-            corners = &r.corners;
-    if (!corners) {
-        Recent& r = recent[oldest];
-        oldest = (oldest + 1) % kRemembered;
-        r = {d, headCorners(from, to), true};
-        corners = &r.corners;
-    }
+    const Corners corners = headCorners(from, to);
     std::array<PixelPoint, 3> head;
     for (int k = 0; k < 3; ++k)
-        head[k] = PixelPoint{truncToInt((*corners)[k][0] + to.x), truncToInt((*corners)[k][1] + to.y)};
+        head[k] = PixelPoint{truncToInt(corners[k][0] + to.x), truncToInt(corners[k][1] + to.y)};
     return head;
 }
 

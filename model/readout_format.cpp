@@ -72,58 +72,11 @@ std::string hundredthsDigits(double magnitude)
     return digits;
 }
 
-// The readouts' magnitudes are doubles well inside [0.001, 1000): there the
-// rounding is done exactly in 128-bit integers, as printf does it in many
-// more digits but far slower. Returns false outside that range.
-bool significant18Fast(double v, SignificantDigits& out)
-{
-    if (!(v >= 1e-3 && v < 1e3))
-        return false;
-    int binaryExponent = 0;
-    const double fraction = std::frexp(v, &binaryExponent);  // v = fraction × 2^binaryExponent
-    // v = m / 2^shift with m a 53-bit integer.
-    const auto m = static_cast<unsigned __int128>(std::ldexp(fraction, 53));
-    const int shift = 53 - binaryExponent;
-    if (shift <= 0 || shift > 100)
-        return false;
-    auto pow10 = [](int n) {
-        unsigned __int128 p = 1;
-        while (n-- > 0)
-            p *= 10;
-        return p;
-    };
-    const unsigned __int128 one = static_cast<unsigned __int128>(1) << shift;
-    // The decimal exponent: the largest e with 10^e <= v.
-    int e = 2;
-    while (e > -3 && (e >= 0 ? m < pow10(e) * one : m * pow10(-e) < one))
-        --e;
-    // v × 10^(17 - e), rounded to nearest, ties to even.
-    const unsigned __int128 scaled = m * pow10(17 - e);
-    unsigned __int128 q = scaled >> shift;
-    const unsigned __int128 rest = scaled & (one - 1);
-    const unsigned __int128 half = one >> 1;
-    if (rest > half || (rest == half && (q & 1) != 0))
-        ++q;
-    if (q == pow10(18)) {  // rounded up to the next power of ten
-        q = pow10(17);
-        ++e;
-    }
-    std::string digits(18, '0');
-    for (int i = 17; i >= 0; --i) {
-        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + static_cast<int>(q % 10));
-        q /= 10;
-    }
-    out = {std::move(digits), e};
-    return true;
-}
-
 }  // namespace
 
 SignificantDigits significant18(double magnitude)
 {
     SignificantDigits out;
-    if (significant18Fast(magnitude, out))
-        return out;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", kSignificantDigits - 1, magnitude);
     const char* p = buf;
