@@ -173,9 +173,9 @@ void PlatformTest::dirtyAreaCoversWhatWasDrawn()
     QVERIFY(c.takeDirty().isEmpty());
 }
 
-// Shapes drawn again elsewhere are copied from what the painter drew the first
-// time; everywhere on the image, also where they are cut off at its edges, the
-// pixels are the painter's own.
+// A shape drawn everywhere on the image, also where it is cut off at its
+// edges, each time after a refill that clears only what was drawn: the
+// pixels are the painter's own, with nothing left of the shape before.
 void PlatformTest::repeatedShapesMatchThePainter_data()
 {
     QTest::addColumn<QPolygon>("shape");  // two points: a line; more: a polygon
@@ -274,7 +274,7 @@ void PlatformTest::refillChangesOnlyWhatWasDrawn()
 }
 
 // An overlay's surface: the transparent colour is stored clear, however it is
-// drawn (filled, stamped, or by the painter where a shape is cut off at the
+// drawn (filled, or by the painter, also where a shape is cut off at the
 // edge), and reads back as that colour.
 void PlatformTest::transparentColourIsKeptClear()
 {
@@ -291,7 +291,7 @@ void PlatformTest::transparentColourIsKeptClear()
     QCOMPARE(c.image().pixel(30, 70), 0u);
     QCOMPARE(c.pixel(30, 70), model::kWindowBackground);
 
-    // The transparent colour drawn over the line, once stamped, once cut off.
+    // The transparent colour drawn over the line, inside the surface and cut off at its edge.
     c.setPenColour(model::kWindowBackground);
     c.moveTo({10, 50});
     c.lineTo({40, 50});

@@ -39,8 +39,8 @@ bool ClipToRasterRange(model::PixelPoint from, model::PixelPoint to, QPoint& a, 
     return true;
 }
 
-// The painter's own drawing, also used to take the stamps of shapes: aliased,
-// wide pens with round caps and joins, a pen width of 0 meaning no outline.
+// The painter's drawing: aliased, wide pens with round caps and joins, a pen
+// width of 0 meaning no outline.
 void PaintLine(QImage& target, QPoint a, QPoint b, QRgb colour, int width)
 {
     QPainter painter(&target);
@@ -150,22 +150,6 @@ void Canvas::lineTo(model::PixelPoint p)
     const int width = std::max(penWidth_, 1);
     const int margin = penWidth_ / 2 + 2;
     const QRect box = QRect(a, b).normalized().adjusted(-margin, -margin, margin, margin);
-    const QRgb pen = stored(penColour_);
-    const QPoint d = b - a;
-    const QRect extent = box.translated(-a);
-    if (std::max(extent.width(), extent.height()) <= kStampSize && image_.rect().contains(box)) {
-        PixelStamps::Key key;
-        key.add({kLineShape, width, d.x(), d.y()});
-        const PixelStamps::Stamp* s = stamps_.find(key);
-        if (!s)
-            s = stamps_.take(key, extent, [d, width](QImage& sheet, QPoint at, QRgb ink, QRgb) {
-                PaintLine(sheet, at, at + d, ink, width);
-            });
-        if (s && PixelStamps::apply(*s, image_, a, pen, pen)) {
-            draw(box, s, a);
-            return;
-        }
-    }
     PaintLine(image_, a, b, toQColor(penColour_).rgb(), width);
     if (keyed_ && penColour_ == key_)
         clearTransparentColour(box);
@@ -185,7 +169,7 @@ void Canvas::fillRect(int left, int top, int right, int bottom)
     const bool same = uniform_ && uniformColour_ == brushColour_;
     const QRect changed = same ? drawnSinceFill_ : image_.rect();
     if (same && drawnRowsKnown_) {
-        // Rows of stamps, inside the image by construction.
+        // Boxes of what was drawn, inside the image by construction.
         uchar* bits = image_.bits();
         const qsizetype stride = image_.bytesPerLine();
         const QRgb colour = stored(brushColour_);
@@ -227,39 +211,9 @@ void Canvas::fillPolygon(const model::PixelPoint* points, int count)
 
     const int width = penStyle_ == model::PenStyle::Clear ? 0 : std::max(penWidth_, 1);
     const int margin = penWidth_ / 2 + 2;
-    const QPoint anchor(points[0].x, points[0].y);
-    auto polygonAt = [points, count](QPoint origin) {
-        QPolygon polygon(count);
-        for (int i = 0; i < count; ++i)
-            polygon[i] = QPoint(points[i].x, points[i].y) - origin;
-        return polygon;
-    };
-    const QRgb pen = stored(penColour_);
-    const QRgb brush = stored(brushColour_);
-    PixelStamps::Key key;
-    bool named = key.add({kPolygonShape, width, count});
-    for (int i = 0; named && i < count; ++i)
-        named = key.add({points[i].x - anchor.x(), points[i].y - anchor.y()});
-    if (named && right - left + 2 * margin < kStampSize && bottom - top + 2 * margin < kStampSize) {
-        const QRect box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                                QPoint(static_cast<int>(right), static_cast<int>(bottom)))
-                              .adjusted(-margin, -margin, margin, margin);
-        if (image_.rect().contains(box)) {
-            const PixelStamps::Stamp* s = stamps_.find(key);
-            if (!s) {
-                const QPolygon shape = polygonAt(anchor);
-                s = stamps_.take(key, box.translated(-anchor),
-                                 [&shape, width](QImage& sheet, QPoint at, QRgb inkPen, QRgb inkBrush) {
-                                     PaintPolygon(sheet, shape.translated(at), inkPen, inkBrush, width);
-                                 });
-            }
-            if (s && PixelStamps::apply(*s, image_, anchor, pen, brush)) {
-                draw(box, s, anchor);
-                return;
-            }
-        }
-    }
-    const QPolygon polygon = polygonAt(QPoint());
+    QPolygon polygon(count);
+    for (int i = 0; i < count; ++i)
+        polygon[i] = QPoint(points[i].x, points[i].y);
     const QRect box = polygon.boundingRect().adjusted(-margin, -margin, margin, margin);
     PaintPolygon(image_, polygon, toQColor(penColour_).rgb(), toQColor(brushColour_).rgb(), width);
     if (keyed_ && (penColour_ == key_ || brushColour_ == key_))
@@ -272,22 +226,19 @@ void Canvas::touch(const QRect& r)
     dirty_ |= r.intersected(image_.rect());
 }
 
-void Canvas::draw(const QRect& r, const PixelStamps::Stamp* stamped, QPoint anchor)
+void Canvas::draw(const QRect& r)
 {
     touch(r);
     const QRect inside = r.intersected(image_.rect());
     drawnSinceWipe_ |= inside;
     drawnSinceFill_ |= inside;
-    // What a stamp covers is known row by row; anything else by its box. A
-    // surface drawn on for long (the plot) keeps only the box.
+    // The boxes drawn since the last fill; a surface drawn on for long (the
+    // plot) keeps only the box around them all.
     if (!drawnRowsKnown_)
         return;
-    if (drawnRows_.size() + (stamped ? stamped->runs.size() : 1) > kMaxDrawnRows) {
+    if (drawnRows_.size() >= kMaxDrawnRows) {
         drawnRows_.clear();
         drawnRowsKnown_ = false;
-    } else if (stamped) {
-        for (const PixelStamps::Run& run : stamped->runs)
-            drawnRows_.push_back(QRect(anchor.x() + run.left, anchor.y() + run.dy, run.right - run.left, 1));
     } else {
         drawnRows_.push_back(inside);
     }

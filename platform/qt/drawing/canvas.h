@@ -4,7 +4,6 @@
 #pragma once
 
 #include "model/surface.h"
-#include "platform/qt/drawing/pixel_stamps.h"
 
 #include <QColor>
 #include <QImage>
@@ -64,14 +63,9 @@ private:
     // The painter drew the transparent colour opaque inside r: make it clear again.
     void clearTransparentColour(const QRect& r);
 
-    // Shapes larger than this are painted directly rather than stamped.
-    static constexpr int kStampSize = 512;  // px, each side
-    static constexpr int kLineShape = 0;
-    static constexpr int kPolygonShape = 1;
-
     void touch(const QRect& r);
-    // Notes what an operation drew within r: the rows of its stamp when given.
-    void draw(const QRect& r, const PixelStamps::Stamp* stamped = nullptr, QPoint anchor = QPoint());
+    // Notes that an operation drew within r.
+    void draw(const QRect& r);
 
     QImage image_;
     model::Colour penColour_ = 0x000000;
@@ -88,9 +82,8 @@ private:
     model::Colour uniformColour_ = 0;
     QRect drawnSinceFill_;
     static constexpr std::size_t kMaxDrawnRows = 4096;
-    std::vector<QRect> drawnRows_;  // what was drawn since that fill, when known
+    std::vector<QRect> drawnRows_;  // the boxes drawn since that fill, when known
     bool drawnRowsKnown_ = true;
-    PixelStamps stamps_;
     bool keyed_ = false;
     model::Colour key_ = 0;
 };
