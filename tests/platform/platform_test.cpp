@@ -6,7 +6,6 @@
 #include "platform/qt/drawing/canvas.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
-#include "platform/qt/text/text_shaper.h"
 #include "platform/qt/system/timer.h"
 #include "platform/core/timer_slots.h"
 #include "canvas_pixels.h"
@@ -57,9 +56,6 @@ private slots:
     void transparentColourIsKeptClear();
     void panelShowsWhereAnImageDrawsNothing();
     void overlayShowsWhatIsDrawnNowWhereItIsNow();
-    void shapedTextIsTheToolkitsOwn_data();
-    void shapedTextIsTheToolkitsOwn();
-    void textOutsideTheFaceIsDeclined();
     void timerPacing();
     void startUpFailureExitsNonZero();
 };
@@ -398,106 +394,6 @@ void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
     QCOMPARE(colourOf(shown, QRect(70, 60, 10, 10)), red);
     QCOMPARE(colourOf(shown, QRect(0, 0, 100, 60)), green);
     QCOMPARE(colourOf(shown, QRect(0, 60, 70, 40)), green);
-}
-
-// Texts put together from shaped characters and pairs have the glyphs, places,
-// advance and pixels of the toolkit shaping and drawing them whole.
-void PlatformTest::shapedTextIsTheToolkitsOwn_data()
-{
-    QTest::addColumn<QFont>("font");
-    auto pixels = [](const char* family, int px, bool bold) {
-        QFont f(family);
-        f.setPixelSize(px);
-        f.setBold(bold);
-        return f;
-    };
-    QFont tickFont("Arial");
-    tickFont.setPointSize(14);
-    QTest::newRow("heading") << pixels("Arial", 13, true);
-    QTest::newRow("readout") << pixels("Arial", 13, false);
-    QTest::newRow("subscript") << pixels("Arial", 11, false);
-    QTest::newRow("small") << pixels("Arial", 8, false);
-    QTest::newRow("symbol") << pixels("MS Sans Serif", 12, false);
-    QTest::newRow("window") << pixels("MS Sans Serif", 11, false);
-    QTest::newRow("tick labels") << tickFont;
-}
-
-void PlatformTest::shapedTextIsTheToolkitsOwn()
-{
-    QFETCH(QFont, font);
-    QString everyPrintable;  // more characters than the shaper's first tables hold
-    for (char16_t c = u'!'; c <= u'}'; ++c)
-        everyPrintable += QChar(c);
-    QStringList texts = {everyPrintable, "Poloha y", "Rychlost v", QString::fromUtf8("Zrychlení a"),
-                         QString::fromUtf8("Okamžitá poloha"), "Rychlost animace", "x [m]", "y [m]", "x = ", "-10", "5"};
-    for (const char32_t separator : {U'.', U','}) {
-        for (int i = -2100; i <= 2100; i += 37) {
-            texts << QString::fromStdString(model::positionReadout(i % 2 ? 'x' : 'y', i / 100.0, separator));
-            texts << QString::fromStdString(model::parameterReadout(i / 200.0, i % 3 ? "m/s" : "m", separator));
-        }
-    }
-    platform::TextShaper shaper(font);
-    const QFontMetrics metrics(font);
-    QStringList declined, wrong;
-    for (const QString& text : texts) {
-        QGlyphRun run;
-        qreal advance = 0;
-        if (!shaper.shape(text, run, advance)) {
-            declined << text;
-            continue;
-        }
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        line.setPosition(QPointF(0, -line.ascent()));
-        const QList<QGlyphRun> whole = line.glyphRuns();
-        QList<quint32> indexes;
-        QList<QPointF> positions;
-        for (const QGlyphRun& r : whole) {
-            indexes << r.glyphIndexes();
-            positions << r.positions();
-        }
-        bool sameLook = true;
-        for (const qreal density : {1.0, 2.0}) {  // and on high-density screens
-            QImage expected(QSize(metrics.horizontalAdvance(text) + 4, metrics.height()) * density,
-                            QImage::Format_RGB32);
-            expected.setDevicePixelRatio(density);
-            expected.fill(Qt::white);
-            QImage drawn = expected;
-            {
-                QPainter p(&expected);
-                p.setFont(font);
-                p.drawText(QPoint(0, metrics.ascent()), text);
-                QPainter q(&drawn);
-                if (!run.isEmpty())
-                    q.drawGlyphRun(QPointF(0, metrics.ascent()), run);
-            }
-            sameLook = sameLook && drawn == expected;
-        }
-        if (run.glyphIndexes() != indexes || run.positions() != positions || qRound(advance) != metrics.horizontalAdvance(text) ||
-            !sameLook)
-            wrong << text;
-    }
-    QVERIFY2(wrong.isEmpty(), qPrintable("differ: " + wrong.join(" | ")));
-    // The designed fonts shape these texts pairwise; were they declined, the
-    // labels would still be right, only slower.
-    QVERIFY2(declined.isEmpty(), qPrintable("declined: " + declined.join(" | ")));
-}
-
-void PlatformTest::textOutsideTheFaceIsDeclined()
-{
-    QFont font("Arial");
-    font.setPixelSize(13);
-    platform::TextShaper shaper(font);
-    QGlyphRun run;
-    qreal advance = 0;
-    QVERIFY(shaper.shape("x = 1.00 m", run, advance));
-    // A character the face lacks comes from another font: shaped whole instead.
-    QVERIFY(!shaper.shape(QString::fromUtf8("x = 1.00 m \u2603\U0001F600"), run, advance));
-    QVERIFY(shaper.shape("x = 2.00 m", run, advance));
-    QVERIFY(shaper.shape(QString(), run, advance));
-    QCOMPARE(advance, 0.0);
 }
 
 void PlatformTest::timerPacing()

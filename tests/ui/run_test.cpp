@@ -349,11 +349,11 @@ void RunTest::tickRepaintsOnlyWhatChanged()
     PaintSpy spy(form.get());
     ticks(1);
     QCoreApplication::processEvents();
-    // The readouts' changed characters, the marker's and the arrows' old and
-    // new places with the trail between: 3,227 px measured, where the
-    // overlay alone is 90,000 and the plot 345,000.
+    // The two readouts, the marker's and the arrows' old and new places with
+    // the trail between: 4,187 px measured, where the overlay alone is 90,000
+    // and the plot 345,000.
     QVERIFY(!spy.painted.isEmpty());
-    QVERIFY2(spy.pixels() < 5'000, qPrintable(QString("%1 px painted in %2 rectangles, within %3")
+    QVERIFY2(spy.pixels() < 6'000, qPrintable(QString("%1 px painted in %2 rectangles, within %3")
                                                          .arg(spy.pixels())
                                                          .arg(spy.painted.rectCount())
                                                          .arg(QDebug::toString(spy.painted.boundingRect()))));

@@ -1,15 +1,9 @@
 // A text label that sizes itself to its text (the font's advance and height)
-// and is filled with its parent's colour unless transparent. A changed text
-// repaints only the characters that differ.
+// and is filled with its parent's colour unless transparent.
 #pragma once
 
-#include "platform/qt/text/text_shaper.h"
-
-#include <QGlyphRun>
 #include <QPointer>
 #include <QWidget>
-
-#include <memory>
 
 namespace platform {
 
@@ -42,21 +36,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Lays the text out and, when sizing itself, takes the text's size.
+    // When sizing itself, takes the text's size.
     void layOut();
-    // Where two layouts of the text differ, or the whole label when either
-    // was not put together from glyphs.
-    QRect changedArea(const QGlyphRun& before, bool beforeShaped) const;
 
     QString text_;
     bool transparent_ = false;
     bool autoSize_ = true;
     QPointer<QWidget> describes_;
-    std::shared_ptr<TextShaper> shaper_;
-    QGlyphRun run_;        // the text's glyphs, baseline at y = 0
-    bool shaped_ = false;  // whether run_ holds the text; if not, it is drawn in full
-    int ascent_ = 0;      // of the font, taken with the shaper
-    int lineHeight_ = 0;
 
     static bool textsUnsent_;
 };
