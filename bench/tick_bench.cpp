@@ -1,11 +1,11 @@
 // Cost of one animation tick: the whole handler with both arrow kinds on (with
 // and without the repaint it causes), and the model's share of it alone.
 #include "model/motion.h"
-#include "platform/qt/system/application.h"
+#include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
+#include "platform/qt/system/application.h"
 #include "platform/qt/system/timer.h"
-#include "platform/qt/controls/track_bar.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>

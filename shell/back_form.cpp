@@ -1,7 +1,7 @@
 #include "back_form.h"
 
-#include "platform/qt/system/application.h"
 #include "platform/qt/controls/panel_style.h"
+#include "platform/qt/system/application.h"
 
 #include <QCloseEvent>
 #include <QEvent>

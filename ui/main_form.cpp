@@ -11,19 +11,19 @@
 #include "model/readout_format.h"
 #include "model/tick_frame.h"
 #include "platform/qt/controls/accessibility.h"
-#include "platform/qt/system/application.h"
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/control_placement.h"
-#include "platform/qt/text/decimal_separator.h"
-#include "platform/qt/drawing/image.h"
-#include "platform/qt/text/label.h"
-#include "platform/qt/drawing/overlay.h"
 #include "platform/qt/controls/panel_style.h"
-#include "platform/qt/system/resources.h"
+#include "platform/qt/controls/track_bar.h"
+#include "platform/qt/drawing/image.h"
+#include "platform/qt/drawing/overlay.h"
 #include "platform/qt/drawing/shape.h"
+#include "platform/qt/system/application.h"
+#include "platform/qt/system/resources.h"
 #include "platform/qt/system/sound_player.h"
 #include "platform/qt/system/timer.h"
-#include "platform/qt/controls/track_bar.h"
+#include "platform/qt/text/decimal_separator.h"
+#include "platform/qt/text/label.h"
 #include "shell/hover_image.h"
 
 #include <QCheckBox>
@@ -65,16 +65,16 @@ constexpr LabelFont kSmall{"Arial", 8, false};
 constexpr LabelFont kSymbol{"MS Sans Serif", 12, false};
 constexpr LabelFont kWindowFont{"MS Sans Serif", 11, false};
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString fromUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QString ParameterText(double value, const char* unit)
+QString parameterText(double value, const char* unit)
 {
-    return Text(model::parameterReadout(value, unit, platform::DecimalSeparator::current()));
+    return fromUtf8(model::parameterReadout(value, unit, platform::DecimalSeparator::current()));
 }
 
-QString PositionText(char axis, double value)
+QString positionText(char axis, double value)
 {
-    return Text(model::positionReadout(axis, value, platform::DecimalSeparator::current()));
+    return fromUtf8(model::positionReadout(axis, value, platform::DecimalSeparator::current()));
 }
 
 }  // namespace
@@ -339,7 +339,7 @@ void TfrmMain::followReadout(platform::Label* index, const platform::Label* read
 void TfrmMain::readParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
                              const char* unit)
 {
-    readout->setText(ParameterText(run_.setParameter(which, slider->position()), unit));
+    readout->setText(parameterText(run_.setParameter(which, slider->position()), unit));
 }
 
 void TfrmMain::trbSX0Change()
@@ -392,7 +392,7 @@ void TfrmMain::DrawAxes()
     for (int i = 0; i < model::kTickLabelCount; ++i) {
         const model::AxisTick tick = model::tickForIndex(i);
         platform::Label* label = tickLabels[i];
-        label->setText(Text(tick.text));
+        label->setText(fromUtf8(tick.text));
         label->setTransparent(true);
         int left = imgPaint->x() + originX - label->width() - kTickLabelGap;
         int top = imgPaint->y() + originY + kTickLabelGap;
@@ -459,8 +459,8 @@ void TfrmMain::tmrMainTimer()
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
     const model::TickFrame& frame = run_.tick({originX, originY}, centre);
 
-    lblX->setText(PositionText('x', frame.x));
-    lblY->setText(PositionText('y', frame.y));
+    lblX->setText(positionText('x', frame.x));
+    lblY->setText(positionText('y', frame.y));
 
     platform::Canvas& plot = imgPaint->canvas();
     plot.setPenColour(run_.trailColour());

@@ -3,11 +3,11 @@
 
 #include "model/colours.h"
 #include "model/readout_format.h"
+#include "platform/core/timer_slots.h"
 #include "platform/qt/drawing/canvas.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
 #include "platform/qt/system/timer.h"
-#include "platform/core/timer_slots.h"
 #include "canvas_pixels.h"
 
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // does to it: clicks, keys on a slider, ticks of the timer.
 #pragma once
 
+#include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/canvas.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
-#include "platform/qt/controls/track_bar.h"
 #include "ui/main_form.h"
 
 #include <QAbstractButton>

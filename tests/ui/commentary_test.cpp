@@ -4,10 +4,10 @@
 
 #include "form_fixture.h"
 
+#include "platform/core/wave_image.h"
 #include "platform/qt/controls/button.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/system/sound_player.h"
-#include "platform/core/wave_image.h"
 #include "shell/hover_image.h"
 #include "ui/main_form.h"
 

@@ -7,11 +7,11 @@
 
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/control_placement.h"
+#include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
-#include "platform/qt/text/label.h"
 #include "platform/qt/drawing/shape.h"
 #include "platform/qt/system/timer.h"
-#include "platform/qt/controls/track_bar.h"
+#include "platform/qt/text/label.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "platform/qt/system/application.h"
 
 #include "platform/qt/controls/accessibility.h"
-#include "platform/qt/text/decimal_separator.h"
 #include "platform/qt/controls/panel_style.h"
+#include "platform/qt/text/decimal_separator.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "platform/qt/system/timer.h"
 
-#include "platform/qt/system/application.h"
 #include "platform/core/timer_slots.h"
+#include "platform/qt/system/application.h"
 
 namespace platform {
 
