@@ -48,6 +48,10 @@ describe_screen() {
 
 fail() {
     echo "FAIL [$DESKTOP]: $*"
+    local log
+    for log in xvfb openbox weston; do
+        [ -s "$work/$log.log" ] && { echo "--- $log's output:"; tail -n 20 "$work/$log.log"; }
+    done
     describe_screen
     [ -f "$work/app.log" ] && { echo "--- the program's output:"; tail -n 30 "$work/app.log"; }
     exit 1
@@ -96,7 +100,10 @@ expect_within() {  # what command...: holds within the deadline
 report() { echo "$1: $checks passed, 0 failed"; }
 
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # -noreset: by default the server resets when its last client leaves, and
+    # a client connecting meanwhile (the program, while a screenshot or a probe
+    # has just left) is refused: "could not connect to display".
+    Xvfb -displayfd 3 -screen 0 ${W}x${H}x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     wait_for "$patience" grep -q '^[0-9]*$' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(cat "$work/display")"
