@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <random>
 
 namespace {
