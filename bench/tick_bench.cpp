@@ -18,10 +18,10 @@ namespace {
 // the body stays on the plot.
 void PrepareRun(TfrmMain& form)
 {
-    form.trbSX0->setValue(-30);
-    form.trbVX0->setValue(40);
-    form.trbVY0->setValue(-40);
-    form.trbAY0->setValue(20);
+    form.trbSX0->setPosition(-30);
+    form.trbVX0->setPosition(40);
+    form.trbVY0->setPosition(-40);
+    form.trbAY0->setPosition(20);
     form.chbV->setChecked(true);
     form.chbSlozky->setChecked(true);
     form.btnStartClick();

@@ -43,7 +43,7 @@ protected:
 
 int main(int argc, char** argv)
 {
-    platform::Application app(argc, argv);
+    platform::qt::Application app(argc, argv);
     QWidget panel;
     panel.setGeometry(0, 0, 800, 600);
     panel.setAutoFillBackground(true);
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     int ticks = 0;
     Phase phase = TwoFrames;
     double cpuStart = 0, wallStart = 0;
-    platform::Timer timer;
+    platform::qt::Timer timer;
     timer.setInterval(15);
     timer.onTimer = [&] {
         if (++ticks == kSettle) {

@@ -4,36 +4,32 @@
 // keyboard focus, unless the program is closing.
 #pragma once
 
-#include <QWidget>
+#include "platform/window.h"
 
 #include <functional>
 
-class TfrmBack : public QWidget {
+class TfrmBack : public platform::Window {
 public:
     TfrmBack();
 
-    // The panel it holds, as a child: shown, raised and given the focus (back
-    // to the control that had it, else to the first) when the backdrop is.
-    void holdPanel(QWidget* panel, std::function<void()> focusFirstControl);
+    // The panel it holds and owns: centred, shown, raised and given the
+    // focus (back to the control that had it, else to the first) when the
+    // backdrop is.
+    void holdPanel(platform::Window* panel, std::function<void()> focusFirstControl);
 
     void FormActivate();
-    // Full screen; without a window manager to honour that, the window itself
-    // takes the screen's geometry and follows it when the screen changes.
-    void showCoveringScreen();
 
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-public:
     // Raised when the panel closes, so that the backdrop, active again, does
     // not bring it back.
     int appClosing = 0;
 
 private:
     void centrePanel();
+    // The desktop's close shortcut reaches this window, the only one the
+    // desktop sees: it closes the panel (which ends the program) and the
+    // program ends.
+    void FormClose();
 
-    QWidget* panel_ = nullptr;
+    platform::Window* panel_ = nullptr;
     std::function<void()> focusFirstControl_;
 };

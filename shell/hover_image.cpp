@@ -1,21 +1,12 @@
 #include "hover_image.h"
 
-#include "platform/qt/system/application.h"
-
-#include <QMouseEvent>
-#include <QPainter>
+#include "platform/system.h"
 
 namespace {
 constexpr int kEmptyPictureSize = 30;  // px, each side
 }
 
-THoverImage::THoverImage(QWidget* owner) : QWidget(owner), FPicture(std::make_unique<QPixmap>())
-{
-    setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-THoverImage::~THoverImage() = default;
+THoverImage::THoverImage(platform::Window* owner) : platform::Image(owner) { setTracksPointer(true); }
 
 void THoverImage::SetAutoSize(bool value)
 {
@@ -24,56 +15,39 @@ void THoverImage::SetAutoSize(bool value)
         ResizeToPicture();
 }
 
-void THoverImage::SetPicture(const QPixmap& value)
+void THoverImage::SetPicture(const platform::Bitmap& value)
 {
-    *FPicture = value;
+    setPicture(value);
     if (FAutoSize)
         ResizeToPicture();
-    update();
 }
 
 void THoverImage::ResizeToPicture()
 {
-    int w = FPicture->width();
-    int h = FPicture->height();
+    int w = Picture().width();
+    int h = Picture().height();
     if (w == 0 && h == 0)
         w = h = kEmptyPictureSize;
     resize(w, h);
 }
 
-void THoverImage::Fire(const TNotifyEvent& handler)
-{
-    platform::Application::dispatch(handler);
-}
+void THoverImage::Fire(const TNotifyEvent& handler) { platform::Application::dispatch(handler); }
 
-bool THoverImage::event(QEvent* message)
+void THoverImage::pointerMoved()
 {
-    switch (message->type()) {
-    case QEvent::MouseMove:
-        if (FMouseOutside) {
-            Fire(OnMouseEnter);
-            FMouseOutside = false;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(message)->button() == Qt::LeftButton)
-            Fire(OnClick);
-        break;
-    case QEvent::Leave:
-        // Leave is reported only once an enter asked for it.
-        if (!FMouseOutside) {
-            Fire(OnMouseLeave);
-            FMouseOutside = true;
-        }
-        break;
-    default:
-        break;
+    if (FMouseOutside) {
+        Fire(OnMouseEnter);
+        FMouseOutside = false;
     }
-    return QWidget::event(message);
 }
 
-void THoverImage::paintEvent(QPaintEvent*)
+void THoverImage::pointerLeft()
 {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, *FPicture);
+    // Leave is reported only once an enter asked for it.
+    if (!FMouseOutside) {
+        Fire(OnMouseLeave);
+        FMouseOutside = true;
+    }
 }
+
+void THoverImage::leftReleased(bool) { Fire(OnClick); }

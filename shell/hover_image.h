@@ -2,21 +2,16 @@
 // and when it is clicked, so the owner can swap in a highlighted look.
 #pragma once
 
-#include <QPixmap>
-#include <QWidget>
+#include "platform/controls.h"
 
 #include <functional>
-#include <memory>
 
-class THoverImage : public QWidget {
-    Q_OBJECT  // a class name of its own, for accessibility
-
+class THoverImage : public platform::Image {
 public:
     // Events carry no arguments, as every callback of the platform layer.
     using TNotifyEvent = std::function<void()>;
 
-    explicit THoverImage(QWidget* owner);
-    ~THoverImage() override;
+    explicit THoverImage(platform::Window* owner);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnMouseEnter;
@@ -24,20 +19,19 @@ public:
 
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value);
-    const QPixmap& Picture() const { return *FPicture; }
-    void SetPicture(const QPixmap& value);
+    const platform::Bitmap& Picture() const { return picture(); }
+    void SetPicture(const platform::Bitmap& value);
 
-protected:
     // Enter on the first move, leave on the leave report, click on every
-    // left-button release this control receives (it holds the mouse from the press).
-    bool event(QEvent* message) override;
-    void paintEvent(QPaintEvent*) override;
+    // left-button release this control receives (it holds the pointer from the press).
+    void pointerMoved() override;
+    void pointerLeft() override;
+    void leftReleased(bool inside) override;
 
 private:
     void ResizeToPicture();
     void Fire(const TNotifyEvent& handler);
 
     bool FAutoSize = false;
-    std::unique_ptr<QPixmap> FPicture;
     bool FMouseOutside = true;
 };

@@ -1,11 +1,8 @@
 // Entry routine: the command line, then the backdrop first (the main window),
 // then the simulation panel inside it, then the event loop.
 #include "back_form.h"
-#include "platform/qt/system/application.h"
-#include "platform/qt/system/command_line.h"
+#include "platform/system.h"
 #include "ui/main_form.h"
-
-#include <QIcon>
 
 #include <memory>
 
@@ -21,12 +18,12 @@ int main(int argc, char* argv[])
     return platform::Application::runGuarded([&] {
         app = std::make_unique<platform::Application>(argc, argv);
         app->setTitle("Kinovra");
-        app->setWindowIcon(QIcon(":/PICTURE/ICON"));
+        app->setWindowIcon("ICON");
         app->setDesktopFileName("org.kinovra.Kinovra");
 
         auto back = std::make_unique<TfrmBack>();
-        // The panel inside the backdrop's window, which owns it: one
-        // full-screen window that every desktop places and stacks alike.
+        // The panel on the backdrop, which owns it: one full-screen window
+        // that every desktop places and stacks alike.
         auto* panel = new TfrmMain(back.get());
         panel->OnClosing = [b = back.get()] { b->appClosing = 1; };
         back->holdPanel(panel, [panel] { panel->focusFirstControl(); });

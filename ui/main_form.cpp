@@ -10,27 +10,10 @@
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
 #include "model/tick_frame.h"
-#include "platform/qt/controls/accessibility.h"
-#include "platform/qt/controls/button.h"
-#include "platform/qt/controls/control_placement.h"
-#include "platform/qt/controls/panel_style.h"
-#include "platform/qt/controls/track_bar.h"
-#include "platform/qt/drawing/image.h"
-#include "platform/qt/drawing/overlay.h"
-#include "platform/qt/drawing/shape.h"
-#include "platform/qt/system/application.h"
-#include "platform/qt/system/resources.h"
-#include "platform/qt/system/sound_player.h"
-#include "platform/qt/system/timer.h"
-#include "platform/qt/text/decimal_separator.h"
-#include "platform/qt/text/label.h"
 #include "shell/hover_image.h"
 
-#include <QCheckBox>
-#include <QCloseEvent>
-
-
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -65,36 +48,28 @@ constexpr LabelFont kSmall{"Arial", 8, false};
 constexpr LabelFont kSymbol{"MS Sans Serif", 12, false};
 constexpr LabelFont kWindowFont{"MS Sans Serif", 11, false};
 
-QString fromUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QString parameterText(double value, const char* unit)
+std::string parameterText(double value, const char* unit)
 {
-    return fromUtf8(model::parameterReadout(value, unit, platform::DecimalSeparator::current()));
+    return model::parameterReadout(value, unit, platform::DecimalSeparator::current());
 }
 
-QString positionText(char axis, double value)
+std::string positionText(char axis, double value)
 {
-    return fromUtf8(model::positionReadout(axis, value, platform::DecimalSeparator::current()));
+    return model::positionReadout(axis, value, platform::DecimalSeparator::current());
 }
 
 }  // namespace
 
 // The panel lives inside its owner, the backdrop, and starts hidden; without an
 // owner (tests) it is a frameless window of its own.
-TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Window | Qt::FramelessWindowHint)
+TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
 {
     hide();
-    setWindowTitle("frmMain");
+    setTitle("frmMain");
     setFixedSize(kPanelWidth, kPanelHeight);
-    // Every colour set, so no desktop theme shows through to the controls.
-    setPalette(platform::PanelStyle::PaletteWithWindow(platform::toQColor(model::kWindowBackground)));
-    setAutoFillBackground(true);
-    // Every attribute set, so no per-class font of a desktop theme replaces it.
-    QFont font(kWindowFont.family);
-    font.setPixelSize(kWindowFont.pixels);
-    font.setWeight(QFont::Normal);
-    font.setStyle(QFont::StyleNormal);
-    setFont(font);
+    setBackground(model::kWindowBackground);
+    setFont(kWindowFont.family, kWindowFont.pixels);
+    onClose = [this] { FormClose(); };
 
     createControls();
 
@@ -102,16 +77,14 @@ TfrmMain::TfrmMain(QWidget* owner) : QWidget(owner, owner ? Qt::Widget : Qt::Win
     // windowed ones; they follow the screen's resolution, unlike the design.
     for (platform::Label*& label : tickLabels) {
         label = new platform::Label(this);
-        QFont tickFont("Arial");
-        tickFont.setPointSize(kTickLabelPoints);
-        label->setFont(tickFont);
+        label->setFontPoints("Arial", kTickLabelPoints);
         label->setAutoSize(true);
-        label->stackUnder(trbSY0);
+        label->stackUnder(*trbSY0);
     }
 
     soundResource_ = platform::resourceBytes("WAVE", "SND_KOMENT");
-    soundData = reinterpret_cast<const std::uint8_t*>(soundResource_.constData());
-    soundSize = static_cast<std::size_t>(soundResource_.size());
+    soundData = soundResource_.data();
+    soundSize = soundResource_.size();
     soundBuffer = std::make_unique<std::uint8_t[]>(soundSize);  // zero-filled
     player_ = std::make_unique<platform::SoundPlayer>();
 
@@ -134,7 +107,7 @@ void TfrmMain::createControls()
     auto label = [this](int left, int top, const char* text, LabelFont f, bool transparent = false) {
         auto* l = new platform::Label(this);
         l->setFontPixels(f.family, f.pixels, f.bold);
-        l->setText(QString::fromUtf8(text));
+        l->setText(text);
         l->setTransparent(transparent);
         l->move(left, top);
         return l;
@@ -147,7 +120,7 @@ void TfrmMain::createControls()
 
     Image2 = picture(8, 8, 165, 30);
     Image2->setPicture(platform::resourcePicture("TITLE"));
-    Image2->resize(Image2->picture().size());
+    Image2->resize(Image2->picture().width(), Image2->picture().height());
     imgPaint = picture(104, 40, 690, 500);
     shpTeleso = new platform::Shape(this, model::kWhite, model::kBlack);
     shpTeleso->setGeometry(439, 280, 20, 20);
@@ -184,10 +157,10 @@ void TfrmMain::createControls()
     Label6 = label(82, 244, "0", kSmall);
     Label18 = label(79, 423, "y", kSymbol);
     Label19 = label(85, 428, "0", kSmall);
-    imgVektor = new platform::Overlay(this, QRect(168, 120, kOverlaySize, kOverlaySize), model::kWindowBackground);
+    imgVektor = new platform::Overlay(this, 168, 120, kOverlaySize, kOverlaySize, model::kWindowBackground);
     Image1 = picture(776, 16, 10, 10);
     Image1->setPicture(platform::resourcePicture("CLOSE"));
-    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setPointingCursor();
     Image1->onClick = [this] { Image1Click(); };
     lblX = label(544, 552, "x = ", kWindowFont);
     lblX->hide();
@@ -196,8 +169,8 @@ void TfrmMain::createControls()
     Label22 = label(535, 525, "Okamžitá poloha", kHeading);
 
     // Windowed controls lie above every graphic control.
-    auto slider = [this](int left, int top, Qt::Orientation o, void (TfrmMain::*handler)()) {
-        const bool vertical = o == Qt::Vertical;
+    auto slider = [this](int left, int top, platform::Orientation o, void (TfrmMain::*handler)()) {
+        const bool vertical = o == platform::Orientation::Vertical;
         auto* s = new platform::TrackBar(this, o, model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery,
                                          kParameterPage);
         s->setGeometry(left, top, vertical ? 33 : 129, vertical ? 129 : 33);
@@ -205,17 +178,17 @@ void TfrmMain::createControls()
         return s;
     };
     auto button = [this](int left, const char* text, void (TfrmMain::*handler)()) {
-        auto* b = new platform::Button(this, QString::fromUtf8(text));
+        auto* b = new platform::Button(this, text);
         b->setGeometry(left, 8, 75, 25);
         b->onClick = [this, handler] { (this->*handler)(); };
         return b;
     };
-    trbSY0 = slider(24, 96, Qt::Vertical, &TfrmMain::trbSY0Change);
-    trbVY0 = slider(24, 280, Qt::Vertical, &TfrmMain::trbVY0Change);
-    trbAY0 = slider(24, 464, Qt::Vertical, &TfrmMain::trbAY0Change);
-    trbSX0 = slider(104, 560, Qt::Horizontal, &TfrmMain::trbSX0Change);
-    trbVX0 = slider(248, 560, Qt::Horizontal, &TfrmMain::trbVX0Change);
-    trbAX0 = slider(392, 560, Qt::Horizontal, &TfrmMain::trbAX0Change);
+    trbSY0 = slider(24, 96, platform::Orientation::Vertical, &TfrmMain::trbSY0Change);
+    trbVY0 = slider(24, 280, platform::Orientation::Vertical, &TfrmMain::trbVY0Change);
+    trbAY0 = slider(24, 464, platform::Orientation::Vertical, &TfrmMain::trbAY0Change);
+    trbSX0 = slider(104, 560, platform::Orientation::Horizontal, &TfrmMain::trbSX0Change);
+    trbVX0 = slider(248, 560, platform::Orientation::Horizontal, &TfrmMain::trbVX0Change);
+    trbAX0 = slider(392, 560, platform::Orientation::Horizontal, &TfrmMain::trbAX0Change);
     btnStart = button(272, "Start", &TfrmMain::btnStartClick);
     btnPauza = button(360, "Pauza", &TfrmMain::btnPauzaClick);
     btnPauza->setEnabled(false);
@@ -223,21 +196,21 @@ void TfrmMain::createControls()
 
     imgVyklad = new THoverImage(this);
     imgVyklad->setGeometry(624, 8, 32, 32);
-    imgVyklad->setCursor(Qt::PointingHandCursor);
+    imgVyklad->setPointingCursor();
     imgVyklad->SetAutoSize(true);
     imgVyklad->SetPicture(imgVykladOff->picture());
     imgVyklad->OnClick = [this] { imgVykladClick(); };
     imgVyklad->OnMouseEnter = [this] { imgVykladMouseEnter(); };
     imgVyklad->OnMouseLeave = [this] { imgVykladMouseLeave(); };
 
-    trbRychlost = new platform::TrackBar(this, Qt::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart, kSpeedTickEvery,
-                                         kSpeedPage);
+    trbRychlost = new platform::TrackBar(this, platform::Orientation::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart,
+                                         kSpeedTickEvery, kSpeedPage);
     trbRychlost->setGeometry(672, 24, 89, 33);
     trbRychlost->onChange = [this] { trbRychlostChange(); };
 
-    chbV = new QCheckBox("Vektor rychlosti", this);
+    chbV = new platform::CheckBox(this, "Vektor rychlosti");
     chbV->setGeometry(656, 552, 97, 17);
-    chbSlozky = new QCheckBox(QString::fromUtf8("Složky vektoru rychlosti"), this);
+    chbSlozky = new platform::CheckBox(this, "Složky vektoru rychlosti");
     chbSlozky->setGeometry(656, 576, 137, 17);
 
     tmrMain = new platform::Timer(this);
@@ -246,19 +219,17 @@ void TfrmMain::createControls()
 
     nameForScreenReaders();
 
-    QWidget* tabOrder[] = {trbSY0, btnStart, trbVY0, trbAY0,  trbSX0, trbVX0,
-                           trbAX0, btnPauza, btnReset, trbRychlost, chbV, chbSlozky};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    setTabOrder({trbSY0, btnStart, trbVY0, trbAY0, trbSX0, trbVX0, trbAX0, btnPauza, btnReset, trbRychlost, chbV,
+                 chbSlozky});
 }
 
 void TfrmMain::nameForScreenReaders()
 {
     // Roles first: naming a control may already ask for its interface.
-    platform::setAccessibleRole(imgVyklad, QAccessible::Button);
-    platform::setAccessibleRole(Image1, QAccessible::Button);
-    platform::setAccessibleRole(imgPaint, QAccessible::Graphic);
-    const std::pair<QWidget*, const char*> names[] = {
+    imgVyklad->setAccessibleRole(platform::AccessibleRole::Button);
+    Image1->setAccessibleRole(platform::AccessibleRole::Button);
+    imgPaint->setAccessibleRole(platform::AccessibleRole::Graphic);
+    const std::pair<platform::Control*, const char*> names[] = {
         {trbSY0, "Počáteční poloha y"},
         {trbVY0, "Počáteční rychlost ve směru y"},
         {trbAY0, "Zrychlení ve směru y"},
@@ -279,17 +250,17 @@ void TfrmMain::nameForScreenReaders()
         {imgPaint, "Graf trajektorie tělesa"},
     };
     for (const auto& [control, name] : names)
-        control->setAccessibleName(QString::fromUtf8(name));
+        control->setAccessibleName(name);
     // A slider tells its value as its readout shows it.
-    const std::pair<platform::Label*, QWidget*> readouts[] = {
+    const std::pair<platform::Label*, const platform::Control*> readouts[] = {
         {lblSY0, trbSY0}, {lblVY0, trbVY0}, {lblAY0, trbAY0}, {lblSX0, trbSX0}, {lblVX0, trbVX0}, {lblAX0, trbAX0},
     };
     for (const auto& [readout, slider] : readouts)
-        readout->setDescribes(slider);
-    btnStart->setAccessibleDescription(QString::fromUtf8("Spustí pohyb tělesa"));
-    btnPauza->setAccessibleDescription(QString::fromUtf8("Zastaví pohyb, nebo v něm pokračuje"));
-    btnReset->setAccessibleDescription(QString::fromUtf8("Ukončí pokus a vrátí těleso na začátek"));
-    imgVyklad->setAccessibleDescription(QString::fromUtf8("Přehraje mluvený komentář od začátku"));
+        readout->setDescribes(*slider);
+    btnStart->setAccessibleDescription("Spustí pohyb tělesa");
+    btnPauza->setAccessibleDescription("Zastaví pohyb, nebo v něm pokračuje");
+    btnReset->setAccessibleDescription("Ukončí pokus a vrátí těleso na začátek");
+    imgVyklad->setAccessibleDescription("Přehraje mluvený komentář od začátku");
 }
 
 // ---- Creation and the sliders ------------------------------------------------
@@ -316,11 +287,11 @@ void TfrmMain::readAllParameters()
 
 // The slider handlers and Start place from the offset in extended precision,
 // the tick from the offset it stored as a double; the last pixel can differ.
-template <typename Control>
-void TfrmMain::centreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset)
+template <typename Placed>
+void TfrmMain::centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset)
 {
-    platform::moveControl(control, model::centredLeft(imgPaint->x(), originX, xOffset, control->width()),
-                          model::centredTop(imgPaint->y(), originY, yOffset, control->height()));
+    control->move(model::centredLeft(imgPaint->x(), originX, xOffset, control->width()),
+                  model::centredTop(imgPaint->y(), originY, yOffset, control->height()));
 }
 
 void TfrmMain::placeMarkerAtStart()
@@ -376,7 +347,7 @@ void TfrmMain::trbRychlostChange() { run_.setSpeed(trbRychlost->position()); }
 
 void TfrmMain::DrawAxes()
 {
-    platform::Canvas& plot = imgPaint->canvas();
+    model::Surface& plot = imgPaint->canvas();
     const int w = imgPaint->width();
     const int h = imgPaint->height();
     plot.setBrushColour(model::kWindowBackground);
@@ -392,7 +363,7 @@ void TfrmMain::DrawAxes()
     for (int i = 0; i < model::kTickLabelCount; ++i) {
         const model::AxisTick tick = model::tickForIndex(i);
         platform::Label* label = tickLabels[i];
-        label->setText(fromUtf8(tick.text));
+        label->setText(tick.text);
         label->setTransparent(true);
         int left = imgPaint->x() + originX - label->width() - kTickLabelGap;
         int top = imgPaint->y() + originY + kTickLabelGap;
@@ -434,7 +405,7 @@ void TfrmMain::btnStartClick()
 void TfrmMain::btnPauzaClick()
 {
     const model::RunState state = run_.togglePause();
-    btnPauza->setText(state == model::RunState::Paused ? QString::fromUtf8("Pokračovat") : QString("Pauza"));
+    btnPauza->setText(state == model::RunState::Paused ? "Pokračovat" : "Pauza");
     tmrMain->setEnabled(state == model::RunState::Running);
 }
 
@@ -448,7 +419,7 @@ void TfrmMain::btnResetClick()
 
 void TfrmMain::ClearVectorImage()
 {
-    platform::Canvas& overlay = imgVektor->canvas();
+    model::Surface& overlay = imgVektor->canvas();
     overlay.setBrushColour(model::kWindowBackground);
     overlay.fillRect(0, 0, imgVektor->width(), imgVektor->height());
     imgVektor->setTransparentColour(model::kWindowBackground);
@@ -462,7 +433,7 @@ void TfrmMain::tmrMainTimer()
     lblX->setText(positionText('x', frame.x));
     lblY->setText(positionText('y', frame.y));
 
-    platform::Canvas& plot = imgPaint->canvas();
+    model::Surface& plot = imgPaint->canvas();
     plot.setPenColour(run_.trailColour());
     plot.setPenWidth(kTrailWidth);
     plot.lineTo(frame.trail);
@@ -472,7 +443,7 @@ void TfrmMain::tmrMainTimer()
     centreOnPlot(imgVektor, frame.xs, frame.ys);
 
     ClearVectorImage();
-    platform::Canvas& overlay = imgVektor->canvas();
+    model::Surface& overlay = imgVektor->canvas();
     if (chbV->isChecked()) {
         overlay.setPenColour(model::kRed);
         model::DrawArrow(overlay, centre, frame.velocityTip);
@@ -511,27 +482,4 @@ void TfrmMain::FormClose()
     if (OnClosing)
         OnClosing();  // the backdrop's closing flag
     platform::Application::postQuit(0);
-}
-
-void TfrmMain::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    event->accept();
-}
-
-void TfrmMain::focusFirstControl()
-{
-    for (QWidget* w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain()) {
-        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-void TfrmMain::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        platform::DecimalSeparator::refresh();
-    QWidget::changeEvent(event);
 }

@@ -5,34 +5,21 @@
 #include "model/extended.h"
 #include "model/run.h"
 #include "model/surface.h"
-
-#include <QWidget>
-
-#include <QByteArray>
+#include "platform/controls.h"
+#include "platform/system.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
-class QCheckBox;
 class THoverImage;
 
-namespace platform {
-class Button;
-class Image;
-class SoundPlayer;
-class Label;
-class Overlay;
-class Shape;
-class Timer;
-class TrackBar;
-}  // namespace platform
-
-class TfrmMain : public QWidget {
+class TfrmMain : public platform::Window {
 public:
-    explicit TfrmMain(QWidget* owner);
+    explicit TfrmMain(platform::Window* owner);
     ~TfrmMain() override;
 
     // Event handlers.
@@ -60,8 +47,6 @@ public:
     void SetEditMode(bool editing);
     void ClearVectorImage();
     void PlayCommentary();
-    // The first enabled control in the tab order takes the keyboard focus.
-    void focusFirstControl();
 
     // Designed controls, lowest first.
     platform::Image* Image2;  // the title picture
@@ -112,8 +97,8 @@ public:
     platform::Button* btnReset;
     THoverImage* imgVyklad;
     platform::TrackBar* trbRychlost;
-    QCheckBox* chbV;
-    QCheckBox* chbSlozky;
+    platform::CheckBox* chbV;
+    platform::CheckBox* chbSlozky;
     platform::Timer* tmrMain;
 
     // The plot's origin in its own pixels, and the run it shows.
@@ -127,23 +112,19 @@ public:
     const std::uint8_t* soundData = nullptr;
     platform::SoundPlayer& sound() { return *player_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
     void createControls();
     void nameForScreenReaders();
     void readAllParameters();
-    template <typename Control>
-    void centreOnPlot(Control* control, const model::Extended& xOffset, const model::Extended& yOffset);
+    template <typename Placed>
+    void centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset);
     void placeMarkerAtStart();
     void followReadout(platform::Label* index, const platform::Label* readout);
     void readParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
                        const char* unit);
 
     model::Run run_;
-    QByteArray soundResource_;
+    std::span<const std::uint8_t> soundResource_;
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 using model::Colour;
-using platform::Canvas;
+using platform::qt::Canvas;
 
 namespace {
 
@@ -196,9 +196,9 @@ void PlatformTest::repeatedShapesMatchThePainter()
     Canvas c(kSide, kSide);
     c.setBrushColour(model::kWindowBackground);
     c.fillRect(0, 0, kSide, kSide);
-    const QColor paper = platform::toQColor(model::kWindowBackground);
-    const QColor pen = platform::toQColor(model::kRed);
-    const QColor brush = platform::toQColor(model::kBlue);
+    const QColor paper = platform::qt::toQColor(model::kWindowBackground);
+    const QColor pen = platform::qt::toQColor(model::kRed);
+    const QColor brush = platform::qt::toQColor(model::kBlue);
     QStringList wrong;
     for (int pass = 0; pass < 2; ++pass) {
         for (int y = -6; y < kSide + 6; y += 3) {
@@ -283,7 +283,7 @@ void PlatformTest::transparentColourIsKeptClear()
     c.setPenWidth(4);
     c.moveTo({10, 50});
     c.lineTo({60, 50});
-    QCOMPARE(c.image().pixel(30, 50), platform::toQColor(model::kRed).rgb());
+    QCOMPARE(c.image().pixel(30, 50), platform::qt::toQColor(model::kRed).rgb());
     QCOMPARE(c.image().pixel(30, 70), 0u);
     QCOMPARE(c.pixel(30, 70), model::kWindowBackground);
 
@@ -307,7 +307,7 @@ void PlatformTest::transparentColourIsKeptClear()
     c.setTransparentColour(model::kBlue);
     QCOMPARE(c.image().pixel(25, 20), 0u);
     QCOMPARE(c.pixel(25, 20), model::kBlue);
-    QCOMPARE(c.image().pixel(60, 60), platform::toQColor(model::kWindowBackground).rgb());
+    QCOMPARE(c.image().pixel(60, 60), platform::qt::toQColor(model::kWindowBackground).rgb());
 }
 
 // An image paints only where its surface is and where the surface is not
@@ -323,7 +323,7 @@ void PlatformTest::panelShowsWhereAnImageDrawsNothing()
         panel.setPalette(p);
     };
     setPanelColour(Qt::red);
-    platform::Image grown(&panel), clear(&panel);
+    platform::qt::Image grown(&panel), clear(&panel);
     grown.setGeometry(0, 0, 20, 20);
     clear.setGeometry(30, 0, 20, 20);
     grown.canvas().setBrushColour(model::kBlue);
@@ -337,7 +337,7 @@ void PlatformTest::panelShowsWhereAnImageDrawsNothing()
     setPanelColour(Qt::green);
     panel.repaint();
     const QImage shown = panel.screen()->grabWindow(panel.winId()).toImage();
-    QCOMPARE(shown.pixel(10, 10), platform::toQColor(model::kBlue).rgb());
+    QCOMPARE(shown.pixel(10, 10), platform::qt::toQColor(model::kBlue).rgb());
     QCOMPARE(shown.pixel(25, 25), QColor(Qt::green).rgb());
     QCOMPARE(shown.pixel(40, 10), QColor(Qt::green).rgb());
 }
@@ -353,13 +353,13 @@ void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
     QPalette p = panel.palette();
     p.setColor(QPalette::Window, Qt::green);
     panel.setPalette(p);
-    platform::Overlay overlay(&panel, QRect(10, 10, 60, 60), model::kWindowBackground);
+    platform::qt::Overlay overlay(&panel, QRect(10, 10, 60, 60), model::kWindowBackground);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
     const QRgb green = QColor(Qt::green).rgb();
-    const QRgb red = platform::toQColor(model::kRed).rgb();
-    const QRgb blue = platform::toQColor(model::kBlue).rgb();
+    const QRgb red = platform::qt::toQColor(model::kRed).rgb();
+    const QRgb blue = platform::qt::toQColor(model::kBlue).rgb();
     auto draw = [&](Colour colour, QRect r) {
         Canvas& c = overlay.canvas();
         c.setBrushColour(model::kWindowBackground);
@@ -398,7 +398,7 @@ void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
 
 void PlatformTest::timerPacing()
 {
-    platform::Timer timer;
+    platform::qt::Timer timer;
     timer.setInterval(1);
     QElapsedTimer clock;
     QList<qint64> at;
@@ -433,12 +433,12 @@ void PlatformTest::timerPacing()
 void PlatformTest::startUpFailureExitsNonZero()
 {
     QStringList shown;
-    platform::Application::setErrorSink([&](const QString& message) { shown << message; });
-    QCOMPARE(platform::Application::runGuarded([] { return 0; }), 0);
-    QCOMPARE(platform::Application::runGuarded([] { return 3; }), 3);
-    QCOMPARE(platform::Application::runGuarded([]() -> int { throw std::runtime_error("no picture"); }), 1);
-    QCOMPARE(platform::Application::runGuarded([]() -> int { throw 42; }), 1);
-    platform::Application::setErrorSink(nullptr);
+    platform::qt::Application::setErrorSink([&](const QString& message) { shown << message; });
+    QCOMPARE(platform::qt::Application::runGuarded([] { return 0; }), 0);
+    QCOMPARE(platform::qt::Application::runGuarded([] { return 3; }), 3);
+    QCOMPARE(platform::qt::Application::runGuarded([]() -> int { throw std::runtime_error("no picture"); }), 1);
+    QCOMPARE(platform::qt::Application::runGuarded([]() -> int { throw 42; }), 1);
+    platform::qt::Application::setErrorSink(nullptr);
     QCOMPARE(shown, QStringList({"no picture", ""}));
 }
 

@@ -4,7 +4,7 @@
 #include "model/surface.h"
 #include "platform/qt/drawing/canvas.h"
 
-inline int CountPixels(const platform::Canvas& c, model::Colour colour)
+inline int CountPixels(const platform::qt::Canvas& c, model::Colour colour)
 {
     int n = 0;
     for (int y = 0; y < c.image().height(); ++y)

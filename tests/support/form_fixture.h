@@ -1,11 +1,10 @@
 // The panel under test, made anew for every test function, and what a user
-// does to it: clicks, keys on a slider, ticks of the timer.
+// does to it: clicks, keys on a slider, ticks of the timer. The controls are
+// reached as the Qt back end's widgets through native().
 #pragma once
 
-#include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/canvas.h"
-#include "platform/qt/drawing/image.h"
-#include "platform/qt/drawing/overlay.h"
+#include "platform/qt/interface/native.h"
 #include "ui/main_form.h"
 
 #include <QAbstractButton>
@@ -13,14 +12,16 @@
 
 #include <memory>
 
+using platform::qt::native;
+
 struct FormFixture {
     std::unique_ptr<TfrmMain> form;
 
     void createForm() { form = std::make_unique<TfrmMain>(nullptr); }
     void destroyForm() { form.reset(); }
 
-    platform::Canvas& plot() { return form->imgPaint->canvas(); }
-    platform::Canvas& overlay() { return form->imgVektor->canvas(); }
+    platform::qt::Canvas& plot() { return native(form->imgPaint)->canvas(); }
+    platform::qt::Canvas& overlay() { return native(form->imgVektor)->canvas(); }
 
     void ticks(long n)
     {
@@ -28,7 +29,9 @@ struct FormFixture {
             form->tmrMainTimer();
     }
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void press(platform::TrackBar* slider, Qt::Key key, int times)
+    static void click(const platform::Button* b) { click(native(b)); }
+    static void click(const platform::CheckBox* b) { click(native(b)); }
+    static void press(QWidget* slider, Qt::Key key, int times)
     {
         for (int i = 0; i < times; ++i)
             QTest::keyClick(slider, key);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/qt/system/application.h"
-#include "platform/qt/text/decimal_separator.h"
+#include "platform/system.h"
 
 #include <QEventLoop>
 #include <QLocale>
@@ -19,13 +19,13 @@ inline void RunEventLoop(int ms)
     loop.exec();
 }
 
-#define KINOVRA_OFFSCREEN_TEST_MAIN(TestClass)                  \
-    int main(int argc, char** argv)                             \
-    {                                                           \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                \
-        platform::Application app(argc, argv);                  \
-        QLocale::setDefault(QLocale::c());                      \
-        platform::DecimalSeparator::refresh();                  \
-        TestClass test;                                         \
-        return QTest::qExec(&test, argc, argv);                 \
+#define KINOVRA_OFFSCREEN_TEST_MAIN(TestClass)     \
+    int main(int argc, char** argv)                \
+    {                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");   \
+        platform::qt::Application app(argc, argv); \
+        QLocale::setDefault(QLocale::c());         \
+        platform::DecimalSeparator::refresh();     \
+        TestClass test;                            \
+        return QTest::qExec(&test, argc, argv);    \
     }

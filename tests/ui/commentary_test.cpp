@@ -53,7 +53,7 @@ class CommentaryTest : public QObject, public FormFixture {
 
     int enters = 0, leaves = 0, clicks = 0;
 
-    QWindow* window() { return form->windowHandle(); }
+    QWindow* window() { return native(form.get())->windowHandle(); }
     QPoint onButton(int dx = 0, int dy = 0) { return QPoint(640 + dx, 24 + dy); }
 
 private slots:
@@ -61,7 +61,7 @@ private slots:
     {
         createForm();
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(native(form.get())));
         enters = leaves = clicks = 0;
         auto count = [](int& counter, THoverImage::TNotifyEvent handler) {
             return [&counter, handler] { ++counter; handler(); };
@@ -100,18 +100,18 @@ void CommentaryTest::soundResourceIsEmbedded()
 
 void CommentaryTest::hoverSwapsThePictureOnceEachWay()
 {
-    QCOMPARE(form->imgVyklad->Picture().toImage(), form->imgVykladOff->picture().toImage());
-    QVERIFY(form->imgVykladOn->picture().toImage() != form->imgVykladOff->picture().toImage());
+    QCOMPARE(native(form->imgVyklad)->picture().toImage(), native(form->imgVykladOff)->picture().toImage());
+    QVERIFY(native(form->imgVykladOn)->picture().toImage() != native(form->imgVykladOff)->picture().toImage());
     QTest::mouseMove(window(), QPoint(300, 300));
     QTest::mouseMove(window(), onButton());
-    QCOMPARE(form->imgVyklad->Picture().toImage(), form->imgVykladOn->picture().toImage());
+    QCOMPARE(native(form->imgVyklad)->picture().toImage(), native(form->imgVykladOn)->picture().toImage());
     for (QPoint p : {onButton(-10, -10), onButton(10, 5), onButton(12, -12), onButton()})
         QTest::mouseMove(window(), p);
     QTest::mouseMove(window(), QPoint(300, 300));
     QCOMPARE(enters, 1);
     QCOMPARE(leaves, 1);
-    QCOMPARE(form->imgVyklad->Picture().toImage(), form->imgVykladOff->picture().toImage());
-    QCOMPARE(form->imgVyklad->size(), QSize(32, 32));
+    QCOMPARE(native(form->imgVyklad)->picture().toImage(), native(form->imgVykladOff)->picture().toImage());
+    QCOMPARE(native(form->imgVyklad)->size(), QSize(32, 32));
 }
 
 void CommentaryTest::hoverPlaysNothing()
@@ -145,14 +145,13 @@ void CommentaryTest::autoSizeRules()
     THoverImage image(nullptr);
     image.resize(50, 40);
     image.SetAutoSize(true);
-    QCOMPARE(image.size(), QSize(30, 30));  // an empty picture
-    QPixmap picture(20, 10);
-    image.SetPicture(picture);
-    QCOMPARE(image.size(), QSize(20, 10));
+    QCOMPARE(native(&image)->size(), QSize(30, 30));  // an empty picture
+    image.SetPicture(platform::qt::bitmap(QPixmap(20, 10)));
+    QCOMPARE(native(&image)->size(), QSize(20, 10));
     image.SetAutoSize(false);
-    QCOMPARE(image.size(), QSize(20, 10));
-    image.SetPicture(QPixmap(64, 64));
-    QCOMPARE(image.size(), QSize(20, 10));
+    QCOMPARE(native(&image)->size(), QSize(20, 10));
+    image.SetPicture(platform::qt::bitmap(QPixmap(64, 64)));
+    QCOMPARE(native(&image)->size(), QSize(20, 10));
 }
 
 void CommentaryTest::clickPlaysFromTheStartAndRestarts()
@@ -163,8 +162,8 @@ void CommentaryTest::clickPlaysFromTheStartAndRestarts()
         // Without an audio device nothing plays, nothing is reported, and the
         // program carries on.
         QVERIFY(!form->sound().playing());
-        QTest::mouseClick(form->btnStart, Qt::LeftButton);
-        QVERIFY(!form->btnStart->isEnabled());
+        QTest::mouseClick(native(form->btnStart), Qt::LeftButton);
+        QVERIFY(!native(form->btnStart)->isEnabled());
         return;
     }
     QTRY_VERIFY(form->sound().samplesConsumed() > 88200 / 2);  // half a second in

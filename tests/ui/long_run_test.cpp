@@ -5,13 +5,7 @@
 
 #include "form_fixture.h"
 
-#include "platform/qt/controls/button.h"
-#include "platform/qt/controls/control_placement.h"
-#include "platform/qt/controls/track_bar.h"
-#include "platform/qt/drawing/image.h"
-#include "platform/qt/drawing/shape.h"
-#include "platform/qt/system/timer.h"
-#include "platform/qt/text/label.h"
+#include "platform/qt/interface/native.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>
@@ -31,12 +25,12 @@ class LongRunTest : public QObject, public FormFixture {
         const double before = form->run().time();
         RunEventLoop(100);
         QVERIFY(form->run().time() > before);
-        click(form->btnPauza);
-        QCOMPARE(form->btnPauza->text(), QString::fromUtf8("Pokračovat"));
+        click(native(form->btnPauza));
+        QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
         const double paused = form->run().time();
         RunEventLoop(50);
         QCOMPARE(form->run().time(), paused);
-        click(form->btnPauza);
+        click(native(form->btnPauza));
         QVERIFY(form->tmrMain->enabled());
     }
 
@@ -45,14 +39,14 @@ private slots:
     {
         createForm();
         form->show();
-        for (platform::TrackBar* s : {form->trbVX0, form->trbAX0, form->trbSX0})
+        for (platform::qt::TrackBar* s : {native(form->trbVX0), native(form->trbAX0), native(form->trbSX0)})
             s->setPosition(50);
-        for (platform::TrackBar* s : {form->trbVY0, form->trbAY0, form->trbSY0})
+        for (platform::qt::TrackBar* s : {native(form->trbVY0), native(form->trbAY0), native(form->trbSY0)})
             s->setPosition(-50);
-        form->trbRychlost->setPosition(2);
-        form->chbV->setChecked(true);
-        form->chbSlozky->setChecked(true);
-        click(form->btnStart);
+        native(form->trbRychlost)->setPosition(2);
+        native(form->chbV)->setChecked(true);
+        native(form->chbSlozky)->setChecked(true);
+        click(native(form->btnStart));
     }
     void cleanup() { destroyForm(); }
 
@@ -66,14 +60,14 @@ void LongRunTest::hoursOfContinuousTicks()
     // where pixel coordinates leave the int range.
     ticks(100'000);
     QVERIFY(form->run().time() > 9999.0);
-    QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
-    QCOMPARE(form->lblY->text(), QString("y = mimo rozsah"));
-    QCOMPARE(form->shpTeleso->x(), platform::kPlacementLimit);
-    QCOMPARE(form->shpTeleso->y(), -platform::kPlacementLimit);
+    QCOMPARE(native(form->lblX)->text(), QString("x = mimo rozsah"));
+    QCOMPARE(native(form->lblY)->text(), QString("y = mimo rozsah"));
+    QCOMPARE(native(form->shpTeleso)->x(), platform::kPlacementLimit);
+    QCOMPARE(native(form->shpTeleso)->y(), -platform::kPlacementLimit);
     qInfo("continuous run reached t = %.1f s", form->run().time());
     stillResponds();
-    click(form->btnReset);
-    QCOMPARE(form->shpTeleso->pos(), QPoint(551, 167));  // back at (5 m, 5 m)
+    click(native(form->btnReset));
+    QCOMPARE(native(form->shpTeleso)->pos(), QPoint(551, 167));  // back at (5 m, 5 m)
     QVERIFY(!form->tmrMain->enabled());
 }
 
@@ -82,18 +76,18 @@ void LongRunTest::daysOfSimulatedTime()
     for (double days : {1.0, 3.0, 10.0, 365.0}) {
         form->run().setClock(days * 86'400);
         ticks(1000);
-        QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
+        QCOMPARE(native(form->lblX)->text(), QString("x = mimo rozsah"));
         stillResponds();
         qInfo("run at t = %.0f s (%.0f days) keeps going", form->run().time(), days);
     }
-    click(form->btnPauza);
-    click(form->btnReset);
-    QCOMPARE(form->btnPauza->text(), QString("Pauza"));
-    QVERIFY(form->btnStart->isEnabled());
-    click(form->btnStart);
+    click(native(form->btnPauza));
+    click(native(form->btnReset));
+    QCOMPARE(native(form->btnPauza)->text(), QString("Pauza"));
+    QVERIFY(native(form->btnStart)->isEnabled());
+    click(native(form->btnStart));
     QCOMPARE(form->run().time(), 0.0);
     ticks(1);
-    QCOMPARE(form->lblX->text(), QString("x = 5.00 m"));
+    QCOMPARE(native(form->lblX)->text(), QString("x = 5.00 m"));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(LongRunTest)

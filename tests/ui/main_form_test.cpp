@@ -31,7 +31,7 @@ using model::Colour;
 class MainFormTest : public QObject, public FormFixture {
     Q_OBJECT
 
-    static Colour PlotPixel(TfrmMain& f, int x, int y) { return f.imgPaint->canvas().pixel(x, y); }
+    static Colour PlotPixel(TfrmMain& f, int x, int y) { return native(f.imgPaint)->canvas().pixel(x, y); }
 
     // The panel handed to a backdrop as the entry routine hands it.
     TfrmMain* HandTo(TfrmBack& back)
@@ -104,26 +104,38 @@ void MainFormTest::designedControls()
     QFETCH(QString, name);
     QFETCH(QRect, designed);
     const std::map<QString, QWidget*> controls = {
-        {"Image2", form->Image2},   {"imgPaint", form->imgPaint}, {"shpTeleso", form->shpTeleso},
-        {"imgVektor", form->imgVektor->host()}, {"Image1", form->Image1}, {"imgVyklad", form->imgVyklad},
-        {"trbSY0", form->trbSY0},   {"trbVY0", form->trbVY0},     {"trbAY0", form->trbAY0},
-        {"trbSX0", form->trbSX0},   {"trbVX0", form->trbVX0},     {"trbAX0", form->trbAX0},
-        {"trbRychlost", form->trbRychlost}, {"btnStart", form->btnStart}, {"btnPauza", form->btnPauza},
-        {"btnReset", form->btnReset}, {"chbV", form->chbV},       {"chbSlozky", form->chbSlozky},
+        {"Image2", native(form->Image2)},
+        {"imgPaint", native(form->imgPaint)},
+        {"shpTeleso", native(form->shpTeleso)},
+        {"imgVektor", native(form->imgVektor)->host()},
+        {"Image1", native(form->Image1)},
+        {"imgVyklad", native(form->imgVyklad)},
+        {"trbSY0", native(form->trbSY0)},
+        {"trbVY0", native(form->trbVY0)},
+        {"trbAY0", native(form->trbAY0)},
+        {"trbSX0", native(form->trbSX0)},
+        {"trbVX0", native(form->trbVX0)},
+        {"trbAX0", native(form->trbAX0)},
+        {"trbRychlost", native(form->trbRychlost)},
+        {"btnStart", native(form->btnStart)},
+        {"btnPauza", native(form->btnPauza)},
+        {"btnReset", native(form->btnReset)},
+        {"chbV", native(form->chbV)},
+        {"chbSlozky", native(form->chbSlozky)},
     };
     QWidget* control = controls.at(name);
-    if (control == form->imgVektor->host()) {
+    if (control == native(form->imgVektor)->host()) {
         // The overlay shows only arrows: one tick of a body at rest with 2 m/s to the right.
-        press(form->trbVX0, Qt::Key_Right, 20);
-        form->chbV->setChecked(true);
-        click(form->btnStart);
+        press(native(form->trbVX0), Qt::Key_Right, 20);
+        native(form->chbV)->setChecked(true);
+        click(native(form->btnStart));
         form->tmrMain->setEnabled(false);
         ticks(1);
     }
-    form->grab();  // the first grab lays out and polishes the panel
-    const QImage shown = form->grab().toImage();
+    native(form.get())->grab();  // the first grab lays out and polishes the panel
+    const QImage shown = native(form.get())->grab().toImage();
     control->hide();
-    const QImage hidden = form->grab().toImage();
+    const QImage hidden = native(form.get())->grab().toImage();
     QRect drawn;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -176,18 +188,35 @@ void MainFormTest::labelTexts()
     QFETCH(QString, text);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
-    const std::map<QString, platform::Label*> labels = {
-        {"Label1", form->Label1},   {"Label2", form->Label2},   {"Label3", form->Label3},
-        {"Label4", form->Label4},   {"Label5", form->Label5},   {"Label6", form->Label6},
-        {"Label7", form->Label7},   {"Label8", form->Label8},   {"Label9", form->Label9},
-        {"Label10", form->Label10}, {"Label11", form->Label11}, {"Label12", form->Label12},
-        {"Label13", form->Label13}, {"Label14", form->Label14}, {"Label15", form->Label15},
-        {"Label16", form->Label16}, {"Label17", form->Label17}, {"Label18", form->Label18},
-        {"Label19", form->Label19}, {"Label22", form->Label22}, {"lblX", form->lblX},
-        {"lblY", form->lblY},       {"lblSY0", form->lblSY0},   {"lblSX0", form->lblSX0},
-        {"lblAY0index", form->lblAY0index}, {"lblAX0index", form->lblAX0index},
+    const std::map<QString, platform::qt::Label*> labels = {
+        {"Label1", native(form->Label1)},
+        {"Label2", native(form->Label2)},
+        {"Label3", native(form->Label3)},
+        {"Label4", native(form->Label4)},
+        {"Label5", native(form->Label5)},
+        {"Label6", native(form->Label6)},
+        {"Label7", native(form->Label7)},
+        {"Label8", native(form->Label8)},
+        {"Label9", native(form->Label9)},
+        {"Label10", native(form->Label10)},
+        {"Label11", native(form->Label11)},
+        {"Label12", native(form->Label12)},
+        {"Label13", native(form->Label13)},
+        {"Label14", native(form->Label14)},
+        {"Label15", native(form->Label15)},
+        {"Label16", native(form->Label16)},
+        {"Label17", native(form->Label17)},
+        {"Label18", native(form->Label18)},
+        {"Label19", native(form->Label19)},
+        {"Label22", native(form->Label22)},
+        {"lblX", native(form->lblX)},
+        {"lblY", native(form->lblY)},
+        {"lblSY0", native(form->lblSY0)},
+        {"lblSX0", native(form->lblSX0)},
+        {"lblAY0index", native(form->lblAY0index)},
+        {"lblAX0index", native(form->lblAX0index)},
     };
-    platform::Label* label = labels.at(name);
+    platform::qt::Label* label = labels.at(name);
     QCOMPARE(label->text(), text);
     if (place.x() >= 0)
         QCOMPARE(label->pos(), place);
@@ -202,41 +231,42 @@ void MainFormTest::labelTexts()
 
 void MainFormTest::initialState()
 {
-    QCOMPARE(form->size(), QSize(800, 600));
-    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(form->windowTitle(), QString("frmMain"));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(0xF7, 0xF7, 0xEF));
-    QCOMPARE(form->btnStart->text(), QString("Start"));
-    QCOMPARE(form->btnPauza->text(), QString("Pauza"));
-    QCOMPARE(form->btnReset->text(), QString("Znovu"));
-    QCOMPARE(form->chbV->text(), QString("Vektor rychlosti"));
-    QCOMPARE(form->chbSlozky->text(), QString::fromUtf8("Složky vektoru rychlosti"));
-    QVERIFY(form->btnStart->isEnabled());
-    QVERIFY(!form->btnPauza->isEnabled());
-    QVERIFY(form->btnReset->isEnabled());
-    QVERIFY(!form->chbV->isChecked());
-    QVERIFY(!form->chbSlozky->isChecked());
+    QCOMPARE(native(form.get())->size(), QSize(800, 600));
+    QVERIFY(native(form.get())->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(native(form.get())->windowTitle(), QString("frmMain"));
+    QCOMPARE(native(form.get())->palette().color(QPalette::Window), QColor(0xF7, 0xF7, 0xEF));
+    QCOMPARE(native(form->btnStart)->text(), QString("Start"));
+    QCOMPARE(native(form->btnPauza)->text(), QString("Pauza"));
+    QCOMPARE(native(form->btnReset)->text(), QString("Znovu"));
+    QCOMPARE(native(form->chbV)->text(), QString("Vektor rychlosti"));
+    QCOMPARE(native(form->chbSlozky)->text(), QString::fromUtf8("Složky vektoru rychlosti"));
+    QVERIFY(native(form->btnStart)->isEnabled());
+    QVERIFY(!native(form->btnPauza)->isEnabled());
+    QVERIFY(native(form->btnReset)->isEnabled());
+    QVERIFY(!native(form->chbV)->isChecked());
+    QVERIFY(!native(form->chbSlozky)->isChecked());
     QVERIFY(!form->tmrMain->enabled());
     QCOMPARE(form->tmrMain->interval(), 1);
-    QVERIFY(form->lblX->isHidden());
-    QVERIFY(form->lblY->isHidden());
-    QVERIFY(form->imgVykladOff->isHidden());
-    QVERIFY(form->imgVykladOn->isHidden());
-    QVERIFY(!form->imgVektor->isHidden());
-    QVERIFY(!form->imgVektor->hasCanvas());  // visible, never drawn on
-    QCOMPARE(form->imgVyklad->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(form->trbRychlost->position(), 1);
-    QCOMPARE(form->trbRychlost->pageStep(), 1);
-    QCOMPARE(form->trbRychlost->tickInterval(), 1);
-    QCOMPARE(form->trbSX0->tickInterval(), 10);
-    QCOMPARE(form->trbSY0->tickPosition(), QSlider::TicksRight);
-    QCOMPARE(form->trbSX0->tickPosition(), QSlider::TicksBelow);
+    QVERIFY(native(form->lblX)->isHidden());
+    QVERIFY(native(form->lblY)->isHidden());
+    QVERIFY(native(form->imgVykladOff)->isHidden());
+    QVERIFY(native(form->imgVykladOn)->isHidden());
+    QVERIFY(!native(form->imgVektor)->isHidden());
+    QVERIFY(!native(form->imgVektor)->hasCanvas());  // visible, never drawn on
+    QCOMPARE(native(form->imgVyklad)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(native(form->trbRychlost)->position(), 1);
+    QCOMPARE(native(form->trbRychlost)->pageStep(), 1);
+    QCOMPARE(native(form->trbRychlost)->tickInterval(), 1);
+    QCOMPARE(native(form->trbSX0)->tickInterval(), 10);
+    QCOMPARE(native(form->trbSY0)->tickPosition(), QSlider::TicksRight);
+    QCOMPARE(native(form->trbSX0)->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(form->run().colourIndex(), 2);
     QCOMPARE(form->originX, 345);
     QCOMPARE(form->originY, 250);
     QCOMPARE(form->run().time(), 0.0);
     QCOMPARE(form->run().step(), 0.009999999776482582);
-    for (platform::Label* tick : form->tickLabels) {
+    for (platform::Label* label : form->tickLabels) {
+        const platform::qt::Label* tick = native(label);
         QCOMPARE(tick->font().family(), QString("Arial"));
         QCOMPARE(tick->font().pointSize(), 14);
         QVERIFY(tick->transparent());
@@ -246,27 +276,35 @@ void MainFormTest::initialState()
 void MainFormTest::stackingAndTabOrder()
 {
     QList<QWidget*> stack;
-    for (QObject* child : form->children())
+    for (QObject* child : native(form.get())->children())
         if (auto* w = qobject_cast<QWidget*>(child))
             stack << w;
     const QList<QWidget*> graphic = {
-        form->Image2,  form->imgPaint, form->shpTeleso, form->Label1,  form->Label2,     form->lblSY0,
-        form->Label3,  form->lblVY0,   form->Label5,    form->lblAY0,  form->Label7,     form->Label8,
-        form->lblSX0,  form->Label10,  form->lblVX0,    form->Label13, form->Label14,    form->lblAX0,
-        form->lblAY0index, form->lblAX0index, form->imgVykladOff, form->imgVykladOn, form->Label9,
-        form->Label12, form->Label15,  form->Label16,   form->Label11, form->Label17,    form->Label4,
-        form->Label6,  form->Label18,  form->Label19,   form->imgVektor->host(), form->Image1,   form->lblX,
-        form->lblY,    form->Label22};
+        native(form->Image2),      native(form->imgPaint),    native(form->shpTeleso),
+        native(form->Label1),      native(form->Label2),      native(form->lblSY0),
+        native(form->Label3),      native(form->lblVY0),      native(form->Label5),
+        native(form->lblAY0),      native(form->Label7),      native(form->Label8),
+        native(form->lblSX0),      native(form->Label10),     native(form->lblVX0),
+        native(form->Label13),     native(form->Label14),     native(form->lblAX0),
+        native(form->lblAY0index), native(form->lblAX0index), native(form->imgVykladOff),
+        native(form->imgVykladOn), native(form->Label9),      native(form->Label12),
+        native(form->Label15),     native(form->Label16),     native(form->Label11),
+        native(form->Label17),     native(form->Label4),      native(form->Label6),
+        native(form->Label18),     native(form->Label19),     native(form->imgVektor)->host(),
+        native(form->Image1),      native(form->lblX),        native(form->lblY),
+        native(form->Label22)};
     QCOMPARE(stack.mid(0, graphic.size()), graphic);
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(stack.at(graphic.size() + i), form->tickLabels[i]);
-    for (QWidget* windowed : {static_cast<QWidget*>(form->trbSY0), static_cast<QWidget*>(form->btnStart),
-                              static_cast<QWidget*>(form->imgVyklad), static_cast<QWidget*>(form->chbSlozky)})
-        QVERIFY(stack.indexOf(windowed) > stack.indexOf(form->tickLabels[8]));
+        QCOMPARE(stack.at(graphic.size() + i), native(form->tickLabels[i]));
+    for (QWidget* windowed :
+         {static_cast<QWidget*>(native(form->trbSY0)), static_cast<QWidget*>(native(form->btnStart)),
+          static_cast<QWidget*>(native(form->imgVyklad)), static_cast<QWidget*>(native(form->chbSlozky))})
+        QVERIFY(stack.indexOf(windowed) > stack.indexOf(native(form->tickLabels[8])));
 
-    const QList<QWidget*> tabOrder = {form->trbSY0, form->btnStart, form->trbVY0,  form->trbAY0,
-                                      form->trbSX0, form->trbVX0,   form->trbAX0,  form->btnPauza,
-                                      form->btnReset, form->trbRychlost, form->chbV, form->chbSlozky};
+    const QList<QWidget*> tabOrder = {native(form->trbSY0),      native(form->btnStart), native(form->trbVY0),
+                                      native(form->trbAY0),      native(form->trbSX0),   native(form->trbVX0),
+                                      native(form->trbAX0),      native(form->btnPauza), native(form->btnReset),
+                                      native(form->trbRychlost), native(form->chbV),     native(form->chbSlozky)};
     for (int i = 1; i < tabOrder.size(); ++i) {
         QWidget* next = tabOrder[i - 1]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
@@ -283,7 +321,7 @@ void MainFormTest::tickLabelPlaces()
     auto& labels = form->tickLabels;
     const char* texts[] = {"0", "5", "10", "5", "10", "-5", "-10", "-5", "-10"};
     for (int i = 0; i < 9; ++i)
-        QCOMPARE(labels[i]->text(), QString(texts[i]));
+        QCOMPARE(labels[i]->text(), std::string(texts[i]));
 
     QCOMPARE(labels[0]->x() + labels[0]->width(), 444);
     QCOMPARE(labels[0]->y(), 295);
@@ -305,16 +343,16 @@ void MainFormTest::tickLabelPlaces()
 
 void MainFormTest::readoutsAfterStartUpAreZero()
 {
-    QCOMPARE(form->lblSX0->text(), QString("0.00 m"));
-    QCOMPARE(form->lblVX0->text(), QString("0.00 m/s"));
-    QCOMPARE(form->lblAX0->text(), QString("0.00 m/s"));
+    QCOMPARE(native(form->lblSX0)->text(), QString("0.00 m"));
+    QCOMPARE(native(form->lblVX0)->text(), QString("0.00 m/s"));
+    QCOMPARE(native(form->lblAX0)->text(), QString("0.00 m/s"));
     // The y values are negative zero; no minus sign shows.
     const model::MotionParameters& p = form->run().parameters();
     QVERIFY(std::signbit(p.sy0) && std::signbit(p.vy0) && std::signbit(p.ay0));
-    QCOMPARE(form->lblSY0->text(), QString("0.00 m"));
-    QCOMPARE(form->lblVY0->text(), QString("0.00 m/s"));
-    QCOMPARE(form->lblAY0->text(), QString("0.00 m/s"));
-    QCOMPARE(form->shpTeleso->pos(), QPoint(439, 280));
+    QCOMPARE(native(form->lblSY0)->text(), QString("0.00 m"));
+    QCOMPARE(native(form->lblVY0)->text(), QString("0.00 m/s"));
+    QCOMPARE(native(form->lblAY0)->text(), QString("0.00 m/s"));
+    QCOMPARE(native(form->shpTeleso)->pos(), QPoint(439, 280));
 }
 
 void MainFormTest::positionSliderMovesMarker_data()
@@ -338,12 +376,12 @@ void MainFormTest::positionSliderMovesMarker()
     QFETCH(int, presses);
     QFETCH(QString, readout);
     QFETCH(QPoint, marker);
-    platform::TrackBar* slider = vertical ? form->trbSY0 : form->trbSX0;
-    platform::Label* label = vertical ? form->lblSY0 : form->lblSX0;
+    platform::qt::TrackBar* slider = vertical ? native(form->trbSY0) : native(form->trbSX0);
+    platform::qt::Label* label = vertical ? native(form->lblSY0) : native(form->lblSX0);
     for (int i = 0; i < presses; ++i)
         QTest::keyClick(slider, Qt::Key(key));
     QCOMPARE(label->text(), readout);
-    QCOMPARE(form->shpTeleso->pos(), marker);
+    QCOMPARE(native(form->shpTeleso)->pos(), marker);
 }
 
 void MainFormTest::sliderSteps_data()
@@ -366,7 +404,9 @@ void MainFormTest::sliderSteps()
     QFETCH(QString, slider);
     QFETCH(QString, action);
     QFETCH(int, position);
-    platform::TrackBar* s = slider == "trbVY0" ? form->trbVY0 : slider == "trbVX0" ? form->trbVX0 : form->trbRychlost;
+    platform::qt::TrackBar* s = slider == "trbVY0"   ? native(form->trbVY0)
+                                : slider == "trbVX0" ? native(form->trbVX0)
+                                                     : native(form->trbRychlost);
     if (action == "Up")
         QTest::keyClick(s, Qt::Key_Up);
     else if (action == "PageDown")
@@ -406,10 +446,11 @@ void MainFormTest::pressAnywhereBesideTheThumbPages()
     QFETCH(int, side);
     QFETCH(int, across);
     QFETCH(int, moved);
-    const std::map<QString, platform::TrackBar*> sliders = {
-        {"trbSY0", form->trbSY0}, {"trbVY0", form->trbVY0}, {"trbAY0", form->trbAY0},    {"trbSX0", form->trbSX0},
-        {"trbVX0", form->trbVX0}, {"trbAX0", form->trbAX0}, {"trbRychlost", form->trbRychlost}};
-    platform::TrackBar* s = sliders.at(slider);
+    const std::map<QString, platform::qt::TrackBar*> sliders = {
+        {"trbSY0", native(form->trbSY0)},          {"trbVY0", native(form->trbVY0)}, {"trbAY0", native(form->trbAY0)},
+        {"trbSX0", native(form->trbSX0)},          {"trbVX0", native(form->trbVX0)}, {"trbAX0", native(form->trbAX0)},
+        {"trbRychlost", native(form->trbRychlost)}};
+    platform::qt::TrackBar* s = sliders.at(slider);
     const int before = s->position();
     const QRect thumb = s->thumbRect();
     const bool horizontal = s->orientation() == Qt::Horizontal;
@@ -427,7 +468,7 @@ void MainFormTest::pressAnywhereBesideTheThumbPages()
 // Held, the press pages on until the thumb is under it, and no further.
 void MainFormTest::heldPressPagesUpToThePress()
 {
-    platform::TrackBar* s = form->trbVX0;
+    platform::qt::TrackBar* s = native(form->trbVX0);
     const QPoint at(s->width() * 3 / 4, s->thumbRect().center().y());
     QTest::mousePress(s, Qt::LeftButton, {}, at);
     auto covered = [&] { return s->thumbRect().left() <= at.x() && at.x() <= s->thumbRect().right(); };
@@ -442,35 +483,35 @@ void MainFormTest::heldPressPagesUpToThePress()
 
 void MainFormTest::exponentFollowsReadout()
 {
-    const int narrow = form->lblAX0->width();
+    const int narrow = native(form->lblAX0)->width();
     for (int i = 0; i < 50; ++i)
-        QTest::keyClick(form->trbAX0, Qt::Key_Left);
-    QCOMPARE(form->lblAX0->text(), QString("-5.00 m/s"));
-    QVERIFY(form->lblAX0->width() > narrow);
-    QCOMPARE(form->lblAX0index->x(), form->lblAX0->x() + form->lblAX0->width());
-    QCOMPARE(form->lblAX0index->y(), 544);
+        QTest::keyClick(native(form->trbAX0), Qt::Key_Left);
+    QCOMPARE(native(form->lblAX0)->text(), QString("-5.00 m/s"));
+    QVERIFY(native(form->lblAX0)->width() > narrow);
+    QCOMPARE(native(form->lblAX0index)->x(), native(form->lblAX0)->x() + native(form->lblAX0)->width());
+    QCOMPARE(native(form->lblAX0index)->y(), 544);
 
-    QTest::keyClick(form->trbAY0, Qt::Key_Down);
-    QCOMPARE(form->lblAY0->text(), QString("-0.10 m/s"));
-    QCOMPARE(form->lblAY0index->x(), form->lblAY0->x() + form->lblAY0->width());
-    QCOMPARE(form->lblAY0index->y(), 440);
+    QTest::keyClick(native(form->trbAY0), Qt::Key_Down);
+    QCOMPARE(native(form->lblAY0)->text(), QString("-0.10 m/s"));
+    QCOMPARE(native(form->lblAY0index)->x(), native(form->lblAY0)->x() + native(form->lblAY0)->width());
+    QCOMPARE(native(form->lblAY0index)->y(), 440);
 }
 
 void MainFormTest::speedSliderSetsOnlyTheStep()
 {
-    const QPoint marker = form->shpTeleso->pos();
-    form->trbRychlost->setPosition(2);
+    const QPoint marker = native(form->shpTeleso)->pos();
+    native(form->trbRychlost)->setPosition(2);
     QCOMPARE(form->run().step(), 0.10000000149011612);
-    form->trbRychlost->setPosition(0);
+    native(form->trbRychlost)->setPosition(0);
     QCOMPARE(form->run().step(), 0.0010000000474974513);
     QCOMPARE(form->run().time(), 0.0);
-    QCOMPARE(form->shpTeleso->pos(), marker);
-    QCOMPARE(form->lblSX0->text(), QString("0.00 m"));
+    QCOMPARE(native(form->shpTeleso)->pos(), marker);
+    QCOMPARE(native(form->lblSX0)->text(), QString("0.00 m"));
 }
 
 void MainFormTest::axesOnly()
 {
-    const QImage first = form->imgPaint->canvas().image().copy();
+    const QImage first = native(form->imgPaint)->canvas().image().copy();
     QCOMPARE(first.size(), QSize(690, 500));
     // Only two colours: the cream background and the black axes, 2 px each.
     for (int y = 0; y < 500; ++y)
@@ -480,8 +521,8 @@ void MainFormTest::axesOnly()
             QCOMPARE(c, onAxis ? model::kBlack : model::kWindowBackground);
         }
     form->DrawAxes();
-    QCOMPARE(form->imgPaint->canvas().image(), first);
-    QCOMPARE(form->tickLabels[8]->x(), 223 - form->tickLabels[8]->width() / 2);
+    QCOMPARE(native(form->imgPaint)->canvas().image(), first);
+    QCOMPARE(native(form->tickLabels[8])->x(), 223 - native(form->tickLabels[8])->width() / 2);
 }
 
 void MainFormTest::localeChangeReachesReadouts()
@@ -490,13 +531,13 @@ void MainFormTest::localeChangeReachesReadouts()
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
     for (int i = 0; i < 15; ++i)
-        QTest::keyClick(form->trbSX0, Qt::Key_Right);
-    QCOMPARE(form->lblSX0->text(), QString("1,50 m"));
+        QTest::keyClick(native(form->trbSX0), Qt::Key_Right);
+    QCOMPARE(native(form->lblSX0)->text(), QString("1,50 m"));
 
     QLocale::setDefault(QLocale::c());
     QCoreApplication::sendEvent(qApp, &change);
-    QTest::keyClick(form->trbSX0, Qt::Key_Right);
-    QCOMPARE(form->lblSX0->text(), QString("1.60 m"));
+    QTest::keyClick(native(form->trbSX0), Qt::Key_Right);
+    QCOMPARE(native(form->lblSX0)->text(), QString("1.60 m"));
 }
 
 void MainFormTest::quitByCloseCross()
@@ -504,7 +545,7 @@ void MainFormTest::quitByCloseCross()
     bool closing = false;
     form->OnClosing = [&closing] { closing = true; };
     form->show();
-    QTimer::singleShot(0, [&] { QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(5, 5)); });
+    QTimer::singleShot(0, [&] { QTest::mouseClick(native(form->Image1), Qt::LeftButton, {}, QPoint(5, 5)); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // guard
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!closing);  // the cross quits without closing the panel first
@@ -546,45 +587,45 @@ void MainFormTest::backdropShowsPanelCentredWithFocus()
     // No activation: being shown is enough.
     back.show();
     QVERIFY(frmMain->isVisible());
-    QCOMPARE(frmMain->geometry(), QRect(240, 212, 800, 600));
-    QCOMPARE(back.focusWidget(), frmMain->trbSY0);
-    QCOMPARE(back.palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(back.windowTitle(), QString("frmBack"));
+    QCOMPARE(native(frmMain)->geometry(), QRect(240, 212, 800, 600));
+    QCOMPARE(native(&back)->focusWidget(), native(frmMain->trbSY0));
+    QCOMPARE(native(&back)->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(native(&back)->windowTitle(), QString("frmBack"));
     // Activation brings back the control that had the focus.
-    frmMain->chbV->setFocus();
+    native(frmMain->chbV)->setFocus();
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&back, &activate);
-    QCOMPARE(back.focusWidget(), frmMain->chbV);
+    QCoreApplication::sendEvent(native(&back), &activate);
+    QCOMPARE(native(&back)->focusWidget(), native(frmMain->chbV));
     // The panel stays centred when the screen changes.
     back.resize(1000, 700);
-    QCOMPARE(frmMain->pos(), QPoint(100, 50));
+    QCOMPARE(native(frmMain)->pos(), QPoint(100, 50));
 }
 
 void MainFormTest::returnClicksTheFocusedButton()
 {
-    form->btnStart->setFocus();
-    QTest::keyClick(form->btnStart, Qt::Key_Return);
+    native(form->btnStart)->setFocus();
+    QTest::keyClick(native(form->btnStart), Qt::Key_Return);
     QVERIFY(form->tmrMain->enabled());
-    QTest::keyClick(form->btnPauza, Qt::Key_Enter);
-    QCOMPARE(form->btnPauza->text(), QString::fromUtf8("Pokračovat"));
-    QTest::keyClick(form->btnReset, Qt::Key_Space);
-    QVERIFY(form->btnStart->isEnabled());
+    QTest::keyClick(native(form->btnPauza), Qt::Key_Enter);
+    QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
+    QTest::keyClick(native(form->btnReset), Qt::Key_Space);
+    QVERIFY(native(form->btnStart)->isEnabled());
 }
 
 void MainFormTest::exceptionInHandlerIsShownAndLoopGoesOn()
 {
     QStringList shown;
-    platform::Application::setErrorSink([&](const QString& m) { shown << m; });
-    platform::Button throwing(nullptr, "x");
+    platform::qt::Application::setErrorSink([&](const QString& m) { shown << m; });
+    platform::qt::Button throwing(nullptr, "x");
     throwing.onClick = [] { throw std::runtime_error("chyba"); };
     form->trbVX0->onChange = [] { throw 42; };
     QTest::mouseClick(&throwing, Qt::LeftButton);
-    QTest::keyClick(form->trbVX0, Qt::Key_Right);
+    QTest::keyClick(native(form->trbVX0), Qt::Key_Right);
     QCOMPARE(shown, (QStringList{"chyba", ""}));
     // The window still works afterwards.
-    QTest::keyClick(form->trbSX0, Qt::Key_Right);
-    QCOMPARE(form->lblSX0->text(), QString("0.10 m"));
-    platform::Application::setErrorSink(nullptr);
+    QTest::keyClick(native(form->trbSX0), Qt::Key_Right);
+    QCOMPARE(native(form->lblSX0)->text(), QString("0.10 m"));
+    platform::qt::Application::setErrorSink(nullptr);
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(MainFormTest)

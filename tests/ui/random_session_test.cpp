@@ -7,14 +7,7 @@
 #include "model/motion.h"
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
-#include "platform/qt/controls/button.h"
-#include "platform/qt/controls/control_placement.h"
-#include "platform/qt/controls/track_bar.h"
-#include "platform/qt/drawing/image.h"
-#include "platform/qt/drawing/overlay.h"
-#include "platform/qt/drawing/shape.h"
-#include "platform/qt/system/timer.h"
-#include "platform/qt/text/label.h"
+#include "platform/qt/interface/native.h"
 #include "shell/hover_image.h"
 #include "ui/main_form.h"
 
@@ -25,6 +18,8 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+
+using platform::qt::native;
 
 namespace {
 
@@ -73,8 +68,9 @@ void RandomSessionTest::randomSessions()
     const model::Run& run = form.run();
     bool everReset = false;
     int starts = 0;
-    platform::TrackBar* sliders[] = {form.trbSX0, form.trbVX0, form.trbAX0, form.trbSY0,
-                                     form.trbVY0, form.trbAY0, form.trbRychlost};
+    platform::qt::TrackBar* sliders[] = {native(form.trbSX0),     native(form.trbVX0), native(form.trbAX0),
+                                         native(form.trbSY0),     native(form.trbVY0), native(form.trbAY0),
+                                         native(form.trbRychlost)};
     const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     long ticks = 0;
@@ -86,44 +82,44 @@ void RandomSessionTest::randomSessions()
     for (long step = 0; step < actions; ++step) {
         const int roll = pick(1000);
         if (roll < 300) {
-            platform::TrackBar* s = sliders[pick(7)];
+            platform::qt::TrackBar* s = sliders[pick(7)];
             const Qt::Key key = keys[pick(8)];
             action = QString("key %1 on %2").arg(key).arg(s->accessibleName());
             QTest::keyClick(s, key);
         } else if (roll < 350) {
-            platform::TrackBar* s = sliders[pick(7)];
+            platform::qt::TrackBar* s = sliders[pick(7)];
             const QPoint at(pick(s->width()), pick(s->height()));
             action = QString("click (%1,%2) on %3").arg(at.x()).arg(at.y()).arg(s->accessibleName());
             QTest::mouseClick(s, Qt::LeftButton, {}, at);
         } else if (roll < 430) {
             action = "Start";
             const model::RunState before = run.state();
-            QTest::mouseClick(form.btnStart, Qt::LeftButton);
+            QTest::mouseClick(native(form.btnStart), Qt::LeftButton);
             CHECK(run.state() == (before == model::RunState::Editing ? model::RunState::Running : before),
                   "Start runs from editing only");
             starts += before == model::RunState::Editing;
         } else if (roll < 510) {
             action = "Pauza";
             const model::RunState before = run.state();
-            QTest::mouseClick(form.btnPauza, Qt::LeftButton);
+            QTest::mouseClick(native(form.btnPauza), Qt::LeftButton);
             CHECK(run.state() == (before == model::RunState::Running  ? model::RunState::Paused
                                   : before == model::RunState::Paused ? model::RunState::Running
                                                                       : before),
                   "Pauza pauses and resumes");
         } else if (roll < 570) {
             action = "Znovu";
-            QTest::mouseClick(form.btnReset, Qt::LeftButton);
+            QTest::mouseClick(native(form.btnReset), Qt::LeftButton);
             CHECK(run.state() == model::RunState::Editing, "Znovu edits");
             everReset = true;
         } else if (roll < 610) {
             action = "velocity box";
-            QTest::mouseClick(form.chbV, Qt::LeftButton, {}, QPoint(6, 8));
+            QTest::mouseClick(native(form.chbV), Qt::LeftButton, {}, QPoint(6, 8));
         } else if (roll < 650) {
             action = "components box";
-            QTest::mouseClick(form.chbSlozky, Qt::LeftButton, {}, QPoint(6, 8));
+            QTest::mouseClick(native(form.chbSlozky), Qt::LeftButton, {}, QPoint(6, 8));
         } else if (roll < 653) {
             action = "commentary";
-            QTest::mouseClick(form.imgVyklad, Qt::LeftButton, {}, QPoint(16, 16));
+            QTest::mouseClick(native(form.imgVyklad), Qt::LeftButton, {}, QPoint(16, 16));
         } else if (roll < 663) {
             // A stretch of animation between clicks.
             action = "hundred ticks";
@@ -143,40 +139,44 @@ void RandomSessionTest::randomSessions()
 
         const bool editing = run.state() == model::RunState::Editing;
         // The state table.
-        for (platform::TrackBar* s : sliders)
+        for (platform::qt::TrackBar* s : sliders)
             CHECK(s->isEnabled() == editing, "slider enabled");
-        CHECK(form.btnStart->isEnabled() == editing, "Start enabled");
-        CHECK(form.btnPauza->isEnabled() == !editing, "Pause enabled");
-        CHECK(form.btnPauza->text() ==
+        CHECK(native(form.btnStart)->isEnabled() == editing, "Start enabled");
+        CHECK(native(form.btnPauza)->isEnabled() == !editing, "Pause enabled");
+        CHECK(native(form.btnPauza)->text() ==
                   (run.state() == model::RunState::Paused ? QString::fromUtf8("Pokračovat") : "Pauza"),
               "Pause text");
         CHECK(form.tmrMain->enabled() == (run.state() == model::RunState::Running), "timer");
-        CHECK(form.lblX->isHidden() == editing, "x readout shown");
-        CHECK(form.lblY->isHidden() == editing, "y readout shown");
-        CHECK(form.imgVektor->isHidden() == (editing && everReset), "overlay shown");
-        CHECK(form.btnReset->isEnabled() && form.chbV->isEnabled() && form.chbSlozky->isEnabled(), "always enabled");
+        CHECK(native(form.lblX)->isHidden() == editing, "x readout shown");
+        CHECK(native(form.lblY)->isHidden() == editing, "y readout shown");
+        CHECK(native(form.imgVektor)->isHidden() == (editing && everReset), "overlay shown");
+        CHECK(
+            native(form.btnReset)->isEnabled() && native(form.chbV)->isEnabled() && native(form.chbSlozky)->isEnabled(),
+            "always enabled");
         CHECK(run.colourIndex() == (2 + starts) % 3, "trail colour");
 
         // The run holds what the sliders say (they keep their positions during
         // a run), and the readouts show it.
-        const double sx0 = model::paramFromPositionX(form.trbSX0->position());
-        const double vx0 = model::paramFromPositionX(form.trbVX0->position());
-        const double ax0 = model::paramFromPositionX(form.trbAX0->position());
-        const double sy0 = model::paramFromPositionY(form.trbSY0->position());
-        const double vy0 = model::paramFromPositionY(form.trbVY0->position());
-        const double ay0 = model::paramFromPositionY(form.trbAY0->position());
+        const double sx0 = model::paramFromPositionX(native(form.trbSX0)->position());
+        const double vx0 = model::paramFromPositionX(native(form.trbVX0)->position());
+        const double ax0 = model::paramFromPositionX(native(form.trbAX0)->position());
+        const double sy0 = model::paramFromPositionY(native(form.trbSY0)->position());
+        const double vy0 = model::paramFromPositionY(native(form.trbVY0)->position());
+        const double ay0 = model::paramFromPositionY(native(form.trbAY0)->position());
         const model::MotionParameters& p = run.parameters();
         CHECK(p.sx0 == sx0 && p.vx0 == vx0 && p.ax0 == ax0 && p.sy0 == sy0 && p.vy0 == vy0 && p.ay0 == ay0,
               "parameters");
-        CHECK(form.lblSX0->text() == Readout(sx0, "m"), "x0 readout");
-        CHECK(form.lblVX0->text() == Readout(vx0, "m/s"), "vx0 readout");
-        CHECK(form.lblAX0->text() == Readout(ax0, "m/s"), "ax0 readout");
-        CHECK(form.lblSY0->text() == Readout(sy0, "m"), "y0 readout");
-        CHECK(form.lblVY0->text() == Readout(vy0, "m/s"), "vy0 readout");
-        CHECK(form.lblAY0->text() == Readout(ay0, "m/s"), "ay0 readout");
-        CHECK(form.lblAX0index->x() == form.lblAX0->x() + form.lblAX0->width(), "x exponent follows");
-        CHECK(form.lblAY0index->x() == form.lblAY0->x() + form.lblAY0->width(), "y exponent follows");
-        CHECK(run.step() == model::timeStepForSpeed(form.trbRychlost->position(), -1), "time step");
+        CHECK(native(form.lblSX0)->text() == Readout(sx0, "m"), "x0 readout");
+        CHECK(native(form.lblVX0)->text() == Readout(vx0, "m/s"), "vx0 readout");
+        CHECK(native(form.lblAX0)->text() == Readout(ax0, "m/s"), "ax0 readout");
+        CHECK(native(form.lblSY0)->text() == Readout(sy0, "m"), "y0 readout");
+        CHECK(native(form.lblVY0)->text() == Readout(vy0, "m/s"), "vy0 readout");
+        CHECK(native(form.lblAY0)->text() == Readout(ay0, "m/s"), "ay0 readout");
+        CHECK(native(form.lblAX0index)->x() == native(form.lblAX0)->x() + native(form.lblAX0)->width(),
+              "x exponent follows");
+        CHECK(native(form.lblAY0index)->x() == native(form.lblAY0)->x() + native(form.lblAY0)->width(),
+              "y exponent follows");
+        CHECK(run.step() == model::timeStepForSpeed(native(form.trbRychlost)->position(), -1), "time step");
 
         // The marker stands where the mapping puts it: at the start point, or
         // where the run's last tick put the body.
@@ -187,15 +187,17 @@ void RandomSessionTest::randomSessions()
         } else {
             const model::TickFrame& last = *run.lastTick();
             marker = QPoint(model::centredLeft(104, 345, last.xs, 20), model::centredTop(40, 250, last.ys, 20));
-            CHECK(form.lblX->text() == QString::fromStdString(model::positionReadout('x', last.x, U'.')),
+            CHECK(native(form.lblX)->text() == QString::fromStdString(model::positionReadout('x', last.x, U'.')),
                   "x readout");
-            CHECK(form.lblY->text() == QString::fromStdString(model::positionReadout('y', last.y, U'.')),
+            CHECK(native(form.lblY)->text() == QString::fromStdString(model::positionReadout('y', last.y, U'.')),
                   "y readout");
         }
         marker = QPoint(Clamped(marker.x()), Clamped(marker.y()));
-        CHECK(form.shpTeleso->pos() == marker, QString("marker at (%1,%2), expected (%3,%4)")
-                                                   .arg(form.shpTeleso->x()).arg(form.shpTeleso->y())
-                                                   .arg(marker.x()).arg(marker.y()));
+        CHECK(native(form.shpTeleso)->pos() == marker, QString("marker at (%1,%2), expected (%3,%4)")
+                                                           .arg(native(form.shpTeleso)->x())
+                                                           .arg(native(form.shpTeleso)->y())
+                                                           .arg(marker.x())
+                                                           .arg(marker.y()));
     }
     qInfo("random session: %ld actions, %ld ticks, %d runs, longest run %.1f s simulated, %.1f s",
           actions, ticks, starts, longestT, static_cast<double>(clock.elapsed()) / 1000.0);

@@ -84,20 +84,22 @@ void RunTest::stateTable()
     QFETCH(bool, overlay);
     QFETCH(bool, readouts);
     for (QChar a : actions)
-        click(a == 'S' ? form->btnStart : a == 'P' ? form->btnPauza : form->btnReset);
+        click(a == 'S' ? native(form->btnStart) : a == 'P' ? native(form->btnPauza) : native(form->btnReset));
 
     QCOMPARE(form->tmrMain->enabled(), timer);
-    for (QWidget* w : std::initializer_list<QWidget*>{form->trbSX0, form->trbVX0, form->trbAX0, form->trbSY0,
-                                                      form->trbVY0, form->trbAY0, form->trbRychlost, form->btnStart})
+    for (QWidget* w : std::initializer_list<QWidget*>{native(form->trbSX0), native(form->trbVX0), native(form->trbAX0),
+                                                      native(form->trbSY0), native(form->trbVY0), native(form->trbAY0),
+                                                      native(form->trbRychlost), native(form->btnStart)})
         QCOMPARE(w->isEnabled(), inputs);
-    QCOMPARE(form->btnPauza->isEnabled(), pause);
-    QCOMPARE(form->btnPauza->text(), pauseText);
-    QCOMPARE(!form->imgVektor->isHidden(), overlay);
-    QCOMPARE(!form->lblX->isHidden(), readouts);
-    QCOMPARE(!form->lblY->isHidden(), readouts);
+    QCOMPARE(native(form->btnPauza)->isEnabled(), pause);
+    QCOMPARE(native(form->btnPauza)->text(), pauseText);
+    QCOMPARE(!native(form->imgVektor)->isHidden(), overlay);
+    QCOMPARE(!native(form->lblX)->isHidden(), readouts);
+    QCOMPARE(!native(form->lblY)->isHidden(), readouts);
     // Always available.
-    QVERIFY(form->btnReset->isEnabled() && form->chbV->isEnabled() && form->chbSlozky->isEnabled());
-    QVERIFY(form->imgVyklad->isEnabled());
+    QVERIFY(native(form->btnReset)->isEnabled() && native(form->chbV)->isEnabled() &&
+            native(form->chbSlozky)->isEnabled());
+    QVERIFY(native(form->imgVyklad)->isEnabled());
 }
 
 void RunTest::trailColoursCycleAndWipe()
@@ -106,19 +108,19 @@ void RunTest::trailColoursCycleAndWipe()
     // at x = 2 m (plot x 390) tells which runs are on the plot and in what colour.
     const int heights[] = {-10, 10, 10};  // Up presses: y0 = 1 m, 0 m, -1 m
     const Colour expected[] = {model::kTrailOrange, model::kTrailBrickRed, model::kTrailBlue};
-    press(form->trbVX0, Qt::Key_Right, 50);
+    press(native(form->trbVX0), Qt::Key_Right, 50);
     for (int run = 0; run < 3; ++run) {
-        press(form->trbSY0, heights[run] < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(heights[run]));
-        click(form->btnStart);
+        press(native(form->trbSY0), heights[run] < 0 ? Qt::Key_Up : Qt::Key_Down, std::abs(heights[run]));
+        click(native(form->btnStart));
         ticks(60);
-        click(form->btnReset);
+        click(native(form->btnReset));
     }
     QCOMPARE(plot().pixel(390, 228), expected[0]);  // y = 1 m: 250 − 22.5
     QCOMPARE(plot().pixel(390, 251), expected[1]);  // y = 0, next to the axis row
     QCOMPARE(plot().pixel(390, 273), expected[2]);  // y = −1 m
 
     // The fourth Start wipes the plot and draws orange again.
-    click(form->btnStart);
+    click(native(form->btnStart));
     QCOMPARE(CountPixels(plot(), expected[1]), 0);
     QCOMPARE(CountPixels(plot(), expected[2]), 0);
     QCOMPARE(CountPixels(plot(), expected[0]), 0);
@@ -129,42 +131,42 @@ void RunTest::trailColoursCycleAndWipe()
 
 void RunTest::resetWhilePaused()
 {
-    press(form->trbVX0, Qt::Key_Right, 10);
-    click(form->btnStart);
+    press(native(form->trbVX0), Qt::Key_Right, 10);
+    click(native(form->btnStart));
     ticks(20);
-    click(form->btnPauza);
-    click(form->btnReset);
-    QCOMPARE(form->btnPauza->text(), QString("Pauza"));
+    click(native(form->btnPauza));
+    click(native(form->btnReset));
+    QCOMPARE(native(form->btnPauza)->text(), QString("Pauza"));
     QVERIFY(!form->tmrMain->enabled());
-    QCOMPARE(form->shpTeleso->pos(), QPoint(439, 280));  // back at the start point
+    QCOMPARE(native(form->shpTeleso)->pos(), QPoint(439, 280));      // back at the start point
     QVERIFY(form->run().time() > 0);                                 // Reset leaves the clock
-    click(form->btnStart);
+    click(native(form->btnStart));
     QCOMPARE(form->run().time(), 0.0);
     ticks(1);
-    QCOMPARE(form->lblX->text(), QString("x = 0.00 m"));
+    QCOMPARE(native(form->lblX)->text(), QString("x = 0.00 m"));
 }
 
 void RunTest::pauseTwiceLosesNoTick()
 {
-    press(form->trbVX0, Qt::Key_Right, 20);
-    click(form->btnStart);
+    press(native(form->trbVX0), Qt::Key_Right, 20);
+    click(native(form->btnStart));
     ticks(30);
-    click(form->btnPauza);
+    click(native(form->btnPauza));
     const double frozen = form->run().time();
-    const QPoint marker = form->shpTeleso->pos();
-    click(form->btnPauza);
+    const QPoint marker = native(form->shpTeleso)->pos();
+    click(native(form->btnPauza));
     QCOMPARE(form->run().time(), frozen);
-    QCOMPARE(form->shpTeleso->pos(), marker);
+    QCOMPARE(native(form->shpTeleso)->pos(), marker);
     ticks(30);
 
     TfrmMain straight(nullptr);
-    press(straight.trbVX0, Qt::Key_Right, 20);
-    QTest::mouseClick(straight.btnStart, Qt::LeftButton);
+    press(native(straight.trbVX0), Qt::Key_Right, 20);
+    QTest::mouseClick(native(straight.btnStart), Qt::LeftButton);
     for (int i = 0; i < 60; ++i)
         straight.tmrMainTimer();
     QCOMPARE(form->run().time(), straight.run().time());
-    QCOMPARE(form->shpTeleso->pos(), straight.shpTeleso->pos());
-    QCOMPARE(plot().image(), straight.imgPaint->canvas().image());
+    QCOMPARE(native(form->shpTeleso)->pos(), native(straight.shpTeleso)->pos());
+    QCOMPARE(plot().image(), native(straight.imgPaint)->canvas().image());
 }
 
 void RunTest::firstTickAfterStart_data()
@@ -182,13 +184,13 @@ void RunTest::firstTickAfterStart()
 {
     QFETCH(int, leftPresses);
     QFETCH(int, step);
-    press(form->trbSX0, Qt::Key_Left, leftPresses);
-    click(form->btnStart);
-    const QPoint before = form->shpTeleso->pos();
+    press(native(form->trbSX0), Qt::Key_Left, leftPresses);
+    click(native(form->btnStart));
+    const QPoint before = native(form->shpTeleso)->pos();
     const QImage axes = plot().image().copy();
     ticks(1);
-    QCOMPARE(form->shpTeleso->x(), before.x() + step);
-    QCOMPARE(form->shpTeleso->y(), before.y());
+    QCOMPARE(native(form->shpTeleso)->x(), before.x() + step);
+    QCOMPARE(native(form->shpTeleso)->y(), before.y());
     const int trail = CountPixels(plot(), model::kTrailOrange);
     if (step == 0)
         QCOMPARE(plot().image(), axes);  // a line from the start point to itself
@@ -198,28 +200,28 @@ void RunTest::firstTickAfterStart()
 
 void RunTest::uniformMotionAdvancesAboutOnePixelPerTick()
 {
-    press(form->trbVX0, Qt::Key_Right, 50);
-    click(form->btnStart);
+    press(native(form->trbVX0), Qt::Key_Right, 50);
+    click(native(form->btnStart));
     ticks(1);
-    int last = form->shpTeleso->x();
+    int last = native(form->shpTeleso)->x();
     int ones = 0, twos = 0;
     for (int i = 0; i < 80; ++i) {
         ticks(1);
-        const int step = form->shpTeleso->x() - last;
-        last = form->shpTeleso->x();
+        const int step = native(form->shpTeleso)->x() - last;
+        last = native(form->shpTeleso)->x();
         QVERIFY2(step == 1 || step == 2, qPrintable(QString("step %1 at tick %2").arg(step).arg(i)));
         (step == 1 ? ones : twos)++;
     }
     // 1.125 px a tick: one tick in eight steps two pixels.
     QVERIFY(twos >= 9 && twos <= 11);
-    QCOMPARE(form->shpTeleso->y(), 280);
+    QCOMPARE(native(form->shpTeleso)->y(), 280);
 }
 
 void RunTest::velocityArrow()
 {
-    press(form->trbVX0, Qt::Key_Right, 20);  // 2 m/s
-    form->chbV->setChecked(true);
-    click(form->btnStart);
+    press(native(form->trbVX0), Qt::Key_Right, 20);  // 2 m/s
+    native(form->chbV)->setChecked(true);
+    click(native(form->btnStart));
     ticks(1);
     // Red shaft from (150, 150) to (172, 150), 2 px, black head beyond.
     QCOMPARE(overlay().pixel(160, 150), model::kRed);
@@ -232,10 +234,10 @@ void RunTest::velocityArrow()
 
 void RunTest::componentArrows()
 {
-    press(form->trbVX0, Qt::Key_Left, 30);  // −3 m/s
-    press(form->trbVY0, Qt::Key_Up, 40);    // +4 m/s
-    form->chbSlozky->setChecked(true);
-    click(form->btnStart);
+    press(native(form->trbVX0), Qt::Key_Left, 30);  // −3 m/s
+    press(native(form->trbVY0), Qt::Key_Up, 40);    // +4 m/s
+    native(form->chbSlozky)->setChecked(true);
+    click(native(form->btnStart));
     ticks(1);
     // Blue shafts to (116, 150) and (150, 105), each with a black head.
     QCOMPARE(overlay().pixel(130, 150), model::kBlue);
@@ -246,7 +248,7 @@ void RunTest::componentArrows()
     QCOMPARE(overlay().pixel(150, 95), model::kWindowBackground);
     QCOMPARE(CountPixels(overlay(), model::kRed), 0);
 
-    form->chbV->setChecked(true);
+    native(form->chbV)->setChecked(true);
     ticks(1);
     // The velocity arrow goes to (116, 105), above the component arrows.
     QCOMPARE(overlay().pixel(133, 128), model::kRed);
@@ -272,10 +274,10 @@ void RunTest::subPixelComponents()
     QFETCH(int, velocity);
     QFETCH(int, acceleration);
     QFETCH(bool, drawn);
-    (slider == "x" ? form->trbVX0 : form->trbVY0)->setPosition(velocity);
-    (slider == "x" ? form->trbAX0 : form->trbAY0)->setPosition(acceleration);
-    form->chbSlozky->setChecked(true);
-    click(form->btnStart);
+    (slider == "x" ? native(form->trbVX0) : native(form->trbVY0))->setPosition(velocity);
+    (slider == "x" ? native(form->trbAX0) : native(form->trbAY0))->setPosition(acceleration);
+    native(form->chbSlozky)->setChecked(true);
+    click(native(form->btnStart));
     ticks(2);
     const double v = slider == "x" ? form->run().lastTick()->velocity.x : form->run().lastTick()->velocity.y;
     QVERIFY2(std::abs(v * 11.25) < 1, qPrintable(QString::number(v)));
@@ -284,23 +286,23 @@ void RunTest::subPixelComponents()
 
 void RunTest::zeroVelocityDrawsNoArrows()
 {
-    form->chbV->setChecked(true);
-    form->chbSlozky->setChecked(true);
-    click(form->btnStart);
+    native(form->chbV)->setChecked(true);
+    native(form->chbSlozky)->setChecked(true);
+    click(native(form->btnStart));
     ticks(3);
     QCOMPARE(CountPixels(overlay(), model::kWindowBackground), 300 * 300);
-    QCOMPARE(form->lblX->text(), QString("x = 0.00 m"));
-    QCOMPARE(form->lblY->text(), QString("y = 0.00 m"));
+    QCOMPARE(native(form->lblX)->text(), QString("x = 0.00 m"));
+    QCOMPARE(native(form->lblY)->text(), QString("y = 0.00 m"));
 }
 
 void RunTest::overlayShowsThePlotThrough()
 {
-    press(form->trbVX0, Qt::Key_Right, 20);
-    form->chbV->setChecked(true);
-    click(form->btnStart);
+    press(native(form->trbVX0), Qt::Key_Right, 20);
+    native(form->chbV)->setChecked(true);
+    click(native(form->btnStart));
     ticks(1);
-    const QImage screen = form->grab().toImage();
-    auto at = [&](int x, int y) { return platform::fromQColor(screen.pixelColor(x, y)); };
+    const QImage screen = native(form.get())->grab().toImage();
+    auto at = [&](int x, int y) { return platform::qt::fromQColor(screen.pixelColor(x, y)); };
     // Window coordinates: the overlay spans (299…598, 140…439) around the body.
     QCOMPARE(at(449 - 1, 200), model::kBlack);             // y axis under the overlay
     QCOMPARE(at(300, 200), model::kWindowBackground);      // plot background through it
@@ -337,16 +339,16 @@ private:
 
 void RunTest::tickRepaintsOnlyWhatChanged()
 {
-    press(form->trbVX0, Qt::Key_Right, 30);
-    press(form->trbVY0, Qt::Key_Up, 20);
-    press(form->trbRychlost, Qt::Key_Right, 1);  // 0.1 s a tick: the body moves 6.75 px right
-    form->chbV->setChecked(true);
-    form->chbSlozky->setChecked(true);
+    press(native(form->trbVX0), Qt::Key_Right, 30);
+    press(native(form->trbVY0), Qt::Key_Up, 20);
+    press(native(form->trbRychlost), Qt::Key_Right, 1);  // 0.1 s a tick: the body moves 6.75 px right
+    native(form->chbV)->setChecked(true);
+    native(form->chbSlozky)->setChecked(true);
     form->show();
-    click(form->btnStart);
+    click(native(form->btnStart));
     ticks(2);
     QCoreApplication::processEvents();
-    PaintSpy spy(form.get());
+    PaintSpy spy(native(form.get()));
     ticks(1);
     QCoreApplication::processEvents();
     // The two readouts, the marker's and the arrows' old and new places with
@@ -361,34 +363,34 @@ void RunTest::tickRepaintsOnlyWhatChanged()
 
 void RunTest::outOfRangeReadoutWhileMoving()
 {
-    press(form->trbVX0, Qt::Key_Right, 50);
-    press(form->trbAX0, Qt::Key_Right, 50);
-    press(form->trbRychlost, Qt::Key_Right, 1);  // 0.1 s a tick
-    click(form->btnStart);
+    press(native(form->trbVX0), Qt::Key_Right, 50);
+    press(native(form->trbAX0), Qt::Key_Right, 50);
+    press(native(form->trbRychlost), Qt::Key_Right, 1);  // 0.1 s a tick
+    click(native(form->btnStart));
     // x = 5t + 2.5t² passes 1000 m just after t = 19.05 s.
     ticks(191);
-    QCOMPARE(form->lblX->text(), QString("x = 997.50 m"));  // at t = 19.0 s
-    const int left = form->shpTeleso->x();
+    QCOMPARE(native(form->lblX)->text(), QString("x = 997.50 m"));  // at t = 19.0 s
+    const int left = native(form->shpTeleso)->x();
     ticks(1);
-    QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
-    QCOMPARE(form->lblY->text(), QString("y = 0.00 m"));
+    QCOMPARE(native(form->lblX)->text(), QString("x = mimo rozsah"));
+    QCOMPARE(native(form->lblY)->text(), QString("y = 0.00 m"));
     ticks(1);
-    QVERIFY(form->shpTeleso->x() > left);
-    QVERIFY(form->imgVektor->x() > left);
+    QVERIFY(native(form->shpTeleso)->x() > left);
+    QVERIFY(native(form->imgVektor)->x() > left);
 }
 
 void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
 {
-    press(form->trbSX0, Qt::Key_Left, 50);
-    press(form->trbVX0, Qt::Key_Left, 50);
-    click(form->btnStart);
+    press(native(form->trbSX0), Qt::Key_Left, 50);
+    press(native(form->trbVX0), Qt::Key_Left, 50);
+    click(native(form->btnStart));
     int checkedNegative = 0, checkedPositive = 0;
     for (int i = 0; i < 300; ++i) {
         const model::MotionParameters& p = form->run().parameters();
         const double xs = model::storedOffset(model::positionAt(p.sx0, p.vx0, p.ax0, form->run().time()));
         ticks(1);
-        const int markerCentre = form->shpTeleso->x() + 10;
-        const int overlayCentre = form->imgVektor->x() + 150;
+        const int markerCentre = native(form->shpTeleso)->x() + 10;
+        const int overlayCentre = native(form->imgVektor)->x() + 150;
         const bool fractional = xs != std::floor(xs);
         // Only the overlay's Left is negative: it alone truncates upwards.
         if (449 + xs - 150 < 0 && 449 + xs - 10 > 0 && fractional) {
@@ -404,22 +406,22 @@ void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
 
 void RunTest::hugeTimeSaturates()
 {
-    press(form->trbAX0, Qt::Key_Right, 50);
-    press(form->trbAY0, Qt::Key_Up, 50);
-    form->chbV->setChecked(true);
-    form->chbSlozky->setChecked(true);
-    click(form->btnStart);
+    press(native(form->trbAX0), Qt::Key_Right, 50);
+    press(native(form->trbAY0), Qt::Key_Up, 50);
+    native(form->chbV)->setChecked(true);
+    native(form->chbSlozky)->setChecked(true);
+    click(native(form->btnStart));
     ticks(2);
     form->run().setClock(1e12);  // a run left going far beyond the int range of pixels
     ticks(3);
-    QCOMPARE(form->lblX->text(), QString("x = mimo rozsah"));
-    QCOMPARE(form->lblY->text(), QString("y = mimo rozsah"));
-    QVERIFY(form->shpTeleso->x() > 800);
-    QVERIFY(form->shpTeleso->y() < 0);
-    click(form->btnPauza);
+    QCOMPARE(native(form->lblX)->text(), QString("x = mimo rozsah"));
+    QCOMPARE(native(form->lblY)->text(), QString("y = mimo rozsah"));
+    QVERIFY(native(form->shpTeleso)->x() > 800);
+    QVERIFY(native(form->shpTeleso)->y() < 0);
+    click(native(form->btnPauza));
     QVERIFY(!form->tmrMain->enabled());
-    click(form->btnReset);
-    QCOMPARE(form->shpTeleso->pos(), QPoint(439, 280));
+    click(native(form->btnReset));
+    QCOMPARE(native(form->shpTeleso)->pos(), QPoint(439, 280));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(RunTest)

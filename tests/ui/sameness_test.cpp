@@ -27,7 +27,11 @@ class SamenessTest : public QObject, public FormFixture {
     QImage onScreen()
     {
         QCoreApplication::processEvents();
-        return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return native(form.get())
+            ->screen()
+            ->grabWindow(native(form.get())->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     void compare(const char* name)
@@ -60,35 +64,35 @@ private slots:
     {
         createForm();
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(native(form.get())));
     }
     void cleanup() { destroyForm(); }
 
     void fixedScenario()
     {
         compare("01_start_up");
-        press(form->trbSX0, Qt::Key_Left, 30);   // -3 m
-        press(form->trbVX0, Qt::Key_Right, 40);  // 4 m/s
-        press(form->trbVY0, Qt::Key_Up, 40);     // 4 m/s up
-        press(form->trbAY0, Qt::Key_Down, 20);   // -2 m/s²
-        form->chbV->setChecked(true);
-        form->chbSlozky->setChecked(true);
+        press(native(form->trbSX0), Qt::Key_Left, 30);   // -3 m
+        press(native(form->trbVX0), Qt::Key_Right, 40);  // 4 m/s
+        press(native(form->trbVY0), Qt::Key_Up, 40);     // 4 m/s up
+        press(native(form->trbAY0), Qt::Key_Down, 20);   // -2 m/s²
+        native(form->chbV)->setChecked(true);
+        native(form->chbSlozky)->setChecked(true);
         compare("02_set");
         form->tmrMain->onTimer = {};  // the ticks are the test's
-        click(form->btnStart);
+        click(native(form->btnStart));
         ticks(1);
         compare("03_first_tick");
         ticks(49);
         compare("04_tick_50");
         ticks(150);
         compare("05_tick_200");
-        click(form->btnPauza);
+        click(native(form->btnPauza));
         ticks(0);
         compare("06_paused");
-        click(form->btnReset);
+        click(native(form->btnReset));
         compare("07_reset");
-        form->chbV->setChecked(false);
-        click(form->btnStart);
+        native(form->chbV)->setChecked(false);
+        click(native(form->btnStart));
         ticks(300);
         compare("08_second_run_tick_300");
     }

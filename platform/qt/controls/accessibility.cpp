@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <QVariant>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -92,4 +92,4 @@ void setAccessibleRole(QWidget* control, QAccessible::Role role)
     control->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
-}  // namespace platform
+}  // namespace platform::qt

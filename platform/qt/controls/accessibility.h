@@ -6,9 +6,9 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform::qt {
 
 void installAccessibility();
 void setAccessibleRole(QWidget* control, QAccessible::Role role);
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-namespace platform {
+namespace platform::qt {
 
 Button::Button(QWidget* parent, const QString& text) : QPushButton(text, parent)
 {
@@ -22,4 +22,4 @@ void Button::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

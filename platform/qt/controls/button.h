@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace platform::qt {
 
 class Button : public QPushButton {
 public:
@@ -18,4 +18,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

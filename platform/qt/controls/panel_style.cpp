@@ -3,7 +3,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 constexpr int kIndicatorSize = 13;  // px, check-box square
@@ -82,4 +82,4 @@ QStyle::SubControl PanelStyle::hitTestComplexControl(ComplexControl control, con
     return strip.contains(point) ? SC_SliderGroove : SC_None;
 }
 
-}  // namespace platform
+}  // namespace platform::qt

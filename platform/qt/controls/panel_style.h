@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QProxyStyle>
 
-namespace platform {
+namespace platform::qt {
 
 class PanelStyle : public QProxyStyle {
 public:
@@ -26,4 +26,4 @@ public:
     static QPalette PaletteWithWindow(const QColor& window);
 };
 
-}  // namespace platform
+}  // namespace platform::qt

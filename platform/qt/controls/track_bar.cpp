@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 
-namespace platform {
+namespace platform::qt {
 
 TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int max, int position,
                    int tickEvery, int pageSize)
@@ -87,4 +87,4 @@ void TrackBar::timerEvent(QTimerEvent* event)
     QSlider::timerEvent(event);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-namespace platform {
+namespace platform::qt {
 
 class TrackBar : public QSlider {
 public:
@@ -39,4 +39,4 @@ private:
     std::optional<QPoint> pressedAt_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 
@@ -260,4 +260,4 @@ QRect Canvas::takeDirty()
     return r;
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace platform::qt {
 
 QColor toQColor(model::Colour c);
 model::Colour fromQColor(QColor c);
@@ -88,4 +88,4 @@ private:
     model::Colour key_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace platform {
+namespace platform::qt {
 
 Image::Image(QWidget* parent) : QWidget(parent)
 {
@@ -67,11 +67,27 @@ void Image::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect(), canvas_->image(), event->rect());
 }
 
-void Image::mouseReleaseEvent(QMouseEvent* event)
+bool Image::event(QEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Application::dispatch(onClick);
-    QWidget::mouseReleaseEvent(event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        Application::dispatch(onPointerMove);
+        break;
+    case QEvent::Leave:
+        Application::dispatch(onPointerLeave);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton && onLeftRelease) {
+            const bool inside = rect().contains(release->position().toPoint());
+            Application::dispatch([&] { onLeftRelease(inside); });
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
+namespace platform::qt {
 
 class Image : public QWidget {
     Q_OBJECT  // a class name of its own, for accessibility
@@ -28,12 +28,16 @@ public:
     // Repaints what was drawn on the surface since the last call.
     void flush();
 
-    std::function<void()> onClick;
+    // The pointer moving over it (with tracking on, also with no button
+    // held), leaving it, and the left button released after a press on it.
+    std::function<void()> onPointerMove;
+    std::function<void()> onPointerLeave;
+    std::function<void(bool inside)> onLeftRelease;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void updateOpaque();
@@ -42,4 +46,4 @@ private:
     std::unique_ptr<Canvas> canvas_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,6 +1,6 @@
 #include "platform/qt/drawing/overlay.h"
 
-#include "platform/qt/controls/control_placement.h"
+#include "platform/window.h"
 #include "platform/qt/text/label.h"
 
 #include <QPaintEvent>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace platform {
+namespace platform::qt {
 
 class Overlay::Host : public QWidget {
 public:
@@ -72,7 +72,8 @@ void Overlay::setTransparentColour(model::Colour colour)
 
 void Overlay::move(int left, int top)
 {
-    place_ = QPoint(std::clamp(left, -kPlacementLimit, kPlacementLimit), std::clamp(top, -kPlacementLimit, kPlacementLimit));
+    place_ = QPoint(std::clamp(left, -kPlacementLimit, kPlacementLimit),
+                    std::clamp(top, -kPlacementLimit, kPlacementLimit));
 }
 
 void Overlay::setVisible(bool on) { host_->setVisible(on); }
@@ -122,4 +123,4 @@ void Overlay::flush()
     host_->update(shownBox_.translated(shownPlace_));
 }
 
-}  // namespace platform
+}  // namespace platform::qt

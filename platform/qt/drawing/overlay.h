@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace platform::qt {
 
 class Overlay : public QObject {
 public:
@@ -58,4 +58,4 @@ private:
     QPoint shownPlace_;   // where the surface stood on the parent when shown
 };
 
-}  // namespace platform
+}  // namespace platform::qt

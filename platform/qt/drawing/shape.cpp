@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace platform::qt {
 
 Shape::Shape(QWidget* parent, model::Colour fill, model::Colour outline)
     : QWidget(parent), fill_(fill), outline_(outline)
@@ -30,4 +30,4 @@ void Shape::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, drawn_);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace platform {
+namespace platform::qt {
 
 class Shape : public QWidget {
 public:
@@ -21,4 +21,4 @@ private:
     QPixmap drawn_;  // the circle at the current size, drawn once
 };
 
-}  // namespace platform
+}  // namespace platform::qt

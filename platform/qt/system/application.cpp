@@ -2,7 +2,7 @@
 
 #include "platform/qt/controls/accessibility.h"
 #include "platform/qt/controls/panel_style.h"
-#include "platform/qt/text/decimal_separator.h"
+#include "platform/system.h"
 
 #include <QEvent>
 #include <QFont>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 std::function<void(const QString&)>& ErrorSink()
@@ -156,4 +156,4 @@ void Application::showException(std::exception_ptr error)
 
 void Application::setErrorSink(std::function<void(const QString&)> sink) { ErrorSink() = std::move(sink); }
 
-}  // namespace platform
+}  // namespace platform::qt

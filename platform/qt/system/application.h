@@ -8,7 +8,7 @@
 #include <exception>
 #include <functional>
 
-namespace platform {
+namespace platform::qt {
 
 class Application : public QApplication {
 public:
@@ -40,4 +40,4 @@ protected:
     bool event(QEvent* event) override;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,4 +1,4 @@
-#include "platform/qt/system/command_line.h"
+#include "platform/system.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

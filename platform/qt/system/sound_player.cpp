@@ -8,7 +8,7 @@
 #include <QLoggingCategory>
 #include <QMediaDevices>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 Q_LOGGING_CATEGORY(lcSound, "kinovra.sound")
@@ -89,4 +89,4 @@ bool SoundPlayer::playing() const { return sink_ && sink_->state() == QAudio::Ac
 
 qint64 SoundPlayer::samplesConsumed() const { return samples_ ? samples_->pos() : 0; }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -13,7 +13,7 @@
 class QAudioSink;
 class QBuffer;
 
-namespace platform {
+namespace platform::qt {
 
 class SoundPlayer : public QObject {
 public:
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<QAudioSink> sink_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

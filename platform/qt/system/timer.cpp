@@ -3,7 +3,7 @@
 #include "platform/core/timer_slots.h"
 #include "platform/qt/system/application.h"
 
-namespace platform {
+namespace platform::qt {
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
@@ -54,4 +54,4 @@ void Timer::fire()
     scheduleNext();
 }
 
-}  // namespace platform
+}  // namespace platform::qt

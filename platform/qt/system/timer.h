@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace platform::qt {
 
 class Timer : public QObject {
 public:
@@ -33,4 +33,4 @@ private:
     qint64 nextSlotNs_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

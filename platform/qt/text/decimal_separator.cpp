@@ -1,4 +1,4 @@
-#include "platform/qt/text/decimal_separator.h"
+#include "platform/system.h"
 
 #include <QLocale>
 #include <QString>

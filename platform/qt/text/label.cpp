@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-namespace platform {
+namespace platform::qt {
 
 namespace {
 bool SentAsOneBox()
@@ -115,4 +115,4 @@ void Label::paintEvent(QPaintEvent*)
     painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), text_);
 }
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace platform {
+namespace platform::qt {
 
 class Label : public QWidget {
     Q_OBJECT  // a class name of its own, for accessibility
@@ -47,4 +47,4 @@ private:
     static bool textsUnsent_;
 };
 
-}  // namespace platform
+}  // namespace platform::qt

@@ -1,0 +1,151 @@
+// The controls the panel is made of. Texts are UTF-8. Pictures drawn pixel by
+// pixel (the plot, the overlay) give a model surface; the rest are the
+// toolkit's own controls, so keyboard, touch and screen readers work natively.
+#pragma once
+
+#include "platform/window.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A picture from the program's resources; copies share it.
+class Bitmap {
+public:
+    struct Native;
+
+    Bitmap() = default;
+    explicit Bitmap(std::shared_ptr<const Native> native) : native_(std::move(native)) {}
+
+    int width() const;
+    int height() const;
+    const Native* native() const { return native_.get(); }
+
+private:
+    std::shared_ptr<const Native> native_;
+};
+
+// A text that sizes itself to its text unless told not to, filled with its
+// window's colour unless transparent.
+class Label : public Control {
+public:
+    explicit Label(Window* owner);
+
+    std::string text() const;
+    void setText(std::string_view utf8);
+    void setTransparent(bool on);
+    void setAutoSize(bool on);
+    // The character height in pixels, as designed layouts give it.
+    void setFontPixels(std::string_view family, int pixels, bool bold = false);
+    // The size in points, following the screen's resolution.
+    void setFontPoints(std::string_view family, int points);
+    // The text also describes that control to a screen reader, so a slider
+    // is heard with its value as this readout shows it.
+    void setDescribes(const Control& control);
+};
+
+// A picture, or a drawing surface the size of the control.
+class Image : public Control {
+public:
+    explicit Image(Window* owner);
+
+    void setPicture(const Bitmap& picture);
+    const Bitmap& picture() const { return picture_; }
+
+    // The drawing surface, created on first use at the control's size.
+    model::Surface& canvas();
+    // Shows what was drawn on the surface since the last call.
+    void flush();
+
+    // Reports the pointer's moves as well as its presses.
+    void setTracksPointer(bool on);
+
+    std::function<void()> onClick;
+
+    // Told by the back end, through the application's dispatcher. A left
+    // release inside the control is a click.
+    virtual void pointerMoved() {}
+    virtual void pointerLeft() {}
+    virtual void leftReleased(bool inside);
+
+private:
+    Bitmap picture_;
+};
+
+// A filled circle with a 1-px outline inside the control's rectangle.
+class Shape : public Control {
+public:
+    Shape(Window* owner, model::Colour fill, model::Colour outline);
+};
+
+enum class Orientation { Horizontal, Vertical };
+
+// A slider as a desktop track bar behaves: a vertical one has its minimum at
+// the top; keys step by one, Page keys and a press beside the thumb by the
+// page size; tick marks below or to the right.
+class TrackBar : public Control {
+public:
+    TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
+             int pageSize);
+
+    int position() const;
+    void setPosition(int position);
+
+    std::function<void()> onChange;
+};
+
+// A push button; Space, Return and Enter click the focused one.
+class Button : public Control {
+public:
+    Button(Window* owner, std::string_view utf8);
+
+    std::string text() const;
+    void setText(std::string_view utf8);
+
+    std::function<void()> onClick;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Window* owner, std::string_view utf8);
+
+    bool isChecked() const;
+    void setChecked(bool on);
+};
+
+// A drawing surface shown with one colour as transparent, floating over the
+// other graphic controls of its window and moved about freely; a flush
+// repaints only the old and new places of what is drawn on it.
+class Overlay : public Component {
+public:
+    struct Native;
+
+    Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent);
+    ~Overlay() override;
+
+    model::Surface& canvas();
+    void setTransparentColour(model::Colour colour);
+
+    int x() const;
+    int y() const;
+    int width() const;
+    int height() const;
+    // Places far off are held at the edge of what the toolkit can represent.
+    void move(int left, int top);
+    void setVisible(bool on);
+    bool isHidden() const;
+
+    // Shows what was drawn since the last flush, at the current place.
+    void flush();
+
+    Native& native() const { return *native_; }
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace platform

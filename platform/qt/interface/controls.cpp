@@ -1,0 +1,159 @@
+// The panel's controls on Qt widgets.
+#include "platform/qt/interface/native.h"
+
+#include "platform/qt/drawing/canvas.h"
+
+#include <QFont>
+
+namespace platform {
+
+namespace {
+
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QWidget* widgetOf(const Window* owner) { return owner ? owner->native().widget.data() : nullptr; }
+
+std::unique_ptr<Control::Native> hold(QWidget* widget)
+{
+    return std::make_unique<Control::Native>(Control::Native{widget});
+}
+
+}  // namespace
+
+int Bitmap::width() const { return native_ ? native_->pixmap.width() : 0; }
+int Bitmap::height() const { return native_ ? native_->pixmap.height() : 0; }
+
+Label::Label(Window* owner) : Control(owner, hold(new qt::Label(widgetOf(owner)))) {}
+
+std::string Label::text() const { return qt::native(this)->text().toStdString(); }
+void Label::setText(std::string_view utf8) { qt::native(this)->setText(fromUtf8(utf8)); }
+void Label::setTransparent(bool on) { qt::native(this)->setTransparent(on); }
+void Label::setAutoSize(bool on) { qt::native(this)->setAutoSize(on); }
+
+void Label::setFontPixels(std::string_view family, int pixels, bool bold)
+{
+    qt::native(this)->setFontPixels(fromUtf8(family), pixels, bold);
+}
+
+void Label::setFontPoints(std::string_view family, int points)
+{
+    QFont font(fromUtf8(family));
+    font.setPointSize(points);
+    qt::native(this)->setFont(font);
+}
+
+void Label::setDescribes(const Control& control) { qt::native(this)->setDescribes(control.native().widget); }
+
+Image::Image(Window* owner) : Control(owner, hold(new qt::Image(widgetOf(owner))))
+{
+    qt::native(this)->onLeftRelease = [this](bool inside) { leftReleased(inside); };
+}
+
+void Image::setPicture(const Bitmap& picture)
+{
+    picture_ = picture;
+    qt::native(this)->setPicture(qt::pixmap(picture));
+}
+
+model::Surface& Image::canvas() { return qt::native(this)->canvas(); }
+void Image::flush() { qt::native(this)->flush(); }
+
+void Image::setTracksPointer(bool on)
+{
+    qt::Image* image = qt::native(this);
+    image->setMouseTracking(on);
+    if (on) {
+        image->onPointerMove = [this] { pointerMoved(); };
+        image->onPointerLeave = [this] { pointerLeft(); };
+    } else {
+        image->onPointerMove = nullptr;
+        image->onPointerLeave = nullptr;
+    }
+}
+
+void Image::leftReleased(bool inside)
+{
+    if (inside)
+        Application::dispatch(onClick);
+}
+
+Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
+    : Control(owner, hold(new qt::Shape(widgetOf(owner), fill, outline)))
+{
+}
+
+TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
+                   int pageSize)
+    : Control(owner, hold(new qt::TrackBar(widgetOf(owner),
+                                           orientation == Orientation::Vertical ? Qt::Vertical : Qt::Horizontal,
+                                           min, max, position, tickEvery, pageSize)))
+{
+    // The toolkit's control runs this through the dispatcher already.
+    qt::native(this)->onChange = [this] {
+        if (onChange)
+            onChange();
+    };
+}
+
+int TrackBar::position() const { return qt::native(this)->position(); }
+void TrackBar::setPosition(int position) { qt::native(this)->setPosition(position); }
+
+Button::Button(Window* owner, std::string_view utf8)
+    : Control(owner, hold(new qt::Button(widgetOf(owner), fromUtf8(utf8))))
+{
+    qt::native(this)->onClick = [this] {
+        if (onClick)
+            onClick();
+    };
+}
+
+std::string Button::text() const { return qt::native(this)->text().toStdString(); }
+void Button::setText(std::string_view utf8) { qt::native(this)->setText(fromUtf8(utf8)); }
+
+CheckBox::CheckBox(Window* owner, std::string_view utf8)
+    : Control(owner, hold(new QCheckBox(fromUtf8(utf8), widgetOf(owner))))
+{
+}
+
+bool CheckBox::isChecked() const { return qt::native(this)->isChecked(); }
+void CheckBox::setChecked(bool on) { qt::native(this)->setChecked(on); }
+
+Overlay::Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent)
+    : Component(owner),
+      native_(std::make_unique<Native>(
+          Native{new qt::Overlay(widgetOf(owner), QRect(left, top, width, height), transparent)}))
+{
+}
+
+Overlay::~Overlay() { delete native_->overlay.data(); }
+
+model::Surface& Overlay::canvas() { return native_->overlay->canvas(); }
+void Overlay::setTransparentColour(model::Colour colour) { native_->overlay->setTransparentColour(colour); }
+int Overlay::x() const { return native_->overlay->x(); }
+int Overlay::y() const { return native_->overlay->y(); }
+int Overlay::width() const { return native_->overlay->width(); }
+int Overlay::height() const { return native_->overlay->height(); }
+void Overlay::move(int left, int top) { native_->overlay->move(left, top); }
+void Overlay::setVisible(bool on) { native_->overlay->setVisible(on); }
+bool Overlay::isHidden() const { return native_->overlay->isHidden(); }
+void Overlay::flush() { native_->overlay->flush(); }
+
+namespace qt {
+
+Label* native(const platform::Label* label) { return static_cast<Label*>(label->native().widget.data()); }
+Image* native(const platform::Image* image) { return static_cast<Image*>(image->native().widget.data()); }
+Shape* native(const platform::Shape* shape) { return static_cast<Shape*>(shape->native().widget.data()); }
+TrackBar* native(const platform::TrackBar* slider) { return static_cast<TrackBar*>(slider->native().widget.data()); }
+Button* native(const platform::Button* button) { return static_cast<Button*>(button->native().widget.data()); }
+QCheckBox* native(const platform::CheckBox* box) { return static_cast<QCheckBox*>(box->native().widget.data()); }
+Overlay* native(const platform::Overlay* overlay) { return overlay->native().overlay; }
+QPixmap pixmap(const platform::Bitmap& bitmap) { return bitmap.native() ? bitmap.native()->pixmap : QPixmap(); }
+
+platform::Bitmap bitmap(const QPixmap& pixmap)
+{
+    return platform::Bitmap(std::make_shared<const platform::Bitmap::Native>(platform::Bitmap::Native{pixmap}));
+}
+
+}  // namespace qt
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+// The application, timer, sound and resources on Qt.
+#include "platform/qt/interface/native.h"
+
+#include <QByteArray>
+#include <QIcon>
+#include <QResource>
+#include <QString>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace platform {
+
+namespace {
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+}  // namespace
+
+struct Application::Native {
+    Native(int& argc, char** argv) : app(argc, argv) {}
+    qt::Application app;
+};
+
+Application::Application(int& argc, char** argv) : native_(std::make_unique<Native>(argc, argv)) {}
+Application::~Application() = default;
+
+void Application::setTitle(std::string_view utf8) { native_->app.setTitle(fromUtf8(utf8)); }
+
+void Application::setWindowIcon(std::string_view pictureName)
+{
+    native_->app.setWindowIcon(QIcon(qt::pixmap(resourcePicture(pictureName))));
+}
+
+void Application::setDesktopFileName(std::string_view name) { native_->app.setDesktopFileName(fromUtf8(name)); }
+
+int Application::exec() { return native_->app.exec(); }
+
+void Application::dispatch(const std::function<void()>& handler) { qt::Application::dispatch(handler); }
+int Application::runGuarded(const std::function<int()>& program) { return qt::Application::runGuarded(program); }
+void Application::postQuit(int exitCode) { qt::Application::postQuit(exitCode); }
+
+Timer::Timer(Window* owner) : Component(owner), native_(std::make_unique<Native>())
+{
+    // The toolkit's timer runs this through the dispatcher already.
+    native_->timer.onTimer = [this] {
+        if (onTimer)
+            onTimer();
+    };
+}
+
+Timer::~Timer() = default;
+
+void Timer::setInterval(int ms) { native_->timer.setInterval(ms); }
+int Timer::interval() const { return native_->timer.interval(); }
+void Timer::setEnabled(bool on) { native_->timer.setEnabled(on); }
+bool Timer::enabled() const { return native_->timer.enabled(); }
+
+SoundPlayer::SoundPlayer() : native_(std::make_unique<Native>()) {}
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::play(const std::uint8_t* image, std::size_t size) { native_->player.play(image, size); }
+void SoundPlayer::stop() { native_->player.stop(); }
+bool SoundPlayer::playing() const { return native_->player.playing(); }
+std::int64_t SoundPlayer::samplesConsumed() const { return native_->player.samplesConsumed(); }
+
+std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_view name)
+{
+    const QResource resource(QStringLiteral(":/%1/%2").arg(fromUtf8(type), fromUtf8(name)));
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return {reinterpret_cast<const std::uint8_t*>(resource.data()), static_cast<std::size_t>(resource.size())};
+    // A compressed one is unpacked once and kept for the program's life.
+    static std::mutex lock;
+    static std::map<QString, QByteArray> unpacked;
+    const std::lock_guard<std::mutex> guard(lock);
+    QByteArray& bytes = unpacked[resource.fileName()];
+    if (bytes.isNull())
+        bytes = resource.uncompressedData();
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+Bitmap resourcePicture(std::string_view name)
+{
+    auto native = std::make_shared<Bitmap::Native>();
+    native->pixmap = QPixmap(QStringLiteral(":/PICTURE/%1").arg(fromUtf8(name)));
+    return Bitmap(std::move(native));
+}
+
+namespace qt {
+
+Timer* native(const platform::Timer* timer) { return &timer->native().timer; }
+SoundPlayer* native(const platform::SoundPlayer* player) { return &player->native().player; }
+
+}  // namespace qt
+
+}  // namespace platform

@@ -1,0 +1,229 @@
+// Components, controls and windows on Qt widgets.
+#include "platform/qt/interface/native.h"
+
+#include "platform/qt/controls/accessibility.h"
+#include "platform/qt/controls/panel_style.h"
+#include "platform/qt/drawing/canvas.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// A window's widget: tells its neutral window what happens to it.
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+    Window* window = nullptr;  // none once that is being destroyed
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QWidget::event(event);
+        // Not every desktop activates a new window (Wayland compositors, focus
+        // stealing prevention): being shown is enough to count as activated.
+        if (window && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show))
+            Application::dispatch(window->onActivate);
+        return handled;
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (window)
+            Application::dispatch(window->onResize);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (window)
+            Application::dispatch(window->onClose);
+        event->accept();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LocaleChange)
+            DecimalSeparator::refresh();
+        QWidget::changeEvent(event);
+    }
+};
+
+QWidget* widgetOf(const Window* owner) { return owner ? owner->native().widget.data() : nullptr; }
+
+WindowWidget* makeWindowWidget(Window* owner)
+{
+    // Lying on its owner as a panel, or a frameless window of its own.
+    return owner ? new WindowWidget(widgetOf(owner), Qt::Widget)
+                 : new WindowWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+}
+
+}  // namespace
+
+Component::Component(Window* owner) : owner_(owner)
+{
+    if (owner_)
+        owner_->owned_.push_back(this);
+}
+
+Component::~Component()
+{
+    if (owner_)
+        std::erase(owner_->owned_, this);
+}
+
+Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owner), native_(std::move(native)) {}
+
+Control::~Control() { delete native_->widget.data(); }
+
+int Control::x() const { return native_->widget->x(); }
+int Control::y() const { return native_->widget->y(); }
+int Control::width() const { return native_->widget->width(); }
+int Control::height() const { return native_->widget->height(); }
+
+void Control::move(int left, int top)
+{
+    native_->widget->move(std::clamp(left, -kPlacementLimit, kPlacementLimit),
+                          std::clamp(top, -kPlacementLimit, kPlacementLimit));
+}
+
+void Control::resize(int width, int height) { native_->widget->resize(width, height); }
+
+void Control::setGeometry(int left, int top, int width, int height)
+{
+    native_->widget->setGeometry(left, top, width, height);
+}
+
+void Control::setVisible(bool on) { native_->widget->setVisible(on); }
+bool Control::isHidden() const { return native_->widget->isHidden(); }
+bool Control::isVisible() const { return native_->widget->isVisible(); }
+void Control::setEnabled(bool on) { native_->widget->setEnabled(on); }
+bool Control::isEnabled() const { return native_->widget->isEnabled(); }
+void Control::raise() { native_->widget->raise(); }
+void Control::stackUnder(const Control& other) { native_->widget->stackUnder(other.native_->widget); }
+
+void Control::setAccessibleName(std::string_view utf8)
+{
+    native_->widget->setAccessibleName(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void Control::setAccessibleDescription(std::string_view utf8)
+{
+    native_->widget->setAccessibleDescription(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void Control::setAccessibleRole(AccessibleRole role)
+{
+    qt::setAccessibleRole(native_->widget,
+                          role == AccessibleRole::Button ? QAccessible::Button : QAccessible::Graphic);
+}
+
+void Control::setPointingCursor() { native_->widget->setCursor(Qt::PointingHandCursor); }
+
+Window::Window(Window* owner) : Control(owner, std::make_unique<Native>(Native{makeWindowWidget(owner)}))
+{
+    static_cast<WindowWidget*>(native().widget.data())->window = this;
+}
+
+Window::~Window()
+{
+    if (auto* w = static_cast<WindowWidget*>(native().widget.data()))
+        w->window = nullptr;
+    // Last made, first gone.
+    while (!owned_.empty())
+        delete owned_.back();
+}
+
+void Window::setTitle(std::string_view utf8)
+{
+    native().widget->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void Window::setFixedSize(int width, int height) { native().widget->setFixedSize(width, height); }
+
+void Window::setBackground(model::Colour colour)
+{
+    native().widget->setPalette(qt::PanelStyle::PaletteWithWindow(qt::toQColor(colour)));
+    native().widget->setAutoFillBackground(true);
+}
+
+void Window::setFont(std::string_view family, int pixels)
+{
+    // Every attribute set, so no per-class font of a desktop theme replaces it.
+    QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    font.setPixelSize(pixels);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    native().widget->setFont(font);
+}
+
+void Window::setTabOrder(std::initializer_list<const Control*> order)
+{
+    const Control* previous = nullptr;
+    for (const Control* control : order) {
+        if (previous)
+            QWidget::setTabOrder(previous->native().widget, control->native().widget);
+        previous = control;
+    }
+}
+
+void Window::showCoveringScreen()
+{
+    QWidget* w = native().widget;
+    QScreen* s = w->screen();
+    // Without a window manager to honour full screen, the window itself takes
+    // the screen's geometry and follows it when the screen changes.
+    w->setGeometry(s->geometry());
+    QObject::connect(s, &QScreen::geometryChanged, w, [w](const QRect& g) {
+        if (w->isFullScreen())
+            w->setGeometry(g);
+    });
+    w->showFullScreen();
+}
+
+void Window::activate() { native().widget->activateWindow(); }
+
+void Window::close() { native().widget->close(); }
+
+void Window::focusFirstControl()
+{
+    QWidget* self = native().widget;
+    for (QWidget* w = self->nextInFocusChain(); w != self && self->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->isEnabled() && w->isVisibleTo(self) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool Window::restoreFocus()
+{
+    QWidget* focus = native().widget->focusWidget();
+    if (focus == nullptr || !focus->isEnabled())
+        return false;
+    focus->setFocus(Qt::ActiveWindowFocusReason);
+    return true;
+}
+
+void Window::adopt(Window& panel)
+{
+    if (panel.owner_ == this)
+        return;
+    if (panel.owner_)
+        std::erase(panel.owner_->owned_, &panel);
+    panel.owner_ = this;
+    owned_.push_back(&panel);
+    // A window of its own becomes a plain child, hidden until shown.
+    panel.native().widget->setParent(native().widget);
+}
+
+namespace qt {
+
+QWidget* native(const platform::Control* control) { return control->native().widget; }
+
+}  // namespace qt
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+// The program around the panel, whatever the toolkit: the application and its
+// event loop, the timer, the sound, the embedded resources, the locale and the
+// command line.
+#pragma once
+
+#include "platform/controls.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+class Application {
+public:
+    struct Native;
+
+    Application(int& argc, char** argv);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    void setTitle(std::string_view utf8);
+    void setWindowIcon(std::string_view pictureName);
+    // What the desktop knows the program by (its .desktop file).
+    void setDesktopFileName(std::string_view name);
+    // The event loop; returns the exit code.
+    int exec();
+
+    // Runs an event handler; an exception escaping it is shown and the
+    // program carries on.
+    static void dispatch(const std::function<void()>& handler);
+    // Runs the program's start-up and event loop and returns its exit code;
+    // an exception escaping them is shown, and the exit code is then 1.
+    static int runGuarded(const std::function<int()>& program);
+    // Asks the event loop to end with this exit code once pending events are done.
+    static void postQuit(int exitCode);
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+// Paces its ticks like a desktop timer of 15.625 ms granularity: at most one
+// tick per slot, and a late tick is never followed by a burst to catch up.
+class Timer : public Component {
+public:
+    struct Native;
+
+    explicit Timer(Window* owner);
+    ~Timer() override;
+
+    void setInterval(int ms);
+    int interval() const;
+    void setEnabled(bool on);
+    bool enabled() const;
+
+    std::function<void()> onTimer;
+
+    Native& native() const { return *native_; }
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+// Plays a WAVE image from memory in the background: a new sound or a stop
+// ends the one playing. The image is read in place, so it must live until
+// the sound is stopped. Without an audio device, or with an image that is not
+// PCM WAVE, nothing plays and the program carries on (each kind of failure
+// is logged once).
+class SoundPlayer {
+public:
+    struct Native;
+
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    void play(const std::uint8_t* image, std::size_t size);
+    // Returns once the image is no longer read.
+    void stop();
+    bool playing() const;
+    // Bytes of samples handed to the audio device since the last start.
+    std::int64_t samplesConsumed() const;
+
+    Native& native() const { return *native_; }
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+// The bytes of an embedded resource ("WAVE", "SND_KOMENT"), valid for the
+// program's whole life; empty if there is none.
+std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_view name);
+// An embedded picture ("TITLE"); empty if there is none.
+Bitmap resourcePicture(std::string_view name);
+
+// The locale's decimal separator, read at start and again whenever the
+// toolkit announces a locale change.
+class DecimalSeparator {
+public:
+    // The first character of the current locale's separator; '.' if it has none.
+    static char32_t current();
+    static void refresh();
+};
+
+struct ProgramAbout {
+    const char* name;     // as typed: "kinovra"
+    const char* version;  // "1.0.0"
+    const char* summary;  // one line, in Czech and English
+};
+
+// The exit code when the command line was answered (--help, --version: 0) or
+// refused (anything else: 2, with a message); nothing when the program should
+// run. Needs no desktop.
+std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about);
+
+}  // namespace platform

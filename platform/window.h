@@ -1,0 +1,126 @@
+// What the panel and the shell are built of, whatever the toolkit: components
+// owned by a window, controls placed on it in pixels, and windows, which are
+// controls holding others. A back end (Qt on the desktop, the page in a
+// browser) gives each its native object; the interface names none of them.
+#pragma once
+
+#include "model/surface.h"
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// Owned by its window, which deletes it with itself; without an owner, by
+// whoever made it.
+class Component {
+public:
+    explicit Component(Window* owner);
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Window* owner() const { return owner_; }
+
+private:
+    friend class Window;
+    Window* owner_;
+};
+
+// Places far off the window are held inside this range; they stay invisible.
+constexpr int kPlacementLimit = 1 << 24;  // px
+
+enum class AccessibleRole { Button, Graphic };
+
+// A rectangle on its window, in the window's pixels, in the stacking order
+// of creation (later ones above).
+class Control : public Component {
+public:
+    // The back end's object (a widget, a page element).
+    struct Native;
+
+    ~Control() override;
+
+    int x() const;
+    int y() const;
+    int width() const;
+    int height() const;
+    void move(int left, int top);
+    void resize(int width, int height);
+    void setGeometry(int left, int top, int width, int height);
+
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    void setVisible(bool on);
+    // Hidden by itself, whatever its window.
+    bool isHidden() const;
+    // Shown, and so is every window it lies on.
+    bool isVisible() const;
+    void setEnabled(bool on);
+    bool isEnabled() const;
+    void raise();
+    void stackUnder(const Control& other);
+
+    // What a screen reader says of it.
+    void setAccessibleName(std::string_view utf8);
+    void setAccessibleDescription(std::string_view utf8);
+    void setAccessibleRole(AccessibleRole role);
+    // The pointer shows that a click does something.
+    void setPointingCursor();
+
+    Native& native() const { return *native_; }
+
+protected:
+    Control(Window* owner, std::unique_ptr<Native> native);
+
+private:
+    std::unique_ptr<Native> native_;
+};
+
+// A window: on its own, frameless, or lying on its owner as a panel.
+class Window : public Control {
+public:
+    explicit Window(Window* owner);
+    ~Window() override;
+
+    void setTitle(std::string_view utf8);
+    void setFixedSize(int width, int height);
+    // Filled with this colour; the designed light look for its controls.
+    void setBackground(model::Colour colour);
+    // The font its controls take unless given one.
+    void setFont(std::string_view family, int pixels);
+    // Keyboard focus moves through these in this order.
+    void setTabOrder(std::initializer_list<const Control*> order);
+
+    // Full screen, and following the screen when it changes.
+    void showCoveringScreen();
+    // Asks to be the window the user works in.
+    void activate();
+    // Asks to close, as the desktop's close shortcut does.
+    void close();
+    // The first enabled control in the tab order takes the keyboard focus.
+    void focusFirstControl();
+    // The control that had the focus takes it again; false when none
+    // had it or it is disabled now.
+    bool restoreFocus();
+    // Takes another window as a panel lying on this one, and owns it.
+    void adopt(Window& panel);
+
+    // Told when it closes (it then closes), when it becomes active or is
+    // shown, and when its size changes.
+    std::function<void()> onClose;
+    std::function<void()> onActivate;
+    std::function<void()> onResize;
+
+private:
+    friend class Component;
+    std::vector<Component*> owned_;
+};
+
+}  // namespace platform
