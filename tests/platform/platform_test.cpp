@@ -3,6 +3,7 @@
 
 #include "model/colours.h"
 #include "model/readout_format.h"
+#include "platform/core/raster_canvas.h"
 #include "platform/core/timer_slots.h"
 #include "platform/qt/drawing/canvas.h"
 #include "platform/qt/drawing/image.h"
@@ -18,6 +19,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -52,6 +54,8 @@ private slots:
     void dirtyAreaCoversWhatWasDrawn();
     void repeatedShapesMatchThePainter_data();
     void repeatedShapesMatchThePainter();
+    void rasterCanvasFollowsThePainter_data();
+    void rasterCanvasFollowsThePainter();
     void refillChangesOnlyWhatWasDrawn();
     void transparentColourIsKeptClear();
     void panelShowsWhereAnImageDrawsNothing();
@@ -443,4 +447,76 @@ void PlatformTest::startUpFailureExitsNonZero()
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(PlatformTest)
+// The page's canvas draws with its own rasteriser: wide lines (the axes, the
+// trail) land on the painter's pixels exactly, one-pixel lines and polygons
+// (the arrows) within one pixel of them.
+void PlatformTest::rasterCanvasFollowsThePainter_data()
+{
+    using Draw = std::function<void(model::Surface&)>;
+    QTest::addColumn<Draw>("draw");
+    QTest::addColumn<bool>("exact");
+    auto line = [](int width, std::vector<model::PixelPoint> path) {
+        return Draw([=](model::Surface& s) {
+            s.setPenWidth(width);
+            s.moveTo(path.front());
+            for (std::size_t i = 1; i < path.size(); ++i)
+                s.lineTo(path[i]);
+        });
+    };
+    QTest::newRow("axis across") << line(2, {{-5, 50}, {130, 50}}) << true;
+    QTest::newRow("axis down") << line(2, {{37, 0}, {37, 100}}) << true;
+    QTest::newRow("trail bends") << line(4, {{10, 10}, {17, 13}, {30, 30}, {31, 60}, {90, 61}}) << true;
+    QTest::newRow("trail off the edge") << line(4, {{90, 90}, {104, 97}}) << true;
+    QTest::newRow("shallow arrow shaft") << line(1, {{5, 5}, {60, 33}}) << false;
+    QTest::newRow("steep arrow shaft") << line(1, {{50, 5}, {43, 80}}) << false;
+    QTest::newRow("shaft up and left") << line(1, {{70, 70}, {12, 40}}) << false;
+    auto head = [](std::vector<model::PixelPoint> points) {
+        return Draw([=](model::Surface& s) {
+            s.setPenStyle(model::PenStyle::Clear);
+            s.fillPolygon(points.data(), static_cast<int>(points.size()));
+        });
+    };
+    QTest::newRow("head right") << head({{50, 50}, {40, 45}, {42, 58}}) << false;
+    QTest::newRow("head down") << head({{20, 70}, {31, 64}, {29, 77}}) << false;
+    QTest::newRow("outlined") << Draw([](model::Surface& s) {
+        const model::PixelPoint square[] = {{20, 20}, {60, 20}, {60, 60}, {20, 60}};
+        s.fillPolygon(square, 4);
+    }) << false;
+}
+
+void PlatformTest::rasterCanvasFollowsThePainter()
+{
+    QFETCH(std::function<void(model::Surface&)>, draw);
+    QFETCH(bool, exact);
+    Canvas painted(100, 100);
+    platform::RasterCanvas raster(100, 100);
+    for (model::Surface* s : {static_cast<model::Surface*>(&painted), static_cast<model::Surface*>(&raster)}) {
+        s->setPenColour(model::kRed);
+        s->setBrushColour(model::kBlue);
+        draw(*s);
+    }
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Colour mine = raster.pixel(x, y), theirs = painted.pixel(x, y);
+            if (mine == theirs)
+                continue;
+            ++differing;
+            // A pixel one image has is within one pixel of the same colour in the other.
+            const bool painterDrew = theirs != model::kWhite;
+            const Colour drawn = painterDrew ? theirs : mine;
+            bool near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < 100 && ny < 100)
+                        near |= (painterDrew ? raster.pixel(nx, ny) : painted.pixel(nx, ny)) == drawn;
+                }
+            QVERIFY2(near, qPrintable(QString("pixel (%1,%2): painter %3, raster %4")
+                                          .arg(x).arg(y).arg(theirs, 6, 16, QChar('0')).arg(mine, 6, 16, QChar('0'))));
+        }
+    if (exact)
+        QCOMPARE(differing, 0);
+}
+
 #include "platform_test.moc"
