@@ -45,7 +45,7 @@ Corners headCorners(PixelPoint from, PixelPoint to)
     const double theta = arrowAngle(from, to);
     const double turns[3] = {0.0, kTwoThirdsPi, kFourThirdsPi};
     Corners corners;
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
         using std::cos, std::sin;
         const double phi = static_cast<double>(Extended(theta) + turns[k]);
         const Extended lphi = phi;
@@ -59,7 +59,7 @@ std::array<PixelPoint, 3> arrowHead(PixelPoint from, PixelPoint to)
 {
     const Corners corners = headCorners(from, to);
     std::array<PixelPoint, 3> head;
-    for (int k = 0; k < 3; ++k)
+    for (std::size_t k = 0; k < 3; ++k)
         head[k] = PixelPoint{truncToInt(corners[k][0] + to.x), truncToInt(corners[k][1] + to.y)};
     return head;
 }

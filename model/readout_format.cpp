@@ -63,9 +63,9 @@ std::string hundredthsDigits(double magnitude)
             decider = mantissa[0];
     } else {
         for (int i = 0; i < kept; ++i)
-            digits += i < kSignificantDigits ? mantissa[i] : '0';
+            digits += i < kSignificantDigits ? mantissa[static_cast<std::size_t>(i)] : '0';
         if (kept < kSignificantDigits)
-            decider = mantissa[kept];
+            decider = mantissa[static_cast<std::size_t>(kept)];
     }
     if (decider >= '5')
         increment(digits);

@@ -362,7 +362,7 @@ void TfrmMain::DrawAxes()
 
     for (int i = 0; i < model::kTickLabelCount; ++i) {
         const model::AxisTick tick = model::tickForIndex(i);
-        platform::Label* label = tickLabels[i];
+        platform::Label* label = tickLabels[static_cast<std::size_t>(i)];
         label->setText(tick.text);
         label->setTransparent(true);
         int left = imgPaint->x() + originX - label->width() - kTickLabelGap;

@@ -3,11 +3,13 @@
 
 #include "model/colours.h"
 #include "model/readout_format.h"
+#include "platform/core/marker.h"
 #include "platform/core/raster_canvas.h"
 #include "platform/core/timer_slots.h"
 #include "platform/qt/drawing/canvas.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
+#include "platform/qt/drawing/shape.h"
 #include "platform/qt/system/timer.h"
 #include "canvas_pixels.h"
 
@@ -54,6 +56,7 @@ private slots:
     void dirtyAreaCoversWhatWasDrawn();
     void repeatedShapesMatchThePainter_data();
     void repeatedShapesMatchThePainter();
+    void markerFollowsThePainter();
     void rasterCanvasFollowsThePainter_data();
     void rasterCanvasFollowsThePainter();
     void refillChangesOnlyWhatWasDrawn();
@@ -447,6 +450,28 @@ void PlatformTest::startUpFailureExitsNonZero()
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(PlatformTest)
+// The page draws the body's marker itself: the same pixels as the painter's
+// circle at the designed size.
+void PlatformTest::markerFollowsThePainter()
+{
+    QWidget panel;
+    panel.setPalette(QPalette(platform::qt::toQColor(model::kWindowBackground)));
+    panel.setAutoFillBackground(true);
+    panel.resize(40, 40);
+    platform::qt::Shape shape(&panel, model::kWhite, model::kBlack);
+    shape.setGeometry(10, 10, 20, 20);
+    const QImage painted = panel.grab().toImage();
+
+    platform::RasterCanvas raster(20, 20);
+    raster.setBrushColour(model::kWindowBackground);
+    raster.fillRect(0, 0, 20, 20);
+    platform::drawMarker(raster, model::kWhite, model::kBlack);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            QVERIFY2(platform::qt::fromQColor(painted.pixelColor(10 + x, 10 + y)) == raster.pixel(x, y),
+                     qPrintable(QString("marker pixel (%1,%2)").arg(x).arg(y)));
+}
+
 // The page's canvas draws with its own rasteriser: wide lines (the axes, the
 // trail) land on the painter's pixels exactly, one-pixel lines and polygons
 // (the arrows) within one pixel of them.

@@ -1,0 +1,271 @@
+// The panel's controls as page elements: real page controls for what the user
+// operates, canvases for what is drawn pixel by pixel.
+#include "platform/core/marker.h"
+#include "platform/web/native.h"
+#include "platform/web/page.h"
+
+#include <algorithm>
+
+#include <string>
+
+namespace platform {
+
+namespace {
+
+int idOf(const Window* owner) { return owner ? owner->native().id : 0; }
+
+std::unique_ptr<Control::Native> element(int id)
+{
+    auto n = std::make_unique<Control::Native>();
+    n->id = id;
+    return n;
+}
+
+// A font as the page's style sheets name it. Every family the design names
+// (Arial, MS Sans Serif) is shown in the Liberation Sans shipped with the
+// page, which has Arial's metrics, as the desktop substitutes it.
+std::string cssFont(std::string_view, double pixels, bool bold)
+{
+    std::string size = std::to_string(pixels);
+    size.erase(size.find_last_not_of('0') + 1);
+    if (size.back() == '.')
+        size.pop_back();
+    return std::string(bold ? "bold " : "") + size + "px \"Liberation Sans\"";
+}
+
+void showCanvas(int id, RasterCanvas& canvas)
+{
+    const RasterCanvas::Box dirty = canvas.takeDirty();
+    kinovra_canvas_show(id, canvas.rgba(), canvas.width(), canvas.height(), dirty.left, dirty.top, dirty.right,
+                        dirty.bottom);
+}
+
+}  // namespace
+
+int Bitmap::width() const { return native_ ? native_->width : 0; }
+int Bitmap::height() const { return native_ ? native_->height : 0; }
+
+// ---- Label
+
+Label::Label(Window* owner) : Control(owner, element(kinovra_label_create(idOf(owner))))
+{
+    setFontPixels("MS Sans Serif", 11);
+}
+
+std::string Label::text() const { return native().text; }
+
+void Label::setText(std::string_view utf8)
+{
+    Native& n = native();
+    if (n.text == utf8)
+        return;
+    n.text = utf8;
+    kinovra_label_text(n.id, n.text.c_str());
+    if (n.autoSize)
+        resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+}
+
+void Label::setTransparent(bool on)
+{
+    Native& n = native();
+    kinovra_label_style(n.id, n.font.c_str(), on, n.textHeight);
+}
+
+void Label::setAutoSize(bool on)
+{
+    native().autoSize = on;
+    if (on)
+        resize(kinovra_text_width(native().font.c_str(), native().text.c_str()), native().textHeight);
+}
+
+void Label::setFontPixels(std::string_view family, int pixels, bool bold)
+{
+    Native& n = native();
+    n.font = cssFont(family, pixels, bold);
+    n.textHeight = kinovra_font_height(n.font.c_str());
+    kinovra_label_style(n.id, n.font.c_str(), 0, n.textHeight);
+    if (n.autoSize)
+        resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+}
+
+// Points at the page's 96 pixels to the inch, as the desktop's at 96 dpi.
+void Label::setFontPoints(std::string_view family, int points)
+{
+    Native& n = native();
+    n.font = cssFont(family, points * 96.0 / 72.0, false);
+    n.textHeight = kinovra_font_height(n.font.c_str());
+    kinovra_label_style(n.id, n.font.c_str(), 0, n.textHeight);
+    if (n.autoSize)
+        resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+}
+
+void Label::setDescribes(const Control&) {}
+
+// ---- Image
+
+Image::Image(Window* owner) : Control(owner, element(kinovra_image_create(idOf(owner))))
+{
+    web::listen(native().id, [this](web::Event e, int arg) {
+        if (e == web::Event::LeftRelease)
+            Application::dispatch([&] { leftReleased(arg != 0); });
+        else if (e == web::Event::PointerMove && native().tracksPointer)
+            Application::dispatch([this] { pointerMoved(); });
+        else if (e == web::Event::PointerLeave && native().tracksPointer)
+            Application::dispatch([this] { pointerLeft(); });
+    });
+}
+
+void Image::setPicture(const Bitmap& picture)
+{
+    picture_ = picture;
+    kinovra_image_picture(native().id, picture.native() ? picture.native()->id : 0);
+}
+
+model::Surface& Image::canvas()
+{
+    Native& n = native();
+    if (!n.canvas)
+        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height);
+    return *n.canvas;
+}
+
+void Image::flush()
+{
+    if (native().canvas)
+        showCanvas(native().id, *native().canvas);
+}
+
+void Image::setTracksPointer(bool on) { native().tracksPointer = on; }
+
+void Image::leftReleased(bool inside)
+{
+    if (inside)
+        Application::dispatch(onClick);
+}
+
+// ---- Shape: the marker, drawn once as the desktop's painter draws it.
+
+Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
+    : Control(owner, element(kinovra_image_create(idOf(owner))))
+{
+    Native& n = native();
+    n.resized = [&n, fill, outline] {
+        // Clear around the circle: a colour neither of the circle's.
+        model::Colour clear = 0x123456;
+        while (clear == fill || clear == outline)
+            ++clear;
+        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height);
+        n.canvas->setBrushColour(clear);
+        n.canvas->fillRect(0, 0, n.width, n.height);
+        n.canvas->setTransparentColour(clear);
+        drawMarker(*n.canvas, fill, outline);
+        showCanvas(n.id, *n.canvas);
+    };
+}
+
+// ---- TrackBar
+
+TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
+                   int pageSize)
+    : Control(owner, element(kinovra_slider_create(idOf(owner), orientation == Orientation::Vertical, min, max,
+                                                    position, tickEvery, pageSize)))
+{
+    web::listen(native().id, [this](web::Event e, int) {
+        if (e == web::Event::Change)
+            Application::dispatch(onChange);
+    });
+}
+
+int TrackBar::position() const { return kinovra_slider_value(native().id); }
+void TrackBar::setPosition(int position) { kinovra_slider_set(native().id, position); }
+
+// ---- Button and CheckBox
+
+Button::Button(Window* owner, std::string_view utf8)
+    : Control(owner, element(kinovra_button_create(idOf(owner), std::string(utf8).c_str())))
+{
+    native().text = utf8;
+    web::listen(native().id, [this](web::Event e, int) {
+        if (e == web::Event::Click)
+            Application::dispatch(onClick);
+    });
+}
+
+std::string Button::text() const { return native().text; }
+
+void Button::setText(std::string_view utf8)
+{
+    native().text = utf8;
+    kinovra_button_text(native().id, native().text.c_str());
+}
+
+CheckBox::CheckBox(Window* owner, std::string_view utf8)
+    : Control(owner, element(kinovra_checkbox_create(idOf(owner), std::string(utf8).c_str())))
+{
+}
+
+bool CheckBox::isChecked() const { return kinovra_checkbox_checked(native().id) != 0; }
+void CheckBox::setChecked(bool on) { kinovra_checkbox_set(native().id, on); }
+
+// ---- Overlay
+
+Overlay::Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent)
+    : Component(owner), native_(std::make_unique<Native>())
+{
+    Native& n = *native_;
+    n.id = kinovra_overlay_create(idOf(owner));
+    n.x = left, n.y = top, n.width = width, n.height = height;
+    n.transparent = transparent;
+    kinovra_geometry(n.id, n.x, n.y, n.width, n.height);
+}
+
+Overlay::~Overlay() { kinovra_destroy(native_->id); }
+
+model::Surface& Overlay::canvas()
+{
+    Native& n = *native_;
+    if (!n.canvas) {
+        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height);
+        n.canvas->setTransparentColour(n.transparent);
+    }
+    return *n.canvas;
+}
+
+void Overlay::setTransparentColour(model::Colour colour)
+{
+    native_->transparent = colour;
+    if (native_->canvas)
+        native_->canvas->setTransparentColour(colour);
+}
+
+int Overlay::x() const { return native_->x; }
+int Overlay::y() const { return native_->y; }
+int Overlay::width() const { return native_->width; }
+int Overlay::height() const { return native_->height; }
+
+void Overlay::move(int left, int top)
+{
+    Native& n = *native_;
+    left = std::clamp(left, -kPlacementLimit, kPlacementLimit);
+    top = std::clamp(top, -kPlacementLimit, kPlacementLimit);
+    if (left == n.x && top == n.y)
+        return;
+    n.x = left, n.y = top;
+    kinovra_geometry(n.id, n.x, n.y, n.width, n.height);
+}
+
+void Overlay::setVisible(bool on)
+{
+    native_->hidden = !on;
+    kinovra_visible(native_->id, on);
+}
+
+bool Overlay::isHidden() const { return native_->hidden; }
+
+void Overlay::flush()
+{
+    if (native_->canvas)
+        showCanvas(native_->id, *native_->canvas);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""The page's template with Liberation Sans embedded: the Latin letters the
+panel writes (Czech included), subset and compressed."""
+import base64
+import io
+import sys
+
+from fontTools import subset
+
+template, output, regular, bold = sys.argv[1:5]
+UNICODES = "U+0020-007E,U+00A0-017F,U+2013,U+2212"
+
+
+def woff2(path):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["kern", "liga"]
+    font = subset.load_font(path, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
+    subsetter.subset(font)
+    out = io.BytesIO()
+    subset.save_font(font, out, options)
+    return base64.b64encode(out.getvalue()).decode("ascii")
+
+
+faces = []
+for path, weight in ((regular, "normal"), (bold, "bold")):
+    data = woff2(path)
+    faces.append('@font-face { font-family: "Liberation Sans"; font-weight: %s; '
+                 'src: url(data:font/woff2;base64,%s) format("woff2"); }' % (weight, data))
+with open(template, encoding="utf-8") as f:
+    page = f.read().replace("@@FONTS@@", "\n".join(faces))
+with open(output, "w", encoding="utf-8") as f:
+    f.write(page)

@@ -1,0 +1,207 @@
+// Components, controls and windows as page elements.
+#include "platform/web/native.h"
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+namespace web {
+
+namespace {
+std::unordered_map<int, std::function<void(Event, int)>>& listeners()
+{
+    static std::unordered_map<int, std::function<void(Event, int)>> all;
+    return all;
+}
+}  // namespace
+
+void listen(int id, std::function<void(Event, int)> handler) { listeners()[id] = std::move(handler); }
+void unlisten(int id) { listeners().erase(id); }
+
+}  // namespace web
+
+namespace {
+int idOf(const Window* owner) { return owner ? owner->native().id : 0; }
+std::string text(std::string_view utf8) { return std::string(utf8); }
+}  // namespace
+
+Component::Component(Window* owner) : owner_(owner)
+{
+    if (owner_)
+        owner_->owned_.push_back(this);
+}
+
+Component::~Component()
+{
+    if (owner_)
+        std::erase(owner_->owned_, this);
+}
+
+Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owner), native_(std::move(native))
+{
+    (void)owner;
+}
+
+Control::~Control()
+{
+    web::unlisten(native_->id);
+    kinovra_destroy(native_->id);
+}
+
+int Control::x() const { return native_->x; }
+int Control::y() const { return native_->y; }
+int Control::width() const { return native_->width; }
+int Control::height() const { return native_->height; }
+
+void Control::move(int left, int top)
+{
+    setGeometry(std::clamp(left, -kPlacementLimit, kPlacementLimit), std::clamp(top, -kPlacementLimit, kPlacementLimit),
+                native_->width, native_->height);
+}
+
+void Control::resize(int width, int height) { setGeometry(native_->x, native_->y, width, height); }
+
+void Control::setGeometry(int left, int top, int width, int height)
+{
+    Native& n = *native_;
+    if (n.x == left && n.y == top && n.width == width && n.height == height)
+        return;
+    const bool newSize = n.width != width || n.height != height;
+    n.x = left, n.y = top, n.width = std::max(width, 0), n.height = std::max(height, 0);
+    kinovra_geometry(n.id, n.x, n.y, n.width, n.height);
+    if (newSize && n.resized)
+        n.resized();
+}
+
+void Control::setVisible(bool on)
+{
+    const bool was = !native_->hidden;
+    native_->hidden = !on;
+    kinovra_visible(native_->id, on);
+    // A window shown counts as activated, as on desktops that do not activate new windows.
+    if (on && !was)
+        if (auto* window = dynamic_cast<Window*>(this))
+            Application::dispatch(window->onActivate);
+}
+
+bool Control::isHidden() const { return native_->hidden; }
+
+bool Control::isVisible() const
+{
+    for (const Control* c = this; c; c = c->owner())
+        if (c->native_->hidden)
+            return false;
+    return true;
+}
+
+void Control::setEnabled(bool on)
+{
+    native_->enabled = on;
+    kinovra_enabled(native_->id, on);
+}
+
+bool Control::isEnabled() const { return native_->enabled; }
+void Control::raise() { kinovra_raise(native_->id); }
+void Control::stackUnder(const Control& other) { kinovra_stack_under(native_->id, other.native_->id); }
+void Control::setAccessibleName(std::string_view utf8) { kinovra_accessible(native_->id, 0, text(utf8).c_str()); }
+
+void Control::setAccessibleDescription(std::string_view utf8)
+{
+    kinovra_accessible(native_->id, 1, text(utf8).c_str());
+}
+
+void Control::setAccessibleRole(AccessibleRole role)
+{
+    kinovra_accessible(native_->id, 2, role == AccessibleRole::Button ? "button" : "img");
+}
+
+void Control::setPointingCursor() { kinovra_pointing(native_->id); }
+
+Window::Window(Window* owner) : Control(owner, std::make_unique<Native>(Native{.id = kinovra_window_create(idOf(owner))}))
+{
+    web::listen(native().id, [this](web::Event e, int) {
+        if (e == web::Event::Activate)
+            Application::dispatch(onActivate);
+        else if (e == web::Event::Resize) {
+            setGeometry(0, 0, kinovra_viewport_width(), kinovra_viewport_height());
+            Application::dispatch(onResize);
+        }
+    });
+}
+
+Window::~Window()
+{
+    web::unlisten(native().id);
+    while (!owned_.empty())
+        delete owned_.back();
+}
+
+void Window::setTitle(std::string_view utf8) { kinovra_title(native().id, text(utf8).c_str()); }
+void Window::setFixedSize(int width, int height) { resize(width, height); }
+void Window::setBackground(model::Colour colour) { kinovra_window_background(native().id, colour); }
+
+void Window::setFont(std::string_view, int pixels)
+{
+    // Shown in the Liberation Sans shipped with the page, as every text.
+    const std::string font = std::to_string(pixels) + "px \"Liberation Sans\"";
+    kinovra_window_font(native().id, font.c_str());
+}
+
+void Window::setTabOrder(std::initializer_list<const Control*> order)
+{
+    std::vector<int> ids;
+    for (const Control* c : order)
+        ids.push_back(c->native().id);
+    kinovra_tab_order(ids.data(), static_cast<int>(ids.size()));
+}
+
+void Window::showCoveringScreen()
+{
+    kinovra_cover_screen(native().id);
+    setGeometry(0, 0, kinovra_viewport_width(), kinovra_viewport_height());
+    Application::dispatch(onResize);
+    show();
+}
+
+void Window::activate() {}
+
+void Window::close()
+{
+    if (isHidden())
+        return;
+    Application::dispatch(onClose);
+    hide();
+}
+
+void Window::focusFirstControl() { kinovra_focus_first(native().id); }
+bool Window::restoreFocus() { return kinovra_restore_focus(native().id) != 0; }
+
+void Window::adopt(Window& panel)
+{
+    if (panel.owner_ == this)
+        return;
+    // The page's elements stay where they were made: a panel is made on its backdrop.
+    if (panel.owner_)
+        std::erase(panel.owner_->owned_, &panel);
+    panel.owner_ = this;
+    owned_.push_back(&panel);
+}
+
+}  // namespace platform
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kinovra_event(int id, int kind, int arg)
+{
+    auto& all = platform::web::listeners();
+    const auto found = all.find(id);
+    if (found == all.end())
+        return;
+    // A copy: the handler may end its own element.
+    const auto handler = found->second;
+    handler(static_cast<platform::web::Event>(kind), arg);
+}
