@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program (run) or the test suite (test) needs,
+# Installs the Debian packages the program (run), the page (web) or the test
+# suite (test) needs,
 # only those missing; uses sudo when not root.
 set -euo pipefail
 
 run_packages=(cmake g++ make libboost1.81-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
+# The page: Emscripten (with node), Debian's Python with the font tools that
+# subset Liberation Sans for it.
+web_packages=(cmake make emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2)
 # The desktops the system tests start (X11 with and without a window manager,
 # weston with XWayland), foreign themes, the screen readers' bus, and the
 # arm64 cross compiler with qemu-user for the model's tests on arm64.
@@ -11,12 +15,14 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdo
                imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream
                openbox weston xwayland qt6-gtk-platformtheme adwaita-qt6
                dbus at-spi2-core python3 python3-pyatspi python3-xlib
-               g++-aarch64-linux-gnu qemu-user)
+               g++-aarch64-linux-gnu qemu-user
+               "${web_packages[@]}" chromium python3-websockets)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    web) wanted=("${web_packages[@]}") ;;
+    *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
 missing=()

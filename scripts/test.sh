@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, once under the
+# Sets up, builds and runs every test: in a normal build, the model for arm64
+# under qemu-user, the page built with Emscripten, and a build under the
 # address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,13 @@ cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=scripts/aarch64-linux-gnu.cmake
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINOVRA_WERROR=ON >/dev/null
 cmake --build build-arm64 -j"$jobs"
 (cd build-arm64 && ctest --output-on-failure -j"$jobs")
+
+# The page, built with Emscripten: the model's tests under node, the page in
+# headless Chromium.
+export NODE_PATH=/usr/share/nodejs  # Emscripten's tools find their modules here
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DKINOVRA_WERROR=ON >/dev/null
+cmake --build build-web -j"$jobs"
+(cd build-web && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKINOVRA_SANITIZE=ON -DKINOVRA_BENCH=OFF \
     -DKINOVRA_WERROR=ON >/dev/null

@@ -61,6 +61,8 @@ void Label::setText(std::string_view utf8)
         return;
     n.text = utf8;
     kinovra_label_text(n.id, n.text.c_str());
+    if (n.describes != 0)
+        kinovra_accessible(n.describes, 3, n.text.c_str());
     if (n.autoSize)
         resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
 }
@@ -99,7 +101,12 @@ void Label::setFontPoints(std::string_view family, int points)
         resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
 }
 
-void Label::setDescribes(const Control&) {}
+// A slider is read out with its value as the readout shows it.
+void Label::setDescribes(const Control& control)
+{
+    native().describes = control.native().id;
+    kinovra_accessible(native().describes, 3, native().text.c_str());
+}
 
 // ---- Image
 

@@ -42,6 +42,7 @@ struct platform::Control::Native {
     int textHeight = 0;
     bool autoSize = true;
     bool tracksPointer = false;
+    int describes = 0;  // a label's text is that control's value text
     std::unique_ptr<platform::RasterCanvas> canvas;
     // Told when the size changes (the marker draws itself anew).
     std::function<void()> resized;

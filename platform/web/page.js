@@ -94,7 +94,8 @@ mergeInto(LibraryManager.library, {
         var value = UTF8ToString(text);
         if (what === 0) target.setAttribute('aria-label', value);
         else if (what === 1) target.setAttribute('aria-description', value);
-        else target.setAttribute('role', value);
+        else if (what === 2) target.setAttribute('role', value);
+        else target.setAttribute('aria-valuetext', value);
     },
     kinovra_pointing__deps: ['$kv'],
     kinovra_pointing: function (id) { kv.elements[id].style.cursor = 'pointer'; },
@@ -221,9 +222,14 @@ mergeInto(LibraryManager.library, {
         box.appendChild(ticks);
         var id = kv.add(box, ownerId);
         var last = value;
+        // The groove is filled up to the thumb, as the desktop's look has it.
+        var fill = function () { box.style.setProperty('--fill', (+input.value - min) / (max - min)); };
+        fill();
+        input.addEventListener('input', fill);
         var set = function (v) {
             v = Math.max(min, Math.min(max, v));
             input.value = v;
+            fill();
             if (v !== last) {
                 last = v;
                 kv.event(id, 1, v);
@@ -270,9 +276,10 @@ mergeInto(LibraryManager.library, {
     kinovra_slider_value: function (id) { return +kv.elements[id].querySelector('input').value; },
     kinovra_slider_set__deps: ['$kv'],
     kinovra_slider_set: function (id, value) {
-        var input = kv.elements[id].querySelector('input');
+        var box = kv.elements[id], input = box.querySelector('input');
         if (+input.value === value) return;
         input.value = value;
+        box.style.setProperty('--fill', (value - +input.min) / (+input.max - +input.min));
         kv.event(id, 1, value);
     },
 

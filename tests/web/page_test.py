@@ -122,6 +122,9 @@ async def keys_move_the_marker(b):
         place = (await element(b, MARKER))[:2]
         assert readout in shown and place == marker, \
             f"{slider} {key}×{times}: readout {readout} in {shown}? marker {place}, want {marker}"
+        # A screen reader hears the slider's value as the readout shows it.
+        heard = await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuetext')")
+        assert heard == readout, f"{slider} is read out as {heard!r}"
     await b.open("file://" + PAGE)
     await b.evaluate(f"{by_label('Počáteční rychlost ve směru y')}.focus()")
     for key, value in (("PageDown", "2"), ("ArrowUp", "1"), ("End", "50"), ("Home", "-50"), ("PageUp", "-50")):

@@ -1,7 +1,6 @@
 #include "platform/qt/drawing/image.h"
 
 #include "platform/qt/system/application.h"
-#include "platform/qt/text/label.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +16,6 @@ Image::~Image() = default;
 
 void Image::setPicture(const QPixmap& picture)
 {
-    Label::sendChangedTexts();
     picture_ = picture;
     update();
 }
@@ -50,10 +48,8 @@ void Image::flush()
     if (canvas_) {
         updateOpaque();
         const QRect dirty = canvas_->takeDirty();
-        if (!dirty.isEmpty()) {
-            Label::sendChangedTexts();
+        if (!dirty.isEmpty())
             update(dirty);
-        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/qt/drawing/overlay.h"
 
 #include "platform/window.h"
-#include "platform/qt/text/label.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -108,7 +107,6 @@ void Overlay::flush()
             return;  // nothing a user could see has changed
     }
 
-    Label::sendChangedTexts();
     host_->update(shownBox_.translated(shownPlace_));
     // Only what is drawn is kept, from the top left; the copy grows to the
     // largest box so far rather than being made anew each time.

@@ -25,12 +25,6 @@ public:
     // screen reader on a slider hears its value as the readout shows it.
     void setDescribes(QWidget* control);
 
-    // On X11 the toolkit tells the X server about a frame's changes as one
-    // box around them all. Changed texts are sent before a picture changes,
-    // so that a readout's box and a moving body's stay apart; pictures call
-    // this before they change.
-    static void sendChangedTexts();
-
 protected:
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent* event) override;
@@ -43,8 +37,6 @@ private:
     bool transparent_ = false;
     bool autoSize_ = true;
     QPointer<QWidget> describes_;
-
-    static bool textsUnsent_;
 };
 
 }  // namespace platform::qt
