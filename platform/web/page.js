@@ -64,13 +64,17 @@ mergeInto(LibraryManager.library, {
     kinovra_viewport_height: function () { return document.documentElement.clientHeight; },
 
     kinovra_geometry__deps: ['$kv'],
+    // Placed by a translation: moving an element then lays nothing out anew.
     kinovra_geometry: function (id, x, y, w, h) {
         var s = kv.elements[id].style;
-        s.left = x + 'px';
-        s.top = y + 'px';
+        s.transform = 'translate(' + x + 'px,' + y + 'px)';
         s.width = w + 'px';
         s.height = h + 'px';
     },
+    // What moves every tick gets a layer of its own: moving it repaints
+    // nothing beneath.
+    kinovra_layer__deps: ['$kv'],
+    kinovra_layer: function (id) { kv.elements[id].style.willChange = 'transform'; },
     kinovra_visible__deps: ['$kv'],
     kinovra_visible: function (id, on) { kv.elements[id].style.visibility = on ? '' : 'hidden'; },
     kinovra_enabled__deps: ['$kv'],

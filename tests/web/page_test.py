@@ -188,8 +188,9 @@ async def pause_resume_reset(b):
     await asyncio.sleep(0.2)
     assert await element(b, MARKER) == before, "the body moved while paused"
     await click_on(b, by_text("Pokračovat"))
-    await b.wait_for(f"(() => {{ const e = {MARKER}; return e.style.left !== '{before[0]}px' ||"
-                     f" e.style.top !== '{before[1]}px'; }})()", "the body to move on")
+    await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                     f" const r = {MARKER}.getBoundingClientRect(); return r.left - p.left !== {before[0]} ||"
+                     f" r.top - p.top !== {before[1]}; }})()", "the body to move on")
     await click_on(b, by_text("Znovu"))
     assert await element(b, MARKER) == [439, 280, 20, 20], "the body is not back at the start"
     assert await b.evaluate(f"!!{by_text('Pauza')} && {by_text('Pauza')}.disabled"), "Pauza after Znovu"
