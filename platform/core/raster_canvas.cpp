@@ -64,17 +64,6 @@ void RasterCanvas::touch(int left, int top, int right, int bottom)
               std::max(dirty_.bottom, bottom)};
 }
 
-void RasterCanvas::draw(int left, int top, int right, int bottom)
-{
-    touch(left, top, right, bottom);
-    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width_), bottom = std::min(bottom, height_);
-    if (right <= left || bottom <= top)
-        return;
-    Box& d = drawnSinceFill_;
-    d = d.empty() ? Box{left, top, right, bottom}
-                  : Box{std::min(d.left, left), std::min(d.top, top), std::max(d.right, right), std::max(d.bottom, bottom)};
-}
-
 RasterCanvas::Box RasterCanvas::takeDirty()
 {
     const Box b = dirty_;
@@ -97,20 +86,9 @@ void RasterCanvas::span(int y, int left, int right, std::uint32_t value)
 void RasterCanvas::fillRect(int left, int top, int right, int bottom)
 {
     const std::uint32_t value = stored(brushColour_);
-    if (left > 0 || top > 0 || right < width_ || bottom < height_) {
-        for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
-            span(y, left, right, value);
-        draw(left, top, right, bottom);
-        return;
-    }
-    // All of it: where it already has this colour nothing changes.
-    const Box changed = uniform_ && uniformColour_ == brushColour_ ? drawnSinceFill_ : Box{0, 0, width_, height_};
-    for (int y = changed.top; y < changed.bottom; ++y)
-        span(y, changed.left, changed.right, value);
-    touch(changed.left, changed.top, changed.right, changed.bottom);
-    uniform_ = true;
-    uniformColour_ = brushColour_;
-    drawnSinceFill_ = {};
+    for (int y = std::max(top, 0); y < std::min(bottom, height_); ++y)
+        span(y, left, right, value);
+    touch(left, top, right, bottom);
 }
 
 // The pixels whose centres lie within the pen's half width of the segment:
@@ -150,7 +128,7 @@ void RasterCanvas::lineTo(model::PixelPoint p)
             pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = value;
             minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
         }
-        draw(minX, minY, maxX + 1, maxY + 1);
+        touch(minX, minY, maxX + 1, maxY + 1);
         return;
     }
 
@@ -177,7 +155,7 @@ void RasterCanvas::lineTo(model::PixelPoint p)
             }
         }
     }
-    draw(left, top, right + 1, bottom + 1);
+    touch(left, top, right + 1, bottom + 1);
 }
 
 // Pixels whose centres lie inside, by the odd-even rule.
@@ -208,8 +186,8 @@ void RasterCanvas::fillPolygon(const model::PixelPoint* points, int count)
             span(y, static_cast<int>(std::ceil(from - 0.5)), static_cast<int>(std::ceil(to - 0.5)), value);
         }
     }
-    draw(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)) + 1,
-         static_cast<int>(std::ceil(bottom)) + 1);
+    touch(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)) + 1,
+          static_cast<int>(std::ceil(bottom)) + 1);
     // A solid pen outlines it too.
     if (penStyle_ == model::PenStyle::Solid) {
         const model::PixelPoint rest = penPos_;

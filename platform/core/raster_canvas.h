@@ -49,8 +49,6 @@ private:
     std::uint32_t stored(model::Colour c) const;
     // Notes a change within the box (clipped to the buffer).
     void touch(int left, int top, int right, int bottom);
-    // The same, for drawing (as opposed to a fill of all of it).
-    void draw(int left, int top, int right, int bottom);
     void span(int y, int left, int right, std::uint32_t value);
     void disc(double cx, double cy, double radius, std::uint32_t value);
 
@@ -65,12 +63,6 @@ private:
     bool keyed_ = false;
     model::Colour key_ = 0;
     Box dirty_;
-    // All of it is one colour outside what was drawn since it was last filled
-    // whole: filling it whole in that colour again changes only that box
-    // (the overlay, wiped every tick, then shows only where the arrows were).
-    bool uniform_ = true;
-    model::Colour uniformColour_ = 0xFFFFFF;
-    Box drawnSinceFill_;
 };
 
 }  // namespace platform

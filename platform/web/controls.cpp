@@ -156,7 +156,6 @@ Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
     : Control(owner, element(kinovra_image_create(idOf(owner))))
 {
     Native& n = native();
-    kinovra_layer(n.id);
     n.resized = [&n, fill, outline] {
         // Clear around the circle: a colour neither of the circle's.
         model::Colour clear = 0x123456;
@@ -222,7 +221,6 @@ Overlay::Overlay(Window* owner, int left, int top, int width, int height, model:
 {
     Native& n = *native_;
     n.id = kinovra_overlay_create(idOf(owner));
-    kinovra_layer(n.id);
     n.x = left, n.y = top, n.width = width, n.height = height;
     n.transparent = transparent;
     kinovra_geometry(n.id, n.x, n.y, n.width, n.height);

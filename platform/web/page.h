@@ -21,7 +21,6 @@ void kinovra_raise(int id);
 void kinovra_stack_under(int id, int other);
 void kinovra_accessible(int id, int what, const char* text);
 void kinovra_pointing(int id);
-void kinovra_layer(int id);
 void kinovra_destroy(int id);
 
 int kinovra_label_create(int ownerId);

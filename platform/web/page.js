@@ -71,10 +71,6 @@ mergeInto(LibraryManager.library, {
         s.width = w + 'px';
         s.height = h + 'px';
     },
-    // What moves every tick gets a layer of its own: moving it repaints
-    // nothing beneath.
-    kinovra_layer__deps: ['$kv'],
-    kinovra_layer: function (id) { kv.elements[id].style.willChange = 'transform'; },
     kinovra_visible__deps: ['$kv'],
     kinovra_visible: function (id, on) { kv.elements[id].style.visibility = on ? '' : 'hidden'; },
     kinovra_enabled__deps: ['$kv'],

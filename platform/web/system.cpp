@@ -1,4 +1,5 @@
 // The application, timer, sound and resources in a browser.
+#include "platform/core/handlers.h"
 #include "platform/core/timer_slots.h"
 #include "platform/web/native.h"
 #include "platform/web/page.h"
@@ -17,18 +18,8 @@ namespace platform {
 
 namespace {
 
-void showException(std::exception_ptr error)
-{
-    std::string message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = e.what();
-    } catch (...) {
-        // An exception of unknown type is shown with an empty message.
-    }
-    kinovra_show_error(message.c_str());
-}
+// An exception of unknown type is shown with an empty message.
+void showException(std::exception_ptr error) { kinovra_show_error(exceptionMessage(error).c_str()); }
 
 std::int64_t nowNs() { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
 
@@ -113,26 +104,8 @@ int Application::exec()
     return 0;
 }
 
-void Application::dispatch(const std::function<void()>& handler)
-{
-    if (!handler)
-        return;
-    try {
-        handler();
-    } catch (...) {
-        showException(std::current_exception());
-    }
-}
-
-int Application::runGuarded(const std::function<int()>& program)
-{
-    try {
-        return program();
-    } catch (...) {
-        showException(std::current_exception());
-        return 1;
-    }
-}
+void Application::dispatch(const std::function<void()>& handler) { runHandler(handler, showException); }
+int Application::runGuarded(const std::function<int()>& program) { return runProgram(program, showException); }
 
 void Application::postQuit(int exitCode) { kinovra_quit(exitCode); }
 

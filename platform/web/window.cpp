@@ -31,18 +31,6 @@ int idOf(const Window* owner) { return owner ? owner->native().id : 0; }
 std::string text(std::string_view utf8) { return std::string(utf8); }
 }  // namespace
 
-Component::Component(Window* owner) : owner_(owner)
-{
-    if (owner_)
-        owner_->owned_.push_back(this);
-}
-
-Component::~Component()
-{
-    if (owner_)
-        std::erase(owner_->owned_, this);
-}
-
 Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owner), native_(std::move(native))
 {
     (void)owner;

@@ -75,26 +75,3 @@ TEST(RasterCanvas, FarAwayPointsAreSafe)
     c.fillPolygon(far, 3);
     SUCCEED();
 }
-
-// The overlay is wiped whole every tick: only where the arrows were and are
-// is put on the page again.
-TEST(RasterCanvas, RefillInTheSameColourChangesOnlyWhatWasDrawn)
-{
-    RasterCanvas c(300, 300);
-    c.setBrushColour(model::kWindowBackground);
-    c.fillRect(0, 0, 300, 300);
-    EXPECT_EQ(c.takeDirty(), (RasterCanvas::Box{0, 0, 300, 300}));  // white before
-    c.setPenColour(model::kRed);
-    c.moveTo({150, 150});
-    c.lineTo({170, 140});
-    c.takeDirty();
-    c.fillRect(0, 0, 300, 300);
-    const RasterCanvas::Box wiped = c.takeDirty();
-    EXPECT_EQ(wiped, (RasterCanvas::Box{150, 140, 171, 150}));  // the line's pixels
-    EXPECT_EQ(c.pixel(160, 145), model::kWindowBackground);
-    c.fillRect(0, 0, 300, 300);
-    EXPECT_TRUE(c.takeDirty().empty());
-    c.setBrushColour(model::kWhite);  // another colour: all of it
-    c.fillRect(0, 0, 300, 300);
-    EXPECT_EQ(c.takeDirty(), (RasterCanvas::Box{0, 0, 300, 300}));
-}

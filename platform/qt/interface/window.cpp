@@ -63,18 +63,6 @@ WindowWidget* makeWindowWidget(Window* owner)
 
 }  // namespace
 
-Component::Component(Window* owner) : owner_(owner)
-{
-    if (owner_)
-        owner_->owned_.push_back(this);
-}
-
-Component::~Component()
-{
-    if (owner_)
-        std::erase(owner_->owned_, this);
-}
-
 Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owner), native_(std::move(native)) {}
 
 Control::~Control() { delete native_->widget.data(); }

@@ -1,5 +1,6 @@
 #include "platform/qt/system/application.h"
 
+#include "platform/core/handlers.h"
 #include "platform/qt/controls/accessibility.h"
 #include "platform/qt/controls/panel_style.h"
 #include "platform/system.h"
@@ -110,26 +111,9 @@ bool Application::event(QEvent* event)
     return QApplication::event(event);
 }
 
-void Application::dispatch(const std::function<void()>& handler)
-{
-    if (!handler)
-        return;
-    try {
-        handler();
-    } catch (...) {
-        showException(std::current_exception());
-    }
-}
+void Application::dispatch(const std::function<void()>& handler) { runHandler(handler, showException); }
 
-int Application::runGuarded(const std::function<int()>& program)
-{
-    try {
-        return program();
-    } catch (...) {
-        showException(std::current_exception());
-        return 1;
-    }
-}
+int Application::runGuarded(const std::function<int()>& program) { return runProgram(program, showException); }
 
 void Application::postQuit(int exitCode)
 {
@@ -138,14 +122,7 @@ void Application::postQuit(int exitCode)
 
 void Application::showException(std::exception_ptr error)
 {
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        // An exception of unknown type is shown with an empty message.
-    }
+    const QString message = QString::fromStdString(exceptionMessage(error));
     if (ErrorSink())
         ErrorSink()(message);
     else if (!qApp)
