@@ -28,6 +28,10 @@ public:
 
     Window* owner() const { return owner_; }
 
+protected:
+    // Passes it into another owner's keeping.
+    void changeOwner(Window* owner);
+
 private:
     friend class Window;
     Window* owner_;

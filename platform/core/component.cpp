@@ -17,4 +17,13 @@ Component::~Component()
         std::erase(owner_->owned_, this);
 }
 
+void Component::changeOwner(Window* owner)
+{
+    if (owner_)
+        std::erase(owner_->owned_, this);
+    owner_ = owner;
+    if (owner_)
+        owner_->owned_.push_back(this);
+}
+
 }  // namespace platform

@@ -21,6 +21,7 @@ void kinovra_raise(int id);
 void kinovra_stack_under(int id, int other);
 void kinovra_accessible(int id, int what, const char* text);
 void kinovra_pointing(int id);
+void kinovra_reparent(int id, int ownerId);
 void kinovra_destroy(int id);
 
 int kinovra_label_create(int ownerId);

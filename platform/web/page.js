@@ -97,6 +97,13 @@ mergeInto(LibraryManager.library, {
         else if (what === 2) target.setAttribute('role', value);
         else target.setAttribute('aria-valuetext', value);
     },
+    // A window of its own becomes a panel on its new owner.
+    kinovra_reparent__deps: ['$kv'],
+    kinovra_reparent: function (id, ownerId) {
+        var e = kv.elements[id];
+        e.className = 'kv-panel';
+        kv.elements[ownerId].appendChild(e);
+    },
     kinovra_pointing__deps: ['$kv'],
     kinovra_pointing: function (id) { kv.elements[id].style.cursor = 'pointer'; },
     kinovra_destroy__deps: ['$kv'],

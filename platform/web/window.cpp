@@ -172,13 +172,10 @@ bool Window::restoreFocus() { return kinovra_restore_focus(native().id) != 0; }
 
 void Window::adopt(Window& panel)
 {
-    if (panel.owner_ == this)
+    if (panel.owner() == this)
         return;
-    // The page's elements stay where they were made: a panel is made on its backdrop.
-    if (panel.owner_)
-        std::erase(panel.owner_->owned_, &panel);
-    panel.owner_ = this;
-    owned_.push_back(&panel);
+    panel.changeOwner(this);
+    kinovra_reparent(panel.native().id, native().id);
 }
 
 }  // namespace platform

@@ -198,12 +198,9 @@ bool Window::restoreFocus()
 
 void Window::adopt(Window& panel)
 {
-    if (panel.owner_ == this)
+    if (panel.owner() == this)
         return;
-    if (panel.owner_)
-        std::erase(panel.owner_->owned_, &panel);
-    panel.owner_ = this;
-    owned_.push_back(&panel);
+    panel.changeOwner(this);
     // A window of its own becomes a plain child, hidden until shown.
     panel.native().widget->setParent(native().widget);
 }
