@@ -6,13 +6,14 @@
 #pragma once
 
 #include "model/surface.h"
+#include "platform/core/pen_surface.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace platform {
 
-class RasterCanvas : public model::Surface {
+class RasterCanvas : public PenSurface {
 public:
     // Left and top inclusive, right and bottom exclusive.
     struct Box {
@@ -27,11 +28,6 @@ public:
     // be shown over other pixels as it is; reading one still gives the colour.
     void setTransparentColour(model::Colour c);
 
-    void setPenColour(model::Colour c) override { penColour_ = c; }
-    void setPenWidth(int width) override { penWidth_ = width; }
-    void setPenStyle(model::PenStyle style) override { penStyle_ = style; }
-    void setBrushColour(model::Colour c) override { brushColour_ = c; }
-    void moveTo(model::PixelPoint p) override { penPos_ = p; }
     void lineTo(model::PixelPoint p) override;
     void fillRect(int left, int top, int right, int bottom) override;
     void fillPolygon(const model::PixelPoint* points, int count) override;
@@ -55,11 +51,6 @@ private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;  // 0xAABBGGRR: R first in memory on little-endian machines
-    model::Colour penColour_ = 0x000000;
-    int penWidth_ = 1;
-    model::PenStyle penStyle_ = model::PenStyle::Solid;
-    model::Colour brushColour_ = 0xFFFFFF;
-    model::PixelPoint penPos_;
     bool keyed_ = false;
     model::Colour key_ = 0;
     Box dirty_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/surface.h"
+#include "platform/core/pen_surface.h"
 
 #include <QColor>
 #include <QImage>
@@ -16,7 +17,7 @@ namespace platform::qt {
 QColor toQColor(model::Colour c);
 model::Colour fromQColor(QColor c);
 
-class Canvas : public model::Surface {
+class Canvas : public PenSurface {
 public:
     Canvas(int width, int height);
 
@@ -26,20 +27,9 @@ public:
     // converts the image.
     void setTransparentColour(model::Colour c);
 
-    void setPenColour(model::Colour c) override { penColour_ = c; }
-    void setPenWidth(int width) override { penWidth_ = width; }
-    void setPenStyle(model::PenStyle style) override { penStyle_ = style; }
-    void setBrushColour(model::Colour c) override { brushColour_ = c; }
-    void moveTo(model::PixelPoint p) override { penPos_ = p; }
     void lineTo(model::PixelPoint p) override;
     void fillRect(int left, int top, int right, int bottom) override;
     void fillPolygon(const model::PixelPoint* points, int count) override;
-
-    model::Colour penColour() const { return penColour_; }
-    int penWidth() const { return penWidth_; }
-    model::PenStyle penStyle() const { return penStyle_; }
-    model::Colour brushColour() const { return brushColour_; }
-    model::PixelPoint penPos() const { return penPos_; }
 
     const QImage& image() const { return image_; }
     model::Colour pixel(int x, int y) const;
@@ -68,11 +58,6 @@ private:
     void draw(const QRect& r);
 
     QImage image_;
-    model::Colour penColour_ = 0x000000;
-    int penWidth_ = 1;
-    model::PenStyle penStyle_ = model::PenStyle::Solid;
-    model::Colour brushColour_ = 0xFFFFFF;
-    model::PixelPoint penPos_;
     QRect dirty_;
     bool wiped_ = false;
     model::Colour wipeColour_ = 0;
