@@ -236,6 +236,37 @@ async def the_cross_ends_the_program(b):
     await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
 
 
+async def sharp_when_zoomed(b):
+    """On a screen of twice the density the plot's pixels are still only the
+    designed colours: scaled without blending."""
+    await b.send("Emulation.setDeviceMetricsOverride", width=b.width, height=b.height, deviceScaleFactor=2,
+                 mobile=False)
+    try:
+        await b.open("file://" + PAGE)
+        left, top = await panel_origin(b)
+        x0, y0, w, h = PLOT
+        data = await b.send("Page.captureScreenshot", format="png",
+                            clip=dict(x=left + x0, y=top + y0, width=w, height=h, scale=1))
+        shot = decode_png(base64.b64decode(data["data"]))
+        assert len(shot) == 2 * h, f"screenshot of {len(shot)} rows, want {2 * h}"
+        boxes = await b.evaluate("(() => { const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                                 " return [...document.querySelectorAll('.kv-label, .kv-slider, .kv-button')]"
+                                 ".map(e => { const r = e.getBoundingClientRect();"
+                                 " return [r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top]; }); })()")
+        designed = {(0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF)}
+        blended = set()
+        for y, row in enumerate(shot):
+            for x, colour in enumerate(row):
+                px, py = x0 + x / 2, y0 + y / 2
+                if colour not in designed and not any(l - 1 <= px < r + 1 and t - 1 <= py < bo + 1
+                                                      for l, t, r, bo in boxes):
+                    blended.add((px, py, colour))
+        assert not blended, f"{len(blended)} blended pixels, e.g. {sorted(blended)[:5]}"
+    finally:
+        await b.send("Emulation.setDeviceMetricsOverride", width=b.width, height=b.height, deviceScaleFactor=1,
+                     mobile=False)
+
+
 async def click_on_page(b, expression):
     x, y, w, h = await b.evaluate(f"(() => {{ const r = {expression}.getBoundingClientRect();"
                                   " return [r.left, r.top, r.width, r.height]; })()")
@@ -252,7 +283,7 @@ def serve(folder):
 
 async def main():
     checks = [start_up, tab_order, keys_move_the_marker, pause_resume_reset, three_colours_and_the_wipe,
-              commentary_plays, the_cross_ends_the_program]
+              commentary_plays, the_cross_ends_the_program, sharp_when_zoomed]
     failed = 0
     async with Browser() as b:
         for check in checks:
