@@ -116,6 +116,9 @@ void RasterCanvas::lineTo(model::PixelPoint p)
             std::swap(ax, bx);
             std::swap(ay, by);
         }
+        // Both ends held at the same far edge: nothing of it is on the buffer.
+        if (ax == bx)
+            return;
         const double slope = (by - ay) / (bx - ax);
         const int majorSize = steep ? height_ : width_;
         int minX = width_, minY = height_, maxX = -1, maxY = -1;
@@ -171,14 +174,21 @@ void RasterCanvas::fillPolygon(const model::PixelPoint* points, int count)
     }
     if (right < 0 || bottom < 0 || left > width_ || top > height_)
         return;
+    // The box inside the buffer, with a pixel's margin; far-away corners
+    // stay in double arithmetic.
+    const int boxLeft = static_cast<int>(std::floor(std::max(left, -1.0)));
+    const int boxTop = static_cast<int>(std::floor(std::max(top, -1.0)));
+    const int boxRight = static_cast<int>(std::ceil(std::min(right, width_ + 1.0)));
+    const int boxBottom = static_cast<int>(std::ceil(std::min(bottom, height_ + 1.0)));
     std::vector<double> crossings;
-    for (int y = std::max(static_cast<int>(std::floor(top)), 0); y < std::min(static_cast<int>(std::ceil(bottom)), height_); ++y) {
+    for (int y = std::max(boxTop, 0); y < std::min(boxBottom, height_); ++y) {
         const double cy = y + 0.5;
         crossings.clear();
         for (int i = 0; i < count; ++i) {
             const model::PixelPoint a = points[i], b = points[(i + 1) % count];
-            if ((a.y <= cy) != (b.y <= cy))
-                crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+            const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+            if ((ay <= cy) != (by <= cy))
+                crossings.push_back(ax + (cy - ay) * (bx - ax) / (by - ay));
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
@@ -186,8 +196,7 @@ void RasterCanvas::fillPolygon(const model::PixelPoint* points, int count)
             span(y, static_cast<int>(std::ceil(from - 0.5)), static_cast<int>(std::ceil(to - 0.5)), value);
         }
     }
-    touch(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)) + 1,
-          static_cast<int>(std::ceil(bottom)) + 1);
+    touch(boxLeft, boxTop, boxRight + 1, boxBottom + 1);
     // A solid pen outlines it too.
     if (penStyle_ == model::PenStyle::Solid) {
         const model::PixelPoint rest = penPos_;
