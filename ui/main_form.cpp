@@ -82,9 +82,9 @@ TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
         label->stackUnder(*trbSY0);
     }
 
-    soundResource_ = platform::resourceBytes("WAVE", "SND_KOMENT");
-    soundData = soundResource_.data();
-    soundSize = soundResource_.size();
+    const std::span<const std::uint8_t> commentary = platform::resourceBytes("WAVE", "SND_KOMENT");
+    soundData = commentary.data();
+    soundSize = commentary.size();
     soundBuffer = std::make_unique<std::uint8_t[]>(soundSize);  // zero-filled
     player_ = std::make_unique<platform::SoundPlayer>();
 

@@ -124,7 +124,6 @@ private:
                        const char* unit);
 
     model::Run run_;
-    std::span<const std::uint8_t> soundResource_;
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 

@@ -5,14 +5,11 @@
 #include "platform/web/page.h"
 
 #include <algorithm>
-
 #include <string>
 
 namespace platform {
 
 namespace {
-
-int idOf(const Window* owner) { return owner ? owner->native().id : 0; }
 
 std::unique_ptr<Control::Native> element(int id)
 {
@@ -33,6 +30,23 @@ std::string cssFont(std::string_view, double pixels, bool bold)
     return std::string(bold ? "bold " : "") + size + "px \"Liberation Sans\"";
 }
 
+// A label sized to its text, when it sizes itself.
+void fitText(Label& label)
+{
+    const Control::Native& n = label.native();
+    if (n.autoSize)
+        label.resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+}
+
+void setLabelFont(Label& label, std::string font)
+{
+    Control::Native& n = label.native();
+    n.font = std::move(font);
+    n.textHeight = kinovra_font_height(n.font.c_str());
+    kinovra_label_style(n.id, n.font.c_str(), n.transparent, n.textHeight);
+    fitText(label);
+}
+
 void showCanvas(int id, RasterCanvas& canvas)
 {
     const RasterCanvas::Box dirty = canvas.takeDirty();
@@ -47,7 +61,7 @@ int Bitmap::height() const { return native_ ? native_->height : 0; }
 
 // ---- Label
 
-Label::Label(Window* owner) : Control(owner, element(kinovra_label_create(idOf(owner))))
+Label::Label(Window* owner) : Control(owner, element(kinovra_label_create(web::idOf(owner))))
 {
     setFontPixels("MS Sans Serif", 11);
 }
@@ -63,42 +77,31 @@ void Label::setText(std::string_view utf8)
     kinovra_label_text(n.id, n.text.c_str());
     if (n.describes != 0)
         kinovra_accessible(n.describes, 3, n.text.c_str());
-    if (n.autoSize)
-        resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+    fitText(*this);
 }
 
 void Label::setTransparent(bool on)
 {
     Native& n = native();
+    n.transparent = on;
     kinovra_label_style(n.id, n.font.c_str(), on, n.textHeight);
 }
 
 void Label::setAutoSize(bool on)
 {
     native().autoSize = on;
-    if (on)
-        resize(kinovra_text_width(native().font.c_str(), native().text.c_str()), native().textHeight);
+    fitText(*this);
 }
 
 void Label::setFontPixels(std::string_view family, int pixels, bool bold)
 {
-    Native& n = native();
-    n.font = cssFont(family, pixels, bold);
-    n.textHeight = kinovra_font_height(n.font.c_str());
-    kinovra_label_style(n.id, n.font.c_str(), 0, n.textHeight);
-    if (n.autoSize)
-        resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+    setLabelFont(*this, cssFont(family, pixels, bold));
 }
 
 // Points at the page's 96 pixels to the inch, as the desktop's at 96 dpi.
 void Label::setFontPoints(std::string_view family, int points)
 {
-    Native& n = native();
-    n.font = cssFont(family, points * 96.0 / 72.0, false);
-    n.textHeight = kinovra_font_height(n.font.c_str());
-    kinovra_label_style(n.id, n.font.c_str(), 0, n.textHeight);
-    if (n.autoSize)
-        resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+    setLabelFont(*this, cssFont(family, points * 96.0 / 72.0, false));
 }
 
 // A slider is read out with its value as the readout shows it.
@@ -110,7 +113,7 @@ void Label::setDescribes(const Control& control)
 
 // ---- Image
 
-Image::Image(Window* owner) : Control(owner, element(kinovra_image_create(idOf(owner))))
+Image::Image(Window* owner) : Control(owner, element(kinovra_image_create(web::idOf(owner))))
 {
     web::listen(native().id, [this](web::Event e, int arg) {
         if (e == web::Event::LeftRelease)
@@ -153,7 +156,7 @@ void Image::leftReleased(bool inside)
 // ---- Shape: the marker, drawn once as the desktop's painter draws it.
 
 Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
-    : Control(owner, element(kinovra_image_create(idOf(owner))))
+    : Control(owner, element(kinovra_image_create(web::idOf(owner))))
 {
     Native& n = native();
     n.resized = [&n, fill, outline] {
@@ -174,7 +177,7 @@ Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
 
 TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
                    int pageSize)
-    : Control(owner, element(kinovra_slider_create(idOf(owner), orientation == Orientation::Vertical, min, max,
+    : Control(owner, element(kinovra_slider_create(web::idOf(owner), orientation == Orientation::Vertical, min, max,
                                                     position, tickEvery, pageSize)))
 {
     web::listen(native().id, [this](web::Event e, int) {
@@ -189,7 +192,7 @@ void TrackBar::setPosition(int position) { kinovra_slider_set(native().id, posit
 // ---- Button and CheckBox
 
 Button::Button(Window* owner, std::string_view utf8)
-    : Control(owner, element(kinovra_button_create(idOf(owner), std::string(utf8).c_str())))
+    : Control(owner, element(kinovra_button_create(web::idOf(owner), std::string(utf8).c_str())))
 {
     native().text = utf8;
     web::listen(native().id, [this](web::Event e, int) {
@@ -207,7 +210,7 @@ void Button::setText(std::string_view utf8)
 }
 
 CheckBox::CheckBox(Window* owner, std::string_view utf8)
-    : Control(owner, element(kinovra_checkbox_create(idOf(owner), std::string(utf8).c_str())))
+    : Control(owner, element(kinovra_checkbox_create(web::idOf(owner), std::string(utf8).c_str())))
 {
 }
 
@@ -220,7 +223,7 @@ Overlay::Overlay(Window* owner, int left, int top, int width, int height, model:
     : Component(owner), native_(std::make_unique<Native>())
 {
     Native& n = *native_;
-    n.id = kinovra_overlay_create(idOf(owner));
+    n.id = kinovra_overlay_create(web::idOf(owner));
     n.x = left, n.y = top, n.width = width, n.height = height;
     n.transparent = transparent;
     kinovra_geometry(n.id, n.x, n.y, n.width, n.height);

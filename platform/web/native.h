@@ -29,6 +29,9 @@ enum class Event : int {
 void listen(int id, std::function<void(Event, int)> handler);
 void unlisten(int id);
 
+// The element a control made on this window lies in; 0 for the page itself.
+int idOf(const platform::Window* owner);
+
 }  // namespace platform::web
 
 struct platform::Control::Native {
@@ -41,11 +44,14 @@ struct platform::Control::Native {
     std::string font;  // CSS shorthand
     int textHeight = 0;
     bool autoSize = true;
+    bool transparent = false;
     bool tracksPointer = false;
     int describes = 0;  // a label's text is that control's value text
     std::unique_ptr<platform::RasterCanvas> canvas;
-    // Told when the size changes (the marker draws itself anew).
+    // Told when the size changes (the marker draws itself anew), and when
+    // it is shown after being hidden (a window counts as activated).
     std::function<void()> resized;
+    std::function<void()> shown;
 };
 
 struct platform::Bitmap::Native {

@@ -12,6 +12,18 @@ mergeInto(LibraryManager.library, {
         event: function (id, kind, arg) {
             if (!kv.quit) Module['_kinovra_event'](id, kind, arg | 0);
         },
+        // A new element of the page, of one of the style sheet's classes.
+        make: function (tag, className) {
+            var e = document.createElement(tag);
+            e.className = className;
+            return e;
+        },
+        // The metrics of a font, measured on a canvas kept for it.
+        metrics: function (font, text) {
+            if (!kv.measure) kv.measure = document.createElement('canvas').getContext('2d');
+            kv.measure.font = UTF8ToString(font);
+            return kv.measure.measureText(text);
+        },
         add: function (element, ownerId) {
             var owner = ownerId ? kv.elements[ownerId] : document.getElementById('kinovra');
             owner.appendChild(element);
@@ -31,9 +43,7 @@ mergeInto(LibraryManager.library, {
 
     kinovra_window_create__deps: ['$kv'],
     kinovra_window_create: function (ownerId) {
-        var w = document.createElement('div');
-        w.className = ownerId ? 'kv-panel' : 'kv-window';
-        var id = kv.add(w, ownerId);
+        var id = kv.add(kv.make('div', ownerId ? 'kv-panel' : 'kv-window'), ownerId);
         if (!ownerId) {
             window.addEventListener('focus', function () { kv.event(id, 6, 0); });
         }
@@ -114,11 +124,7 @@ mergeInto(LibraryManager.library, {
     },
 
     kinovra_label_create__deps: ['$kv'],
-    kinovra_label_create: function (ownerId) {
-        var l = document.createElement('div');
-        l.className = 'kv-label';
-        return kv.add(l, ownerId);
-    },
+    kinovra_label_create: function (ownerId) { return kv.add(kv.make('div', 'kv-label'), ownerId); },
     kinovra_label_text__deps: ['$kv'],
     kinovra_label_text: function (id, text) { kv.elements[id].textContent = UTF8ToString(text); },
     kinovra_label_style__deps: ['$kv'],
@@ -130,23 +136,16 @@ mergeInto(LibraryManager.library, {
     },
     // Whole pixels, as the desktop's font metrics give them.
     kinovra_text_width__deps: ['$kv'],
-    kinovra_text_width: function (font, text) {
-        if (!kv.measure) kv.measure = document.createElement('canvas').getContext('2d');
-        kv.measure.font = UTF8ToString(font);
-        return Math.round(kv.measure.measureText(UTF8ToString(text)).width);
-    },
+    kinovra_text_width: function (font, text) { return Math.round(kv.metrics(font, UTF8ToString(text)).width); },
     kinovra_font_height__deps: ['$kv'],
     kinovra_font_height: function (font) {
-        if (!kv.measure) kv.measure = document.createElement('canvas').getContext('2d');
-        kv.measure.font = UTF8ToString(font);
-        var m = kv.measure.measureText('Hg');
+        var m = kv.metrics(font, 'Hg');
         return Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent);
     },
 
     kinovra_image_create__deps: ['$kv'],
     kinovra_image_create: function (ownerId) {
-        var d = document.createElement('div');
-        d.className = 'kv-image';
+        var d = kv.make('div', 'kv-image');
         var id = kv.add(d, ownerId);
         var inside = function (ev) {
             var r = d.getBoundingClientRect();
@@ -202,16 +201,11 @@ mergeInto(LibraryManager.library, {
         c.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
     },
     kinovra_overlay_create__deps: ['$kv'],
-    kinovra_overlay_create: function (ownerId) {
-        var c = document.createElement('canvas');
-        c.className = 'kv-overlay';
-        return kv.add(c, ownerId);
-    },
+    kinovra_overlay_create: function (ownerId) { return kv.add(kv.make('canvas', 'kv-overlay'), ownerId); },
 
     kinovra_slider_create__deps: ['$kv'],
     kinovra_slider_create: function (ownerId, vertical, min, max, value, tickEvery, page) {
-        var box = document.createElement('div');
-        box.className = 'kv-slider ' + (vertical ? 'kv-vertical' : 'kv-horizontal');
+        var box = kv.make('div', 'kv-slider ' + (vertical ? 'kv-vertical' : 'kv-horizontal'));
         var input = document.createElement('input');
         input.type = 'range';
         input.min = min;
@@ -219,8 +213,7 @@ mergeInto(LibraryManager.library, {
         input.step = 1;
         input.value = value;
         box.appendChild(input);
-        var ticks = document.createElement('div');
-        ticks.className = 'kv-ticks';
+        var ticks = kv.make('div', 'kv-ticks');
         for (var v = min; v <= max; v += tickEvery) {
             var t = document.createElement('i');
             t.style.setProperty('--at', (v - min) / (max - min));
@@ -292,8 +285,7 @@ mergeInto(LibraryManager.library, {
 
     kinovra_button_create__deps: ['$kv'],
     kinovra_button_create: function (ownerId, text) {
-        var b = document.createElement('button');
-        b.className = 'kv-button';
+        var b = kv.make('button', 'kv-button');
         b.type = 'button';
         b.textContent = UTF8ToString(text);
         var id = kv.add(b, ownerId);
@@ -305,8 +297,7 @@ mergeInto(LibraryManager.library, {
 
     kinovra_checkbox_create__deps: ['$kv'],
     kinovra_checkbox_create: function (ownerId, text) {
-        var l = document.createElement('label');
-        l.className = 'kv-check';
+        var l = kv.make('label', 'kv-check');
         var input = document.createElement('input');
         input.type = 'checkbox';
         var span = document.createElement('span');

@@ -24,17 +24,11 @@ std::unordered_map<int, std::function<void(Event, int)>>& listeners()
 void listen(int id, std::function<void(Event, int)> handler) { listeners()[id] = std::move(handler); }
 void unlisten(int id) { listeners().erase(id); }
 
+int idOf(const Window* owner) { return owner ? owner->native().id : 0; }
+
 }  // namespace web
 
-namespace {
-int idOf(const Window* owner) { return owner ? owner->native().id : 0; }
-std::string text(std::string_view utf8) { return std::string(utf8); }
-}  // namespace
-
-Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owner), native_(std::move(native))
-{
-    (void)owner;
-}
+Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owner), native_(std::move(native)) {}
 
 Control::~Control()
 {
@@ -69,13 +63,11 @@ void Control::setGeometry(int left, int top, int width, int height)
 
 void Control::setVisible(bool on)
 {
-    const bool was = !native_->hidden;
+    const bool wasHidden = native_->hidden;
     native_->hidden = !on;
     kinovra_visible(native_->id, on);
-    // A window shown counts as activated, as on desktops that do not activate new windows.
-    if (on && !was)
-        if (auto* window = dynamic_cast<Window*>(this))
-            Application::dispatch(window->onActivate);
+    if (on && wasHidden && native_->shown)
+        native_->shown();
 }
 
 bool Control::isHidden() const { return native_->hidden; }
@@ -97,11 +89,11 @@ void Control::setEnabled(bool on)
 bool Control::isEnabled() const { return native_->enabled; }
 void Control::raise() { kinovra_raise(native_->id); }
 void Control::stackUnder(const Control& other) { kinovra_stack_under(native_->id, other.native_->id); }
-void Control::setAccessibleName(std::string_view utf8) { kinovra_accessible(native_->id, 0, text(utf8).c_str()); }
+void Control::setAccessibleName(std::string_view utf8) { kinovra_accessible(native_->id, 0, std::string(utf8).c_str()); }
 
 void Control::setAccessibleDescription(std::string_view utf8)
 {
-    kinovra_accessible(native_->id, 1, text(utf8).c_str());
+    kinovra_accessible(native_->id, 1, std::string(utf8).c_str());
 }
 
 void Control::setAccessibleRole(AccessibleRole role)
@@ -111,8 +103,11 @@ void Control::setAccessibleRole(AccessibleRole role)
 
 void Control::setPointingCursor() { kinovra_pointing(native_->id); }
 
-Window::Window(Window* owner) : Control(owner, std::make_unique<Native>(Native{.id = kinovra_window_create(idOf(owner))}))
+Window::Window(Window* owner)
+    : Control(owner, std::make_unique<Native>(Native{.id = kinovra_window_create(web::idOf(owner))}))
 {
+    // Shown counts as activated, as on desktops that do not activate new windows.
+    native().shown = [this] { Application::dispatch(onActivate); };
     web::listen(native().id, [this](web::Event e, int) {
         if (e == web::Event::Activate)
             Application::dispatch(onActivate);
@@ -125,12 +120,11 @@ Window::Window(Window* owner) : Control(owner, std::make_unique<Native>(Native{.
 
 Window::~Window()
 {
-    web::unlisten(native().id);
     while (!owned_.empty())
         delete owned_.back();
 }
 
-void Window::setTitle(std::string_view utf8) { kinovra_title(native().id, text(utf8).c_str()); }
+void Window::setTitle(std::string_view utf8) { kinovra_title(native().id, std::string(utf8).c_str()); }
 void Window::setFixedSize(int width, int height) { resize(width, height); }
 void Window::setBackground(model::Colour colour) { kinovra_window_background(native().id, colour); }
 

@@ -47,6 +47,15 @@ async def texts(b):
     return await b.evaluate("[...document.querySelectorAll('.kv-label')].map(e => e.textContent)")
 
 
+async def shown_boxes(b):
+    """Left, top, right, bottom on the panel of every text and page control shown."""
+    return await b.evaluate("(() => { const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                            " return [...document.querySelectorAll('.kv-label, .kv-slider, .kv-button, .kv-check')]"
+                            ".filter(e => getComputedStyle(e).visibility !== 'hidden')"
+                            ".map(e => { const r = e.getBoundingClientRect();"
+                            " return [r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top]; }); })()")
+
+
 async def compare_plot(b, reference_name):
     """The plot's pixels against the desktop's: the axes and the marker exactly,
     the trail and the arrows within one pixel; texts (the fonts' own) and the
@@ -58,11 +67,7 @@ async def compare_plot(b, reference_name):
     data = await b.send("Page.captureScreenshot", format="png",
                         clip=dict(x=left + x0, y=top + y0, width=w, height=h, scale=1))
     got = decode_png(base64.b64decode(data["data"]))
-    boxes = await b.evaluate("(() => { const p = document.querySelector('.kv-panel').getBoundingClientRect();"
-                             " return [...document.querySelectorAll('.kv-label, .kv-slider, .kv-button, .kv-check')]"
-                             ".filter(e => getComputedStyle(e).visibility !== 'hidden')"
-                             ".map(e => { const r = e.getBoundingClientRect();"
-                             " return [r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top]; }); })()")
+    boxes = await shown_boxes(b)
 
     def in_text(x, y):
         return any(l - 2 <= x < r + 2 and t - 2 <= y < bo + 2 for l, t, r, bo in boxes)
@@ -249,10 +254,7 @@ async def sharp_when_zoomed(b):
                             clip=dict(x=left + x0, y=top + y0, width=w, height=h, scale=1))
         shot = decode_png(base64.b64decode(data["data"]))
         assert len(shot) == 2 * h, f"screenshot of {len(shot)} rows, want {2 * h}"
-        boxes = await b.evaluate("(() => { const p = document.querySelector('.kv-panel').getBoundingClientRect();"
-                                 " return [...document.querySelectorAll('.kv-label, .kv-slider, .kv-button')]"
-                                 ".map(e => { const r = e.getBoundingClientRect();"
-                                 " return [r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top]; }); })()")
+        boxes = await shown_boxes(b)
         designed = {(0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF)}
         blended = set()
         for y, row in enumerate(shot):

@@ -9,10 +9,6 @@ namespace platform {
 
 namespace {
 
-QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-QWidget* widgetOf(const Window* owner) { return owner ? owner->native().widget.data() : nullptr; }
-
 std::unique_ptr<Control::Native> hold(QWidget* widget)
 {
     return std::make_unique<Control::Native>(Control::Native{widget});
@@ -23,28 +19,28 @@ std::unique_ptr<Control::Native> hold(QWidget* widget)
 int Bitmap::width() const { return native_ ? native_->pixmap.width() : 0; }
 int Bitmap::height() const { return native_ ? native_->pixmap.height() : 0; }
 
-Label::Label(Window* owner) : Control(owner, hold(new qt::Label(widgetOf(owner)))) {}
+Label::Label(Window* owner) : Control(owner, hold(new qt::Label(qt::widgetOf(owner)))) {}
 
 std::string Label::text() const { return qt::native(this)->text().toStdString(); }
-void Label::setText(std::string_view utf8) { qt::native(this)->setText(fromUtf8(utf8)); }
+void Label::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
 void Label::setTransparent(bool on) { qt::native(this)->setTransparent(on); }
 void Label::setAutoSize(bool on) { qt::native(this)->setAutoSize(on); }
 
 void Label::setFontPixels(std::string_view family, int pixels, bool bold)
 {
-    qt::native(this)->setFontPixels(fromUtf8(family), pixels, bold);
+    qt::native(this)->setFontPixels(qt::fromUtf8(family), pixels, bold);
 }
 
 void Label::setFontPoints(std::string_view family, int points)
 {
-    QFont font(fromUtf8(family));
+    QFont font(qt::fromUtf8(family));
     font.setPointSize(points);
     qt::native(this)->setFont(font);
 }
 
 void Label::setDescribes(const Control& control) { qt::native(this)->setDescribes(control.native().widget); }
 
-Image::Image(Window* owner) : Control(owner, hold(new qt::Image(widgetOf(owner))))
+Image::Image(Window* owner) : Control(owner, hold(new qt::Image(qt::widgetOf(owner))))
 {
     qt::native(this)->onLeftRelease = [this](bool inside) { leftReleased(inside); };
 }
@@ -78,13 +74,13 @@ void Image::leftReleased(bool inside)
 }
 
 Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
-    : Control(owner, hold(new qt::Shape(widgetOf(owner), fill, outline)))
+    : Control(owner, hold(new qt::Shape(qt::widgetOf(owner), fill, outline)))
 {
 }
 
 TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
                    int pageSize)
-    : Control(owner, hold(new qt::TrackBar(widgetOf(owner),
+    : Control(owner, hold(new qt::TrackBar(qt::widgetOf(owner),
                                            orientation == Orientation::Vertical ? Qt::Vertical : Qt::Horizontal,
                                            min, max, position, tickEvery, pageSize)))
 {
@@ -99,7 +95,7 @@ int TrackBar::position() const { return qt::native(this)->position(); }
 void TrackBar::setPosition(int position) { qt::native(this)->setPosition(position); }
 
 Button::Button(Window* owner, std::string_view utf8)
-    : Control(owner, hold(new qt::Button(widgetOf(owner), fromUtf8(utf8))))
+    : Control(owner, hold(new qt::Button(qt::widgetOf(owner), qt::fromUtf8(utf8))))
 {
     qt::native(this)->onClick = [this] {
         if (onClick)
@@ -108,10 +104,10 @@ Button::Button(Window* owner, std::string_view utf8)
 }
 
 std::string Button::text() const { return qt::native(this)->text().toStdString(); }
-void Button::setText(std::string_view utf8) { qt::native(this)->setText(fromUtf8(utf8)); }
+void Button::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
 
 CheckBox::CheckBox(Window* owner, std::string_view utf8)
-    : Control(owner, hold(new QCheckBox(fromUtf8(utf8), widgetOf(owner))))
+    : Control(owner, hold(new QCheckBox(qt::fromUtf8(utf8), qt::widgetOf(owner))))
 {
 }
 
@@ -121,7 +117,7 @@ void CheckBox::setChecked(bool on) { qt::native(this)->setChecked(on); }
 Overlay::Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent)
     : Component(owner),
       native_(std::make_unique<Native>(
-          Native{new qt::Overlay(widgetOf(owner), QRect(left, top, width, height), transparent)}))
+          Native{new qt::Overlay(qt::widgetOf(owner), QRect(left, top, width, height), transparent)}))
 {
 }
 

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string_view>
+
 struct platform::Control::Native {
     // The widget is its parent's child too, and may be deleted with it first.
     QPointer<QWidget> widget;
@@ -41,6 +43,14 @@ struct platform::SoundPlayer::Native {
 };
 
 namespace platform::qt {
+
+inline QString fromUtf8(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The widget a control made on this window lies on; none for a window of its own.
+inline QWidget* widgetOf(const platform::Window* owner) { return owner ? owner->native().widget.data() : nullptr; }
 
 QWidget* native(const platform::Control* control);
 Label* native(const platform::Label* label);

@@ -12,10 +12,6 @@
 
 namespace platform {
 
-namespace {
-QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-}  // namespace
-
 struct Application::Native {
     Native(int& argc, char** argv) : app(argc, argv) {}
     qt::Application app;
@@ -24,14 +20,14 @@ struct Application::Native {
 Application::Application(int& argc, char** argv) : native_(std::make_unique<Native>(argc, argv)) {}
 Application::~Application() = default;
 
-void Application::setTitle(std::string_view utf8) { native_->app.setTitle(fromUtf8(utf8)); }
+void Application::setTitle(std::string_view utf8) { native_->app.setTitle(qt::fromUtf8(utf8)); }
 
 void Application::setWindowIcon(std::string_view pictureName)
 {
     native_->app.setWindowIcon(QIcon(qt::pixmap(resourcePicture(pictureName))));
 }
 
-void Application::setDesktopFileName(std::string_view name) { native_->app.setDesktopFileName(fromUtf8(name)); }
+void Application::setDesktopFileName(std::string_view name) { native_->app.setDesktopFileName(qt::fromUtf8(name)); }
 
 int Application::exec() { return native_->app.exec(); }
 
@@ -65,7 +61,7 @@ std::int64_t SoundPlayer::samplesConsumed() const { return native_->player.sampl
 
 std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_view name)
 {
-    const QResource resource(QStringLiteral(":/%1/%2").arg(fromUtf8(type), fromUtf8(name)));
+    const QResource resource(QStringLiteral(":/%1/%2").arg(qt::fromUtf8(type), qt::fromUtf8(name)));
     if (!resource.isValid())
         return {};
     if (resource.compressionAlgorithm() == QResource::NoCompression)
@@ -82,9 +78,7 @@ std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_v
 
 Bitmap resourcePicture(std::string_view name)
 {
-    auto native = std::make_shared<Bitmap::Native>();
-    native->pixmap = QPixmap(QStringLiteral(":/PICTURE/%1").arg(fromUtf8(name)));
-    return Bitmap(std::move(native));
+    return qt::bitmap(QPixmap(QStringLiteral(":/PICTURE/%1").arg(qt::fromUtf8(name))));
 }
 
 namespace qt {

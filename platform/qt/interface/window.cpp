@@ -52,12 +52,10 @@ protected:
     }
 };
 
-QWidget* widgetOf(const Window* owner) { return owner ? owner->native().widget.data() : nullptr; }
-
 WindowWidget* makeWindowWidget(Window* owner)
 {
     // Lying on its owner as a panel, or a frameless window of its own.
-    return owner ? new WindowWidget(widgetOf(owner), Qt::Widget)
+    return owner ? new WindowWidget(qt::widgetOf(owner), Qt::Widget)
                  : new WindowWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
 }
 
@@ -95,12 +93,12 @@ void Control::stackUnder(const Control& other) { native_->widget->stackUnder(oth
 
 void Control::setAccessibleName(std::string_view utf8)
 {
-    native_->widget->setAccessibleName(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    native_->widget->setAccessibleName(qt::fromUtf8(utf8));
 }
 
 void Control::setAccessibleDescription(std::string_view utf8)
 {
-    native_->widget->setAccessibleDescription(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    native_->widget->setAccessibleDescription(qt::fromUtf8(utf8));
 }
 
 void Control::setAccessibleRole(AccessibleRole role)
@@ -127,7 +125,7 @@ Window::~Window()
 
 void Window::setTitle(std::string_view utf8)
 {
-    native().widget->setWindowTitle(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    native().widget->setWindowTitle(qt::fromUtf8(utf8));
 }
 
 void Window::setFixedSize(int width, int height) { native().widget->setFixedSize(width, height); }
@@ -141,7 +139,7 @@ void Window::setBackground(model::Colour colour)
 void Window::setFont(std::string_view family, int pixels)
 {
     // Every attribute set, so no per-class font of a desktop theme replaces it.
-    QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    QFont font(qt::fromUtf8(family));
     font.setPixelSize(pixels);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
