@@ -1,11 +1,7 @@
 // Cost of one animation tick: the whole handler with both arrow kinds on (with
 // and without the repaint it causes), and the model's share of it alone.
 #include "model/motion.h"
-#include "platform/qt/controls/track_bar.h"
-#include "platform/qt/drawing/image.h"
-#include "platform/qt/drawing/overlay.h"
-#include "platform/qt/system/application.h"
-#include "platform/qt/system/timer.h"
+#include "platform/qt/interface/native.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>
@@ -16,14 +12,15 @@ namespace {
 
 // A run with both arrows on, restarted every few seconds of simulated time so
 // the body stays on the plot.
-void PrepareRun(TfrmMain& form)
+void prepareRun(TfrmMain& form)
 {
-    form.trbSX0->setPosition(-30);
-    form.trbVX0->setPosition(40);
-    form.trbVY0->setPosition(-40);
-    form.trbAY0->setPosition(20);
-    form.chbV->setChecked(true);
-    form.chbSlozky->setChecked(true);
+    using platform::qt::native;
+    native(form.trbSX0)->setPosition(-30);
+    native(form.trbVX0)->setPosition(40);
+    native(form.trbVY0)->setPosition(-40);
+    native(form.trbAY0)->setPosition(20);
+    native(form.chbV)->setChecked(true);
+    native(form.chbSlozky)->setChecked(true);
     form.btnStartClick();
     form.tmrMain->setEnabled(false);  // ticks are driven by the benchmark
 }
@@ -31,7 +28,7 @@ void PrepareRun(TfrmMain& form)
 void BM_TickHandler(benchmark::State& state)
 {
     TfrmMain form(nullptr);
-    PrepareRun(form);
+    prepareRun(form);
     for (auto _ : state) {
         form.tmrMainTimer();
         if (form.run().time() > 3.0)
@@ -54,7 +51,7 @@ void BM_TickWithRepaint(benchmark::State& state)
 {
     TfrmMain form(nullptr);
     form.show();
-    PrepareRun(form);
+    prepareRun(form);
     QCoreApplication::processEvents();
     for (auto _ : state) {
         TickWithRepaint(form);

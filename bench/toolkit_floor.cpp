@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     double cpuStart = 0, wallStart = 0;
     platform::qt::Timer timer;
     timer.setInterval(15);
-    timer.onTimer = [&] {
+    timer.onTick = [&] {
         if (++ticks == kSettle) {
             cpuStart = CpuSeconds();
             wallStart = WallSeconds();

@@ -5,6 +5,7 @@ namespace model {
 double Run::setParameter(Parameter which, int sliderPosition)
 {
     MotionParameters& p = parameters_;
+    positions_[static_cast<std::size_t>(which)] = sliderPosition;
     switch (which) {
     case Parameter::SX0: return p.sx0 = paramFromPositionX(sliderPosition);
     case Parameter::VX0: return p.vx0 = paramFromPositionX(sliderPosition);

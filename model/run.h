@@ -22,8 +22,10 @@ class Run {
 public:
     static constexpr int kTrailColourCount = 3;
 
-    // A slider moved (or is read again): the parameter's value from its position, x or y rule.
+    // A slider moved: the parameter's value from its position, x or y rule.
     double setParameter(Parameter which, int sliderPosition);
+    // The position a parameter's slider was last set to.
+    int sliderPosition(Parameter which) const { return positions_[static_cast<std::size_t>(which)]; }
     // The speed slider: the time step of its position; any other keeps the step.
     void setSpeed(int speedPosition);
 
@@ -52,6 +54,7 @@ private:
     static constexpr std::array<Colour, kTrailColourCount> kTrailColours = {kTrailOrange, kTrailBrickRed,
                                                                             kTrailBlue};
     MotionParameters parameters_;
+    std::array<int, 6> positions_{};
     double t_ = 0;
     double dt_ = kTimeStepNormal;
     int colourIndex_ = kTrailColourCount - 1;  // so that the first Start takes colour 0

@@ -92,10 +92,8 @@ public:
     TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
              int pageSize);
 
-    int position() const;
-    void setPosition(int position);
-
-    std::function<void()> onChange;
+    // The new position, whenever it changes.
+    std::function<void(int position)> onChange;
 };
 
 // A push button; Space, Return and Enter click the focused one.
@@ -109,12 +107,12 @@ public:
     std::function<void()> onClick;
 };
 
+// Its state follows the user's clicks and keys.
 class CheckBox : public Control {
 public:
     CheckBox(Window* owner, std::string_view utf8);
 
     bool isChecked() const;
-    void setChecked(bool on);
 };
 
 // A drawing surface shown with one colour as transparent, floating over the

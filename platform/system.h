@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class PacedTimer;
+
 class Application {
 public:
     struct Native;
@@ -48,8 +50,6 @@ private:
 // tick per slot, and a late tick is never followed by a burst to catch up.
 class Timer : public Component {
 public:
-    struct Native;
-
     explicit Timer(Window* owner);
     ~Timer() override;
 
@@ -60,10 +60,11 @@ public:
 
     std::function<void()> onTimer;
 
-    Native& native() const { return *native_; }
+    // The back end's timer, which paces the ticks.
+    PacedTimer& paced() const { return *paced_; }
 
 private:
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<PacedTimer> paced_;
 };
 
 // Plays a WAVE image from memory in the background: a new sound or a stop
@@ -84,8 +85,8 @@ public:
     // Returns once the image is no longer read.
     void stop();
     bool playing() const;
-    // Bytes of samples handed to the audio device since the last start.
-    std::int64_t samplesConsumed() const;
+    // How far the sound has played since it started, in seconds.
+    double playedSeconds() const;
 
     Native& native() const { return *native_; }
 

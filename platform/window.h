@@ -55,6 +55,7 @@ public:
     int y() const;
     int width() const;
     int height() const;
+    // Places far off are held within kPlacementLimit.
     void move(int left, int top);
     void resize(int width, int height);
     void setGeometry(int left, int top, int width, int height);
@@ -124,6 +125,11 @@ public:
 
 private:
     friend class Component;
+    // The back end's part: its window stops reporting to this one; the
+    // panel's native window moves onto this one's.
+    void forgetNative();
+    void adoptNative(Window& panel);
+
     std::vector<Component*> owned_;
 };
 

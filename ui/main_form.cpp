@@ -10,7 +10,7 @@
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
 #include "model/tick_frame.h"
-#include "shell/hover_image.h"
+#include "ui/hover_image.h"
 
 #include <cstring>
 #include <string>
@@ -141,12 +141,8 @@ void TfrmMain::createControls()
     lblAX0 = label(432, 544, "0 m/s", kReadout);
     lblAY0index = label(58, 440, "2", kSmall);
     lblAX0index = label(466, 544, "2", kSmall);
-    imgVykladOff = picture(272, 136, 32, 32);
-    imgVykladOff->setPicture(platform::resourcePicture("SPEAKER_OFF"));
-    imgVykladOff->hide();
-    imgVykladOn = picture(400, 168, 32, 32);
-    imgVykladOn->setPicture(platform::resourcePicture("SPEAKER_ON"));
-    imgVykladOn->hide();
+    imgVykladOff = platform::resourcePicture("SPEAKER_OFF");
+    imgVykladOn = platform::resourcePicture("SPEAKER_ON");
     Label9 = label(672, 8, "Rychlost animace", kWindowFont);
     Label12 = label(768, 296, "x [m]", kReadout);
     Label15 = label(454, 40, "y [m]", kReadout);
@@ -169,12 +165,12 @@ void TfrmMain::createControls()
     Label22 = label(535, 525, "Okamžitá poloha", kHeading);
 
     // Windowed controls lie above every graphic control.
-    auto slider = [this](int left, int top, platform::Orientation o, void (TfrmMain::*handler)()) {
+    auto slider = [this](int left, int top, platform::Orientation o, void (TfrmMain::*handler)(int)) {
         const bool vertical = o == platform::Orientation::Vertical;
         auto* s = new platform::TrackBar(this, o, model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery,
                                          kParameterPage);
         s->setGeometry(left, top, vertical ? 33 : 129, vertical ? 129 : 33);
-        s->onChange = [this, handler] { (this->*handler)(); };
+        s->onChange = [this, handler](int position) { (this->*handler)(position); };
         return s;
     };
     auto button = [this](int left, const char* text, void (TfrmMain::*handler)()) {
@@ -198,7 +194,7 @@ void TfrmMain::createControls()
     imgVyklad->setGeometry(624, 8, 32, 32);
     imgVyklad->setPointingCursor();
     imgVyklad->SetAutoSize(true);
-    imgVyklad->SetPicture(imgVykladOff->picture());
+    imgVyklad->SetPicture(imgVykladOff);
     imgVyklad->OnClick = [this] { imgVykladClick(); };
     imgVyklad->OnMouseEnter = [this] { imgVykladMouseEnter(); };
     imgVyklad->OnMouseLeave = [this] { imgVykladMouseLeave(); };
@@ -206,7 +202,7 @@ void TfrmMain::createControls()
     trbRychlost = new platform::TrackBar(this, platform::Orientation::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart,
                                          kSpeedTickEvery, kSpeedPage);
     trbRychlost->setGeometry(672, 24, 89, 33);
-    trbRychlost->onChange = [this] { trbRychlostChange(); };
+    trbRychlost->onChange = [this](int position) { trbRychlostChange(position); };
 
     chbV = new platform::CheckBox(this, "Vektor rychlosti");
     chbV->setGeometry(656, 552, 97, 17);
@@ -274,15 +270,17 @@ void TfrmMain::FormCreate()
     DrawAxes();
 }
 
-// Every parameter handler in the designed order: values, readouts, marker.
+// Every parameter handler in the designed order, at the positions the
+// sliders stand at: values, readouts, marker.
 void TfrmMain::readAllParameters()
 {
-    trbSX0Change();
-    trbVX0Change();
-    trbAX0Change();
-    trbSY0Change();
-    trbVY0Change();
-    trbAY0Change();
+    using model::Parameter;
+    trbSX0Change(run_.sliderPosition(Parameter::SX0));
+    trbVX0Change(run_.sliderPosition(Parameter::VX0));
+    trbAX0Change(run_.sliderPosition(Parameter::AX0));
+    trbSY0Change(run_.sliderPosition(Parameter::SY0));
+    trbVY0Change(run_.sliderPosition(Parameter::VY0));
+    trbAY0Change(run_.sliderPosition(Parameter::AY0));
 }
 
 // The slider handlers and Start place from the offset in extended precision,
@@ -307,41 +305,40 @@ void TfrmMain::followReadout(platform::Label* index, const platform::Label* read
 
 // What every parameter handler does first: the value from the slider's
 // position, and its readout.
-void TfrmMain::readParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
-                             const char* unit)
+void TfrmMain::readParameter(model::Parameter which, int position, platform::Label* readout, const char* unit)
 {
-    readout->setText(parameterText(run_.setParameter(which, slider->position()), unit));
+    readout->setText(parameterText(run_.setParameter(which, position), unit));
 }
 
-void TfrmMain::trbSX0Change()
+void TfrmMain::trbSX0Change(int position)
 {
-    readParameter(model::Parameter::SX0, trbSX0, lblSX0, "m");
+    readParameter(model::Parameter::SX0, position, lblSX0, "m");
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVX0Change() { readParameter(model::Parameter::VX0, trbVX0, lblVX0, "m/s"); }
+void TfrmMain::trbVX0Change(int position) { readParameter(model::Parameter::VX0, position, lblVX0, "m/s"); }
 
-void TfrmMain::trbAX0Change()
+void TfrmMain::trbAX0Change(int position)
 {
-    readParameter(model::Parameter::AX0, trbAX0, lblAX0, "m/s");
+    readParameter(model::Parameter::AX0, position, lblAX0, "m/s");
     followReadout(lblAX0index, lblAX0);
 }
 
-void TfrmMain::trbSY0Change()
+void TfrmMain::trbSY0Change(int position)
 {
-    readParameter(model::Parameter::SY0, trbSY0, lblSY0, "m");
+    readParameter(model::Parameter::SY0, position, lblSY0, "m");
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVY0Change() { readParameter(model::Parameter::VY0, trbVY0, lblVY0, "m/s"); }
+void TfrmMain::trbVY0Change(int position) { readParameter(model::Parameter::VY0, position, lblVY0, "m/s"); }
 
-void TfrmMain::trbAY0Change()
+void TfrmMain::trbAY0Change(int position)
 {
-    readParameter(model::Parameter::AY0, trbAY0, lblAY0, "m/s");
+    readParameter(model::Parameter::AY0, position, lblAY0, "m/s");
     followReadout(lblAY0index, lblAY0);
 }
 
-void TfrmMain::trbRychlostChange() { run_.setSpeed(trbRychlost->position()); }
+void TfrmMain::trbRychlostChange(int position) { run_.setSpeed(position); }
 
 // ---- The plot -------------------------------------------------------------------
 
@@ -458,9 +455,9 @@ void TfrmMain::tmrMainTimer()
 
 // ---- Commentary and closing --------------------------------------------------
 
-void TfrmMain::imgVykladMouseEnter() { imgVyklad->SetPicture(imgVykladOn->picture()); }
+void TfrmMain::imgVykladMouseEnter() { imgVyklad->SetPicture(imgVykladOn); }
 
-void TfrmMain::imgVykladMouseLeave() { imgVyklad->SetPicture(imgVykladOff->picture()); }
+void TfrmMain::imgVykladMouseLeave() { imgVyklad->SetPicture(imgVykladOff); }
 
 void TfrmMain::imgVykladClick()
 {

@@ -27,13 +27,14 @@ public:
     void FormClose();
     // Told when the panel closes, before the program is asked to end.
     std::function<void()> OnClosing;
-    void trbSX0Change();
-    void trbVX0Change();
-    void trbAX0Change();
-    void trbSY0Change();
-    void trbVY0Change();
-    void trbAY0Change();
-    void trbRychlostChange();
+    // The slider handlers take the position the slider moved to.
+    void trbSX0Change(int position);
+    void trbVX0Change(int position);
+    void trbAX0Change(int position);
+    void trbSY0Change(int position);
+    void trbVY0Change(int position);
+    void trbAY0Change(int position);
+    void trbRychlostChange(int position);
     void btnStartClick();
     void btnPauzaClick();
     void btnResetClick();
@@ -69,8 +70,6 @@ public:
     platform::Label* lblAX0;
     platform::Label* lblAY0index;  // the exponent 2 after the y acceleration
     platform::Label* lblAX0index;  // the exponent 2 after the x acceleration
-    platform::Image* imgVykladOff;  // the speaker picture, hidden
-    platform::Image* imgVykladOn;  // the lit speaker picture, hidden
     platform::Label* Label9;  // heading "Rychlost animace"
     platform::Label* Label12;  // axis name "x [m]"
     platform::Label* Label15;  // axis name "y [m]"
@@ -86,6 +85,9 @@ public:
     platform::Label* lblX;
     platform::Label* lblY;
     platform::Label* Label22;  // heading "Okamžitá poloha"
+    // The commentary button's pictures, at rest and lit.
+    platform::Bitmap imgVykladOff;
+    platform::Bitmap imgVykladOn;
     platform::TrackBar* trbSY0;
     platform::TrackBar* trbVY0;
     platform::TrackBar* trbAY0;
@@ -120,8 +122,7 @@ private:
     void centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset);
     void placeMarkerAtStart();
     void followReadout(platform::Label* index, const platform::Label* readout);
-    void readParameter(model::Parameter which, const platform::TrackBar* slider, platform::Label* readout,
-                       const char* unit);
+    void readParameter(model::Parameter which, int position, platform::Label* readout, const char* unit);
 
     model::Run run_;
     std::unique_ptr<platform::SoundPlayer> player_;

@@ -1,14 +1,13 @@
 // Counting the pixels of one colour on a drawing surface.
 #pragma once
 
-#include "model/surface.h"
-#include "platform/qt/drawing/canvas.h"
+#include "platform/core/raster_canvas.h"
 
-inline int CountPixels(const platform::qt::Canvas& c, model::Colour colour)
+inline int countPixels(const platform::RasterCanvas& c, model::Colour colour)
 {
     int n = 0;
-    for (int y = 0; y < c.image().height(); ++y)
-        for (int x = 0; x < c.image().width(); ++x)
+    for (int y = 0; y < c.deviceHeight(); ++y)
+        for (int x = 0; x < c.deviceWidth(); ++x)
             n += c.pixel(x, y) == colour;
     return n;
 }

@@ -3,7 +3,7 @@
 // reached as the Qt back end's widgets through native().
 #pragma once
 
-#include "platform/qt/drawing/canvas.h"
+#include "platform/core/raster_canvas.h"
 #include "platform/qt/interface/native.h"
 #include "ui/main_form.h"
 
@@ -20,8 +20,8 @@ struct FormFixture {
     void createForm() { form = std::make_unique<TfrmMain>(nullptr); }
     void destroyForm() { form.reset(); }
 
-    platform::qt::Canvas& plot() { return native(form->imgPaint)->canvas(); }
-    platform::qt::Canvas& overlay() { return native(form->imgVektor)->canvas(); }
+    platform::RasterCanvas& plot() { return native(form->imgPaint)->canvas(); }
+    platform::RasterCanvas& overlay() { return native(form->imgVektor)->canvas(); }
 
     void ticks(long n)
     {

@@ -12,7 +12,7 @@
 #include <QTimer>
 
 // Runs the event loop for ms milliseconds; QTest::qWait sleeps between its rounds.
-inline void RunEventLoop(int ms)
+inline void runEventLoop(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);

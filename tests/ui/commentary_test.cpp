@@ -8,7 +8,7 @@
 #include "platform/qt/controls/button.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/system/sound_player.h"
-#include "shell/hover_image.h"
+#include "ui/hover_image.h"
 #include "ui/main_form.h"
 
 #include <QAudioDevice>
@@ -100,24 +100,24 @@ void CommentaryTest::soundResourceIsEmbedded()
 
 void CommentaryTest::hoverSwapsThePictureOnceEachWay()
 {
-    QCOMPARE(native(form->imgVyklad)->picture().toImage(), native(form->imgVykladOff)->picture().toImage());
-    QVERIFY(native(form->imgVykladOn)->picture().toImage() != native(form->imgVykladOff)->picture().toImage());
+    QCOMPARE(native(form->imgVyklad)->picture().toImage(), platform::qt::pixmap(form->imgVykladOff).toImage());
+    QVERIFY(platform::qt::pixmap(form->imgVykladOn).toImage() != platform::qt::pixmap(form->imgVykladOff).toImage());
     QTest::mouseMove(window(), QPoint(300, 300));
     QTest::mouseMove(window(), onButton());
-    QCOMPARE(native(form->imgVyklad)->picture().toImage(), native(form->imgVykladOn)->picture().toImage());
+    QCOMPARE(native(form->imgVyklad)->picture().toImage(), platform::qt::pixmap(form->imgVykladOn).toImage());
     for (QPoint p : {onButton(-10, -10), onButton(10, 5), onButton(12, -12), onButton()})
         QTest::mouseMove(window(), p);
     QTest::mouseMove(window(), QPoint(300, 300));
     QCOMPARE(enters, 1);
     QCOMPARE(leaves, 1);
-    QCOMPARE(native(form->imgVyklad)->picture().toImage(), native(form->imgVykladOff)->picture().toImage());
+    QCOMPARE(native(form->imgVyklad)->picture().toImage(), platform::qt::pixmap(form->imgVykladOff).toImage());
     QCOMPARE(native(form->imgVyklad)->size(), QSize(32, 32));
 }
 
 void CommentaryTest::hoverPlaysNothing()
 {
     QTest::mouseMove(window(), onButton());
-    RunEventLoop(100);
+    runEventLoop(100);
     QVERIFY(!form->sound().playing());
     QCOMPARE(form->soundBuffer[0], std::uint8_t(0));
 }
@@ -166,13 +166,13 @@ void CommentaryTest::clickPlaysFromTheStartAndRestarts()
         QVERIFY(!native(form->btnStart)->isEnabled());
         return;
     }
-    QTRY_VERIFY(form->sound().samplesConsumed() > 88200 / 2);  // half a second in
-    RunEventLoop(500);
-    const qint64 before = form->sound().samplesConsumed();
+    QTRY_VERIFY(form->sound().playedSeconds() > 0.5);
+    runEventLoop(500);
+    const double before = form->sound().playedSeconds();
     QVERIFY(form->sound().playing());
     QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
     QCOMPARE(clicks, 2);
-    QVERIFY(form->sound().samplesConsumed() < before);  // from the beginning again
+    QVERIFY(form->sound().playedSeconds() < before);  // from the beginning again
     QVERIFY(form->sound().playing());
 }
 
@@ -181,12 +181,12 @@ void CommentaryTest::closingDuringPlaybackStopsBeforeFreeing()
     if (!HaveAudio())
         QSKIP("nothing plays without an audio device");
     QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
-    QTRY_VERIFY(form->sound().samplesConsumed() > 0);
+    QTRY_VERIFY(form->sound().playedSeconds() > 0);
     QVERIFY(form->sound().playing());
     form.reset();
     // Had the sound outlived the buffer, reading it now would be a
     // use-after-free under the sanitizers.
-    RunEventLoop(300);
+    runEventLoop(300);
 }
 
 // The program plays on silently, but a sound that cannot play leaves one

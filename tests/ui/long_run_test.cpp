@@ -23,12 +23,12 @@ class LongRunTest : public QObject, public FormFixture {
     {
         // The real timer still delivers ticks, and Pause stops them.
         const double before = form->run().time();
-        RunEventLoop(100);
+        runEventLoop(100);
         QVERIFY(form->run().time() > before);
         click(native(form->btnPauza));
         QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
         const double paused = form->run().time();
-        RunEventLoop(50);
+        runEventLoop(50);
         QCOMPARE(form->run().time(), paused);
         click(native(form->btnPauza));
         QVERIFY(form->tmrMain->enabled());

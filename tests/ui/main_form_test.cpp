@@ -10,11 +10,10 @@
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
-#include "platform/qt/drawing/shape.h"
 #include "platform/qt/system/timer.h"
 #include "platform/qt/text/label.h"
 #include "shell/back_form.h"
-#include "shell/hover_image.h"
+#include "ui/hover_image.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>
@@ -249,8 +248,6 @@ void MainFormTest::initialState()
     QCOMPARE(form->tmrMain->interval(), 1);
     QVERIFY(native(form->lblX)->isHidden());
     QVERIFY(native(form->lblY)->isHidden());
-    QVERIFY(native(form->imgVykladOff)->isHidden());
-    QVERIFY(native(form->imgVykladOn)->isHidden());
     QVERIFY(!native(form->imgVektor)->isHidden());
     QVERIFY(!native(form->imgVektor)->hasCanvas());  // visible, never drawn on
     QCOMPARE(native(form->imgVyklad)->focusPolicy(), Qt::NoFocus);
@@ -286,8 +283,8 @@ void MainFormTest::stackingAndTabOrder()
         native(form->lblAY0),      native(form->Label7),      native(form->Label8),
         native(form->lblSX0),      native(form->Label10),     native(form->lblVX0),
         native(form->Label13),     native(form->Label14),     native(form->lblAX0),
-        native(form->lblAY0index), native(form->lblAX0index), native(form->imgVykladOff),
-        native(form->imgVykladOn), native(form->Label9),      native(form->Label12),
+        native(form->lblAY0index), native(form->lblAX0index), native(form->Label9),
+        native(form->Label12),
         native(form->Label15),     native(form->Label16),     native(form->Label11),
         native(form->Label17),     native(form->Label4),      native(form->Label6),
         native(form->Label18),     native(form->Label19),     native(form->imgVektor)->host(),
@@ -511,7 +508,7 @@ void MainFormTest::speedSliderSetsOnlyTheStep()
 
 void MainFormTest::axesOnly()
 {
-    const QImage first = native(form->imgPaint)->canvas().image().copy();
+    const QImage first = platform::qt::imageOf(native(form->imgPaint)->canvas()).copy();
     QCOMPARE(first.size(), QSize(690, 500));
     // Only two colours: the cream background and the black axes, 2 px each.
     for (int y = 0; y < 500; ++y)
@@ -521,7 +518,7 @@ void MainFormTest::axesOnly()
             QCOMPARE(c, onAxis ? model::kBlack : model::kWindowBackground);
         }
     form->DrawAxes();
-    QCOMPARE(native(form->imgPaint)->canvas().image(), first);
+    QCOMPARE(platform::qt::imageOf(native(form->imgPaint)->canvas()), first);
     QCOMPARE(native(form->tickLabels[8])->x(), 223 - native(form->tickLabels[8])->width() / 2);
 }
 
@@ -618,7 +615,7 @@ void MainFormTest::exceptionInHandlerIsShownAndLoopGoesOn()
     platform::qt::Application::setErrorSink([&](const QString& m) { shown << m; });
     platform::qt::Button throwing(nullptr, "x");
     throwing.onClick = [] { throw std::runtime_error("chyba"); };
-    form->trbVX0->onChange = [] { throw 42; };
+    form->trbVX0->onChange = [](int) { throw 42; };
     QTest::mouseClick(&throwing, Qt::LeftButton);
     QTest::keyClick(native(form->trbVX0), Qt::Key_Right);
     QCOMPARE(shown, (QStringList{"chyba", ""}));

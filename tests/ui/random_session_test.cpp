@@ -8,7 +8,7 @@
 #include "model/plot_mapping.h"
 #include "model/readout_format.h"
 #include "platform/qt/interface/native.h"
-#include "shell/hover_image.h"
+#include "ui/hover_image.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>

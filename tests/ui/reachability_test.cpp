@@ -7,11 +7,9 @@
 #include "model/colours.h"
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/track_bar.h"
-#include "platform/qt/drawing/canvas.h"
 #include "platform/qt/drawing/image.h"
-#include "platform/qt/drawing/shape.h"
 #include "platform/qt/text/label.h"
-#include "shell/hover_image.h"
+#include "ui/hover_image.h"
 #include "ui/main_form.h"
 
 #include <QAccessible>

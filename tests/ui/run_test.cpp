@@ -12,10 +12,9 @@
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
-#include "platform/qt/drawing/shape.h"
 #include "platform/qt/system/timer.h"
 #include "platform/qt/text/label.h"
-#include "shell/hover_image.h"
+#include "ui/hover_image.h"
 #include "ui/main_form.h"
 
 #include <QCheckBox>
@@ -121,9 +120,9 @@ void RunTest::trailColoursCycleAndWipe()
 
     // The fourth Start wipes the plot and draws orange again.
     click(native(form->btnStart));
-    QCOMPARE(CountPixels(plot(), expected[1]), 0);
-    QCOMPARE(CountPixels(plot(), expected[2]), 0);
-    QCOMPARE(CountPixels(plot(), expected[0]), 0);
+    QCOMPARE(countPixels(plot(), expected[1]), 0);
+    QCOMPARE(countPixels(plot(), expected[2]), 0);
+    QCOMPARE(countPixels(plot(), expected[0]), 0);
     ticks(60);
     QCOMPARE(plot().pixel(390, 273), model::kTrailOrange);
     QCOMPARE(plot().pixel(390, 228), model::kWindowBackground);
@@ -166,7 +165,7 @@ void RunTest::pauseTwiceLosesNoTick()
         straight.tmrMainTimer();
     QCOMPARE(form->run().time(), straight.run().time());
     QCOMPARE(native(form->shpTeleso)->pos(), native(straight.shpTeleso)->pos());
-    QCOMPARE(plot().image(), native(straight.imgPaint)->canvas().image());
+    QCOMPARE(platform::qt::imageOf(plot()), platform::qt::imageOf(native(straight.imgPaint)->canvas()));
 }
 
 void RunTest::firstTickAfterStart_data()
@@ -187,13 +186,13 @@ void RunTest::firstTickAfterStart()
     press(native(form->trbSX0), Qt::Key_Left, leftPresses);
     click(native(form->btnStart));
     const QPoint before = native(form->shpTeleso)->pos();
-    const QImage axes = plot().image().copy();
+    const QImage axes = platform::qt::imageOf(plot()).copy();
     ticks(1);
     QCOMPARE(native(form->shpTeleso)->x(), before.x() + step);
     QCOMPARE(native(form->shpTeleso)->y(), before.y());
-    const int trail = CountPixels(plot(), model::kTrailOrange);
+    const int trail = countPixels(plot(), model::kTrailOrange);
     if (step == 0)
-        QCOMPARE(plot().image(), axes);  // a line from the start point to itself
+        QCOMPARE(platform::qt::imageOf(plot()), axes);  // a line from the start point to itself
     else
         QVERIFY(trail > 0);
 }
@@ -229,7 +228,7 @@ void RunTest::velocityArrow()
     QCOMPARE(overlay().pixel(176, 150), model::kBlack);
     QCOMPARE(overlay().pixel(182, 150), model::kWindowBackground);
     QCOMPARE(overlay().pixel(140, 150), model::kWindowBackground);
-    QCOMPARE(CountPixels(overlay(), model::kBlue), 0);
+    QCOMPARE(countPixels(overlay(), model::kBlue), 0);
 }
 
 void RunTest::componentArrows()
@@ -246,7 +245,7 @@ void RunTest::componentArrows()
     QCOMPARE(overlay().pixel(150, 101), model::kBlack);
     QCOMPARE(overlay().pixel(105, 150), model::kWindowBackground);
     QCOMPARE(overlay().pixel(150, 95), model::kWindowBackground);
-    QCOMPARE(CountPixels(overlay(), model::kRed), 0);
+    QCOMPARE(countPixels(overlay(), model::kRed), 0);
 
     native(form->chbV)->setChecked(true);
     ticks(1);
@@ -281,7 +280,7 @@ void RunTest::subPixelComponents()
     ticks(2);
     const double v = slider == "x" ? form->run().lastTick()->velocity.x : form->run().lastTick()->velocity.y;
     QVERIFY2(std::abs(v * 11.25) < 1, qPrintable(QString::number(v)));
-    QCOMPARE(CountPixels(overlay(), model::kBlack) > 0, drawn);
+    QCOMPARE(countPixels(overlay(), model::kBlack) > 0, drawn);
 }
 
 void RunTest::zeroVelocityDrawsNoArrows()
@@ -290,7 +289,7 @@ void RunTest::zeroVelocityDrawsNoArrows()
     native(form->chbSlozky)->setChecked(true);
     click(native(form->btnStart));
     ticks(3);
-    QCOMPARE(CountPixels(overlay(), model::kWindowBackground), 300 * 300);
+    QCOMPARE(countPixels(overlay(), model::kWindowBackground), 300 * 300);
     QCOMPARE(native(form->lblX)->text(), QString("x = 0.00 m"));
     QCOMPARE(native(form->lblY)->text(), QString("y = 0.00 m"));
 }

@@ -26,7 +26,10 @@ TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int ma
     } else {
         setTickPosition(QSlider::TicksBelow);
     }
-    connect(this, &QSlider::valueChanged, this, [this] { Application::dispatch(onChange); });
+    connect(this, &QSlider::valueChanged, this, [this](int value) {
+        if (onChange)
+            Application::dispatch([&] { onChange(value); });
+    });
 }
 
 

@@ -1,6 +1,7 @@
 // A slider as a desktop track bar behaves: a vertical one has its minimum at the
 // top and its position grows downwards, the Up key moves the thumb up; tick
-// marks on the bottom or right side; a change of position fires onChange.
+// marks on the bottom or right side; a change of position fires onChange with
+// the new position.
 // Keys step by one, Page keys and a press beside the thumb by the page size;
 // a press held pages on until the thumb reaches it.
 #pragma once
@@ -20,7 +21,7 @@ public:
     int position() const { return value(); }
     void setPosition(int p) { setValue(p); }
 
-    std::function<void()> onChange;
+    std::function<void(int position)> onChange;
 
     // Where the thumb is drawn, in the slider's coordinates.
     QRect thumbRect() const;

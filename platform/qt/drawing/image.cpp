@@ -1,16 +1,36 @@
 #include "platform/qt/drawing/image.h"
 
+#include "platform/core/marker.h"
 #include "platform/qt/system/application.h"
+#include "platform/qt/text/label.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform::qt {
 
-Image::Image(QWidget* parent) : QWidget(parent)
+QImage imageOf(const RasterCanvas& canvas)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Transparent pixels are all zero and the rest opaque, so the bytes read
+    // the same premultiplied or not.
+    QImage image(canvas.rgba(), canvas.deviceWidth(), canvas.deviceHeight(), canvas.deviceWidth() * 4,
+                 canvas.hasTransparency() ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
+    image.setDevicePixelRatio(canvas.scale());
+    return image;
 }
+
+QRect logicalRect(const RasterCanvas::Box& box, double scale)
+{
+    const int left = static_cast<int>(std::floor(box.left / scale));
+    const int top = static_cast<int>(std::floor(box.top / scale));
+    const int right = static_cast<int>(std::ceil(box.right / scale));
+    const int bottom = static_cast<int>(std::ceil(box.bottom / scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+Image::Image(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 Image::~Image() = default;
 
@@ -20,10 +40,10 @@ void Image::setPicture(const QPixmap& picture)
     update();
 }
 
-Canvas& Image::canvas()
+RasterCanvas& Image::canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<Canvas>(width(), height());
+        canvas_ = std::make_unique<RasterCanvas>(width(), height(), devicePixelRatioF());
         updateOpaque();
     }
     return *canvas_;
@@ -33,8 +53,8 @@ Canvas& Image::canvas()
 // full: the panel need not paint beneath it.
 void Image::updateOpaque()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, canvas_ && !canvas_->image().hasAlphaChannel() &&
-                                              QRect(QPoint(0, 0), canvas_->image().size()).contains(rect()));
+    setAttribute(Qt::WA_OpaquePaintEvent, canvas_ && !canvas_->hasTransparency() && canvas_->width() >= width() &&
+                                              canvas_->height() >= height());
 }
 
 void Image::resizeEvent(QResizeEvent* event)
@@ -43,24 +63,35 @@ void Image::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void Image::flush()
+void Image::followScreen()
 {
-    if (canvas_) {
-        updateOpaque();
-        const QRect dirty = canvas_->takeDirty();
-        if (!dirty.isEmpty())
-            update(dirty);
+    if (canvas_ && canvas_->scale() != devicePixelRatioF()) {
+        canvas_->setScale(devicePixelRatioF());
+        canvas_->takeDirty();
     }
 }
 
-void Image::paintEvent(QPaintEvent* event)
+void Image::flush()
+{
+    if (!canvas_)
+        return;
+    // What the readouts changed goes to the screen before the picture's change.
+    Label::sendChangedTexts();
+    updateOpaque();
+    const RasterCanvas::Box dirty = canvas_->takeDirty();
+    if (!dirty.empty())
+        update(logicalRect(dirty, canvas_->scale()));
+}
+
+void Image::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (!canvas_) {
         painter.drawPixmap(0, 0, picture_);
         return;
     }
-    painter.drawImage(event->rect(), canvas_->image(), event->rect());
+    followScreen();
+    painter.drawImage(QPointF(0, 0), imageOf(*canvas_));
 }
 
 bool Image::event(QEvent* event)
@@ -84,6 +115,19 @@ bool Image::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+Marker::Marker(QWidget* parent, model::Colour fill, model::Colour outline)
+    : Image(parent), fill_(fill), outline_(outline)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Marker::resizeEvent(QResizeEvent* event)
+{
+    canvas_.reset();
+    drawMarker(canvas(), fill_, outline_);
+    Image::resizeEvent(event);
 }
 
 }  // namespace platform::qt

@@ -1,9 +1,10 @@
 // A picture control: shows a picture, or its own drawing surface the size of
-// the control.
+// the control, drawn by the shared rasteriser at the screen's pixel ratio.
 #pragma once
 
-#include "platform/qt/drawing/canvas.h"
+#include "platform/core/raster_canvas.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -11,6 +12,11 @@
 #include <memory>
 
 namespace platform::qt {
+
+// The surface's device pixels as an image of the toolkit, without a copy.
+QImage imageOf(const RasterCanvas& canvas);
+// The control's pixels that show the device pixels in box.
+QRect logicalRect(const RasterCanvas::Box& box, double scale);
 
 class Image : public QWidget {
     Q_OBJECT  // a class name of its own, for accessibility
@@ -23,7 +29,7 @@ public:
     const QPixmap& picture() const { return picture_; }
 
     // The drawing surface, created on first use at the control's size.
-    Canvas& canvas();
+    RasterCanvas& canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
     // Repaints what was drawn on the surface since the last call.
     void flush();
@@ -39,11 +45,26 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    std::unique_ptr<RasterCanvas> canvas_;
+
 private:
+    // Takes the screen's pixel ratio, drawing the surface again if it changed.
+    void followScreen();
     void updateOpaque();
 
     QPixmap picture_;
-    std::unique_ptr<Canvas> canvas_;
+};
+
+// The body's marker: a circle drawn on a surface of the control's size.
+class Marker : public Image {
+public:
+    Marker(QWidget* parent, model::Colour fill, model::Colour outline);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    model::Colour fill_, outline_;
 };
 
 }  // namespace platform::qt

@@ -1,13 +1,11 @@
 #include "platform/qt/drawing/overlay.h"
 
-#include "platform/window.h"
+#include "platform/qt/drawing/image.h"
+#include "platform/qt/text/label.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
-
-#include <algorithm>
-#include <cstring>
 
 namespace platform::qt {
 
@@ -22,14 +20,19 @@ public:
 
 protected:
     // The host covers the whole parent, so it is asked to paint with every
-    // repaint beneath it; most of them do not reach the arrows.
+    // repaint beneath it; most of them do not reach what is drawn.
     void paintEvent(QPaintEvent* event) override
     {
-        const QRect box = overlay_.shownBox_;
-        if (box.isEmpty() || !event->region().intersects(box.translated(overlay_.shownPlace_)))
+        if (!overlay_.canvas_ || !event->region().intersects(overlay_.shown_))
             return;
+        RasterCanvas& canvas = *overlay_.canvas_;
+        if (canvas.scale() != devicePixelRatioF()) {
+            canvas.setScale(devicePixelRatioF());
+            canvas.takeDirty();
+        }
         QPainter painter(this);
-        painter.drawImage(overlay_.shownPlace_ + box.topLeft(), overlay_.shown_, QRect(QPoint(0, 0), box.size()));
+        painter.setClipRect(overlay_.shown_);
+        painter.drawImage(QPointF(overlay_.place_), imageOf(canvas));
     }
 
 private:
@@ -41,22 +44,21 @@ Overlay::Overlay(QWidget* parent, const QRect& geometry, model::Colour transpare
       host_(new Host(parent, *this)),
       size_(geometry.size()),
       place_(geometry.topLeft()),
-      transparent_(transparent),
-      shownPlace_(place_)
+      transparent_(transparent)
 {
 }
 
-// The host paints from this overlay's picture: it must not outlive it.
+// The host paints from this overlay's surface: it must not outlive it.
 Overlay::~Overlay() { delete host_; }
 
 QWidget* Overlay::host() const { return host_; }
 
 // The surface keeps the transparent colour as clear pixels, so what is shown
-// is a plain copy of its pixels.
-Canvas& Overlay::canvas()
+// is its pixels as they are.
+RasterCanvas& Overlay::canvas()
 {
     if (!canvas_) {
-        canvas_ = std::make_unique<Canvas>(size_.width(), size_.height());
+        canvas_ = std::make_unique<RasterCanvas>(size_.width(), size_.height(), host_->devicePixelRatioF());
         canvas_->setTransparentColour(transparent_);
     }
     return *canvas_;
@@ -69,12 +71,6 @@ void Overlay::setTransparentColour(model::Colour colour)
         canvas_->setTransparentColour(colour);
 }
 
-void Overlay::move(int left, int top)
-{
-    place_ = QPoint(std::clamp(left, -kPlacementLimit, kPlacementLimit),
-                    std::clamp(top, -kPlacementLimit, kPlacementLimit));
-}
-
 void Overlay::setVisible(bool on) { host_->setVisible(on); }
 bool Overlay::isHidden() const { return host_->isHidden(); }
 
@@ -82,43 +78,14 @@ void Overlay::flush()
 {
     if (!canvas_)
         return;
-    // What may hold opaque pixels now: after a wipe with the transparent
-    // colour, only what was drawn since; otherwise all that was touched too.
-    const Canvas::Changes changes = canvas_->takeChanges();
-    QRect box = changes.drawnSinceWipe;
-    if (!(changes.wiped && changes.wipeColour == transparent_))
-        box |= shownBox_ | changes.touched;
-    box &= QRect(QPoint(0, 0), size_);
-    const QImage& drawn = canvas_->image();
-    const auto rowBytes = static_cast<std::size_t>(box.width()) * sizeof(QRgb);
-    // Row addresses from the bits and stride once: asking the image for each
-    // row checks for sharing every time.
-    const uchar* drawnBits = drawn.constBits();
-    const qsizetype drawnStride = drawn.bytesPerLine();
-    auto row = [&](int y) {
-        return drawnBits + (box.top() + y) * drawnStride + static_cast<qsizetype>(box.left()) * sizeof(QRgb);
-    };
-    if (place_ == shownPlace_ && box == shownBox_) {
-        const uchar* shownBits = shown_.constBits();
-        bool same = true;
-        for (int y = 0; same && y < box.height(); ++y)
-            same = std::memcmp(shownBits + y * shown_.bytesPerLine(), row(y), rowBytes) == 0;
-        if (same)
-            return;  // nothing a user could see has changed
-    }
-
-    host_->update(shownBox_.translated(shownPlace_));
-    // Only what is drawn is kept, from the top left; the copy grows to the
-    // largest box so far rather than being made anew each time.
-    if (box.width() > shown_.width() || box.height() > shown_.height())
-        shown_ = QImage(std::max(box.width(), shown_.width()), std::max(box.height(), shown_.height()),
-                        QImage::Format_ARGB32_Premultiplied);
-    uchar* shownBits = shown_.bits();
-    for (int y = 0; y < box.height(); ++y)
-        std::memcpy(shownBits + y * shown_.bytesPerLine(), row(y), rowBytes);
-    shownBox_ = box;
-    shownPlace_ = place_;
-    host_->update(shownBox_.translated(shownPlace_));
+    Label::sendChangedTexts();
+    canvas_->takeDirty();
+    // What may be seen of the surface now, where it stands now; the old
+    // place is repainted without it.
+    const QRect now = logicalRect(canvas_->opaqueBox(), canvas_->scale()).translated(place_);
+    host_->update(shown_);
+    host_->update(now);
+    shown_ = now;
 }
 
 }  // namespace platform::qt

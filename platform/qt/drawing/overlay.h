@@ -1,17 +1,16 @@
 // A drawing surface shown with one colour as transparent, floating over the
 // other graphic controls of its parent and moved about freely. It has no
 // window area of its own: a host covering the parent paints it, and a flush
-// repaints only the old and new places of what is drawn on it, or nothing
-// when neither its place nor its pixels changed.
+// repaints only the old and new places of what is drawn on it.
 #pragma once
 
-#include "platform/qt/drawing/canvas.h"
+#include "platform/core/raster_canvas.h"
 
-#include <QImage>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 
 #include <memory>
 
@@ -25,7 +24,7 @@ public:
     ~Overlay() override;
 
     // The drawing surface, created on first use at the overlay's size.
-    Canvas& canvas();
+    RasterCanvas& canvas();
     bool hasCanvas() const { return canvas_ != nullptr; }
     void setTransparentColour(model::Colour colour);
 
@@ -33,8 +32,7 @@ public:
     int y() const { return place_.y(); }
     int width() const { return size_.width(); }
     int height() const { return size_.height(); }
-    // Places beyond the toolkit's geometry range are held at its edge.
-    void move(int left, int top);
+    void move(int left, int top) { place_ = QPoint(left, top); }
 
     void setVisible(bool on);
     bool isHidden() const;
@@ -52,10 +50,8 @@ private:
     QSize size_;
     QPoint place_;
     model::Colour transparent_;
-    std::unique_ptr<Canvas> canvas_;
-    QImage shown_;        // what the host paints: the surface's pixels in shownBox_, from the top left
-    QRect shownBox_;      // where on the surface anything is not clear
-    QPoint shownPlace_;   // where the surface stood on the parent when shown
+    std::unique_ptr<RasterCanvas> canvas_;
+    QRect shown_;  // on the parent: where the host last showed anything drawn
 };
 
 }  // namespace platform::qt

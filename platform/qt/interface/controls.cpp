@@ -1,7 +1,7 @@
 // The panel's controls on Qt widgets.
 #include "platform/qt/interface/native.h"
 
-#include "platform/qt/drawing/canvas.h"
+#include "platform/core/placement.h"
 
 #include <QFont>
 
@@ -74,7 +74,7 @@ void Image::leftReleased(bool inside)
 }
 
 Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
-    : Control(owner, hold(new qt::Shape(qt::widgetOf(owner), fill, outline)))
+    : Control(owner, hold(new qt::Marker(qt::widgetOf(owner), fill, outline)))
 {
 }
 
@@ -85,14 +85,11 @@ TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int
                                            min, max, position, tickEvery, pageSize)))
 {
     // The toolkit's control runs this through the dispatcher already.
-    qt::native(this)->onChange = [this] {
+    qt::native(this)->onChange = [this](int moved) {
         if (onChange)
-            onChange();
+            onChange(moved);
     };
 }
-
-int TrackBar::position() const { return qt::native(this)->position(); }
-void TrackBar::setPosition(int position) { qt::native(this)->setPosition(position); }
 
 Button::Button(Window* owner, std::string_view utf8)
     : Control(owner, hold(new qt::Button(qt::widgetOf(owner), qt::fromUtf8(utf8))))
@@ -112,7 +109,6 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
 }
 
 bool CheckBox::isChecked() const { return qt::native(this)->isChecked(); }
-void CheckBox::setChecked(bool on) { qt::native(this)->setChecked(on); }
 
 Overlay::Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent)
     : Component(owner),
@@ -129,7 +125,7 @@ int Overlay::x() const { return native_->overlay->x(); }
 int Overlay::y() const { return native_->overlay->y(); }
 int Overlay::width() const { return native_->overlay->width(); }
 int Overlay::height() const { return native_->overlay->height(); }
-void Overlay::move(int left, int top) { native_->overlay->move(left, top); }
+void Overlay::move(int left, int top) { native_->overlay->move(heldPlacement(left), heldPlacement(top)); }
 void Overlay::setVisible(bool on) { native_->overlay->setVisible(on); }
 bool Overlay::isHidden() const { return native_->overlay->isHidden(); }
 void Overlay::flush() { native_->overlay->flush(); }
@@ -138,7 +134,7 @@ namespace qt {
 
 Label* native(const platform::Label* label) { return static_cast<Label*>(label->native().widget.data()); }
 Image* native(const platform::Image* image) { return static_cast<Image*>(image->native().widget.data()); }
-Shape* native(const platform::Shape* shape) { return static_cast<Shape*>(shape->native().widget.data()); }
+Marker* native(const platform::Shape* shape) { return static_cast<Marker*>(shape->native().widget.data()); }
 TrackBar* native(const platform::TrackBar* slider) { return static_cast<TrackBar*>(slider->native().widget.data()); }
 Button* native(const platform::Button* button) { return static_cast<Button*>(button->native().widget.data()); }
 QCheckBox* native(const platform::CheckBox* box) { return static_cast<QCheckBox*>(box->native().widget.data()); }

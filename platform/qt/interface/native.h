@@ -6,8 +6,8 @@
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
+#include "platform/qt/drawing/colour.h"
 #include "platform/qt/drawing/overlay.h"
-#include "platform/qt/drawing/shape.h"
 #include "platform/qt/system/application.h"
 #include "platform/qt/system/sound_player.h"
 #include "platform/qt/system/timer.h"
@@ -34,10 +34,6 @@ struct platform::Overlay::Native {
     QPointer<qt::Overlay> overlay;
 };
 
-struct platform::Timer::Native {
-    qt::Timer timer;
-};
-
 struct platform::SoundPlayer::Native {
     qt::SoundPlayer player;
 };
@@ -55,7 +51,7 @@ inline QWidget* widgetOf(const platform::Window* owner) { return owner ? owner->
 QWidget* native(const platform::Control* control);
 Label* native(const platform::Label* label);
 Image* native(const platform::Image* image);
-Shape* native(const platform::Shape* shape);
+Marker* native(const platform::Shape* shape);
 TrackBar* native(const platform::TrackBar* slider);
 Button* native(const platform::Button* button);
 QCheckBox* native(const platform::CheckBox* box);

@@ -35,29 +35,13 @@ void Application::dispatch(const std::function<void()>& handler) { qt::Applicati
 int Application::runGuarded(const std::function<int()>& program) { return qt::Application::runGuarded(program); }
 void Application::postQuit(int exitCode) { qt::Application::postQuit(exitCode); }
 
-Timer::Timer(Window* owner) : Component(owner), native_(std::make_unique<Native>())
-{
-    // The toolkit's timer runs this through the dispatcher already.
-    native_->timer.onTimer = [this] {
-        if (onTimer)
-            onTimer();
-    };
-}
-
-Timer::~Timer() = default;
-
-void Timer::setInterval(int ms) { native_->timer.setInterval(ms); }
-int Timer::interval() const { return native_->timer.interval(); }
-void Timer::setEnabled(bool on) { native_->timer.setEnabled(on); }
-bool Timer::enabled() const { return native_->timer.enabled(); }
-
 SoundPlayer::SoundPlayer() : native_(std::make_unique<Native>()) {}
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::play(const std::uint8_t* image, std::size_t size) { native_->player.play(image, size); }
 void SoundPlayer::stop() { native_->player.stop(); }
 bool SoundPlayer::playing() const { return native_->player.playing(); }
-std::int64_t SoundPlayer::samplesConsumed() const { return native_->player.samplesConsumed(); }
+double SoundPlayer::playedSeconds() const { return native_->player.playedSeconds(); }
 
 std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_view name)
 {
@@ -83,7 +67,7 @@ Bitmap resourcePicture(std::string_view name)
 
 namespace qt {
 
-Timer* native(const platform::Timer* timer) { return &timer->native().timer; }
+Timer* native(const platform::Timer* timer) { return static_cast<Timer*>(&timer->paced()); }
 SoundPlayer* native(const platform::SoundPlayer* player) { return &player->native().player; }
 
 }  // namespace qt

@@ -3,7 +3,6 @@
 
 #include "platform/qt/controls/accessibility.h"
 #include "platform/qt/controls/panel_style.h"
-#include "platform/qt/drawing/canvas.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -70,14 +69,6 @@ int Control::y() const { return native_->widget->y(); }
 int Control::width() const { return native_->widget->width(); }
 int Control::height() const { return native_->widget->height(); }
 
-void Control::move(int left, int top)
-{
-    native_->widget->move(std::clamp(left, -kPlacementLimit, kPlacementLimit),
-                          std::clamp(top, -kPlacementLimit, kPlacementLimit));
-}
-
-void Control::resize(int width, int height) { native_->widget->resize(width, height); }
-
 void Control::setGeometry(int left, int top, int width, int height)
 {
     native_->widget->setGeometry(left, top, width, height);
@@ -114,13 +105,10 @@ Window::Window(Window* owner) : Control(owner, std::make_unique<Native>(Native{m
     static_cast<WindowWidget*>(native().widget.data())->window = this;
 }
 
-Window::~Window()
+void Window::forgetNative()
 {
     if (auto* w = static_cast<WindowWidget*>(native().widget.data()))
         w->window = nullptr;
-    // Last made, first gone.
-    while (!owned_.empty())
-        delete owned_.back();
 }
 
 void Window::setTitle(std::string_view utf8)
@@ -194,14 +182,8 @@ bool Window::restoreFocus()
     return true;
 }
 
-void Window::adopt(Window& panel)
-{
-    if (panel.owner() == this)
-        return;
-    panel.changeOwner(this);
-    // A window of its own becomes a plain child, hidden until shown.
-    panel.native().widget->setParent(native().widget);
-}
+// A window of its own becomes a plain child, hidden until shown.
+void Window::adoptNative(Window& panel) { panel.native().widget->setParent(native().widget); }
 
 namespace qt {
 

@@ -54,6 +54,7 @@ void SoundPlayer::play(const std::uint8_t* image, std::size_t size)
         return;
     }
 
+    byteRate_ = wave->byteRate;
     samples_ = std::make_unique<QBuffer>();
     samples_->setData(QByteArray::fromRawData(reinterpret_cast<const char*>(image + wave->samplesOffset),
                                               static_cast<qsizetype>(wave->samplesSize)));
@@ -87,6 +88,9 @@ void SoundPlayer::stop()
 
 bool SoundPlayer::playing() const { return sink_ && sink_->state() == QAudio::ActiveState; }
 
-qint64 SoundPlayer::samplesConsumed() const { return samples_ ? samples_->pos() : 0; }
+double SoundPlayer::playedSeconds() const
+{
+    return samples_ && byteRate_ > 0 ? static_cast<double>(samples_->pos()) / byteRate_ : 0;
+}
 
 }  // namespace platform::qt

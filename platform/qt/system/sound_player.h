@@ -28,8 +28,8 @@ public:
     void stop();
 
     bool playing() const;
-    // Bytes of samples handed to the audio device since the last start.
-    qint64 samplesConsumed() const;
+    // Seconds of the sound handed to the audio device since the last start.
+    double playedSeconds() const;
 
 private:
     enum Failure : unsigned { kMalformed = 1, kNoDevice = 2, kFormatRefused = 4, kOutputFailed = 8 };
@@ -38,6 +38,7 @@ private:
 
     unsigned reported_ = 0;
     std::unique_ptr<QBuffer> samples_;
+    std::uint32_t byteRate_ = 0;
     std::unique_ptr<QAudioSink> sink_;
 };
 

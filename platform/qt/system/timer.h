@@ -1,36 +1,26 @@
-// A timer that paces its ticks like a desktop timer of 15.625 ms granularity:
-// at most one tick per slot of that length, evenly spaced, and a tick that
-// comes late is never followed by a burst to catch up.
+// The paced timer on the toolkit's clock and a single-shot timer of its own.
 #pragma once
+
+#include "platform/core/paced_timer.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-
 namespace platform::qt {
 
-class Timer : public QObject {
+class Timer : public QObject, public PacedTimer {
 public:
-    explicit Timer(QObject* parent = nullptr);
+    Timer();
 
-    void setInterval(int ms);
-    int interval() const { return intervalMs_; }
-    void setEnabled(bool on);
-    bool enabled() const { return enabled_; }
-
-    std::function<void()> onTimer;
+protected:
+    std::int64_t nowNs() const override { return clock_.nsecsElapsed(); }
+    void wakeIn(int ms) override { timer_.start(ms); }
+    void cancelWake() override { timer_.stop(); }
 
 private:
-    void scheduleNext();
-    void fire();
-
     QTimer timer_;
     QElapsedTimer clock_;
-    int intervalMs_ = 1000;
-    bool enabled_ = false;
-    qint64 nextSlotNs_ = 0;
 };
 
 }  // namespace platform::qt

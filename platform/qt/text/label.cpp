@@ -3,9 +3,20 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace platform::qt {
+
+namespace {
+bool framesSentAsOneBox()
+{
+    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
+    return xcb;
+}
+}  // namespace
+
+bool Label::textsUnsent_ = false;
 
 Label::Label(QWidget* parent, const QString& text) : QWidget(parent), text_(text)
 {
@@ -27,6 +38,7 @@ void Label::setText(const QString& text)
     // A new size repaints the old and new places already.
     if (size() == oldSize)
         update();
+    textsUnsent_ = framesSentAsOneBox();
     if (describes_)
         describes_->setAccessibleDescription(text_);
     if (QAccessible::isActive()) {
@@ -36,6 +48,14 @@ void Label::setText(const QString& text)
         QAccessibleValueChangeEvent valueChanged(this, text_);
         QAccessible::updateAccessibility(&valueChanged);
     }
+}
+
+void Label::sendChangedTexts()
+{
+    if (!textsUnsent_)
+        return;
+    textsUnsent_ = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void Label::setDescribes(QWidget* control)

@@ -25,6 +25,12 @@ public:
     // screen reader on a slider hears its value as the readout shows it.
     void setDescribes(QWidget* control);
 
+    // On X11 the toolkit reports a frame's changes to the X server as one box
+    // around them all, which a remote desktop then sends whole. Pictures call
+    // this before they change, so that changed texts go out as a frame of
+    // their own and a readout's box stays apart from a moving body's.
+    static void sendChangedTexts();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void changeEvent(QEvent* event) override;
@@ -37,6 +43,8 @@ private:
     bool transparent_ = false;
     bool autoSize_ = true;
     QPointer<QWidget> describes_;
+
+    static bool textsUnsent_;
 };
 
 }  // namespace platform::qt

@@ -1,8 +1,12 @@
-// The paced timer's slot arithmetic: the period of an interval, the first slot,
-// the slot after a tick (late, busy past several slots) and the wait.
+// The paced timer: its slot arithmetic (the period of an interval, the first
+// slot, the slot after a tick late or busy past several slots, the wait) and
+// its loop on a clock the test turns.
+#include "platform/core/paced_timer.h"
 #include "platform/core/timer_slots.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using platform::TimerSlots;
 
@@ -64,4 +68,82 @@ TEST(TimerSlots, WaitIsRoundedUpNeverEarly)
     };
     for (const Row& r : rows)
         EXPECT_EQ(TimerSlots::waitMs(r.slot, r.now), r.wait);
+}
+
+// The paced timer's loop on a clock the test turns.
+namespace {
+class FakeTimer : public platform::PacedTimer {
+public:
+    std::int64_t now = 0;
+    int wake = -1;  // the wait asked for, in ms; -1: none
+    std::int64_t busyNs = 0;  // how long a tick's handler takes
+    std::vector<std::int64_t> ticks;
+
+    FakeTimer()
+    {
+        onTick = [this] {
+            ticks.push_back(now);
+            now += busyNs;
+        };
+    }
+    // The wake-up asked for comes, off by offNs.
+    void wakeUp(std::int64_t offNs = 0)
+    {
+        ASSERT_GE(wake, 0);
+        now += wake * kMs + offNs;
+        woken();
+    }
+
+protected:
+    std::int64_t nowNs() const override { return now; }
+    void wakeIn(int ms) override { wake = ms; }
+    void cancelWake() override { wake = -1; }
+};
+}  // namespace
+
+TEST(PacedTimer, TicksOnceASlotNeverEarly)
+{
+    FakeTimer t;
+    t.setInterval(1);
+    t.setEnabled(true);
+    for (int i = 0; i < 100; ++i)
+        t.wakeUp();
+    ASSERT_FALSE(t.ticks.empty());
+    for (std::size_t i = 0; i < t.ticks.size(); ++i) {
+        EXPECT_GE(t.ticks[i], static_cast<std::int64_t>(i + 1) * kSlot);       // never before its slot
+        EXPECT_LT(t.ticks[i], static_cast<std::int64_t>(i + 2) * kSlot) << i;  // nor a slot late
+    }
+}
+
+TEST(PacedTimer, EarlyWakeUpWaitsOnLateOneDropsMissedSlots)
+{
+    FakeTimer t;
+    t.setInterval(1);
+    t.setEnabled(true);
+    t.wakeUp(-3 * kMs);  // a browser rounding its wait down
+    EXPECT_TRUE(t.ticks.empty());
+    EXPECT_GT(t.wake, 0);
+    t.wakeUp();
+    ASSERT_EQ(t.ticks.size(), 1u);
+    t.busyNs = 200 * kMs;  // a busy machine: twelve slots pass in the handler
+    t.wakeUp();
+    t.busyNs = 0;
+    t.wakeUp();
+    ASSERT_EQ(t.ticks.size(), 3u);
+    EXPECT_GE(t.ticks[2] - t.ticks[1], 200 * kMs);  // no burst to catch up
+}
+
+TEST(PacedTimer, DisabledMeansNoWakeAndNoTick)
+{
+    FakeTimer t;
+    t.setInterval(1);
+    t.setEnabled(true);
+    t.onTick = [&t] { t.setEnabled(false); };  // a handler that stops its timer
+    t.wakeUp();
+    EXPECT_EQ(t.wake, -1);
+    t.setEnabled(true);
+    t.setEnabled(false);
+    EXPECT_EQ(t.wake, -1);
+    t.woken();  // a stale wake-up after disabling
+    EXPECT_EQ(t.wake, -1);
 }
