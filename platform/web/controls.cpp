@@ -1,13 +1,50 @@
 // The panel's controls as page elements: real page controls for what the user
-// operates, canvases for what is drawn pixel by pixel.
+// operates, canvases showing the shared rasteriser's pixels for what is drawn.
 #include "platform/core/marker.h"
+#include "platform/core/placement.h"
 #include "platform/web/native.h"
 #include "platform/web/page.h"
 
-#include <algorithm>
+#include <map>
 #include <string>
 
 namespace platform {
+
+namespace web {
+
+namespace {
+std::map<int, RasterCanvas*>& surfaces()
+{
+    static std::map<int, RasterCanvas*> shown;
+    return shown;
+}
+
+void put(int id, RasterCanvas& canvas)
+{
+    const RasterCanvas::Box dirty = canvas.takeDirty();
+    kinovra_canvas_show(id, canvas.rgba(), canvas.deviceWidth(), canvas.deviceHeight(), dirty.left, dirty.top,
+                        dirty.right, dirty.bottom);
+}
+}  // namespace
+
+void showSurface(int id, RasterCanvas& canvas)
+{
+    surfaces()[id] = &canvas;
+    put(id, canvas);
+}
+
+void forgetSurface(int id) { surfaces().erase(id); }
+
+// The page's scale changed: every surface is drawn again at the new one.
+void rescaleSurfaces()
+{
+    for (const auto& [id, canvas] : surfaces()) {
+        canvas->setScale(kinovra_scale());
+        put(id, *canvas);
+    }
+}
+
+}  // namespace web
 
 namespace {
 
@@ -18,40 +55,25 @@ std::unique_ptr<Control::Native> element(int id)
     return n;
 }
 
-// A font as the page's style sheets name it. Every family the design names
-// (Arial, MS Sans Serif) is shown in the Liberation Sans shipped with the
-// page, which has Arial's metrics, as the desktop substitutes it.
-std::string cssFont(std::string_view, double pixels, bool bold)
-{
-    std::string size = std::to_string(pixels);
-    size.erase(size.find_last_not_of('0') + 1);
-    if (size.back() == '.')
-        size.pop_back();
-    return std::string(bold ? "bold " : "") + size + "px \"Liberation Sans\"";
-}
-
 // A label sized to its text, when it sizes itself.
 void fitText(Label& label)
 {
     const Control::Native& n = label.native();
     if (n.autoSize)
-        label.resize(kinovra_text_width(n.font.c_str(), n.text.c_str()), n.textHeight);
+        label.resize(kinovra_text_width(n.fontPixels, n.bold, n.text.c_str()), n.textHeight);
 }
 
-void setLabelFont(Label& label, std::string font)
+// Every family the design names (Arial, MS Sans Serif) is shown in the
+// Liberation Sans shipped with the page, which has Arial's metrics, as the
+// desktop substitutes it.
+void setLabelFont(Label& label, double pixels, bool bold)
 {
     Control::Native& n = label.native();
-    n.font = std::move(font);
-    n.textHeight = kinovra_font_height(n.font.c_str());
-    kinovra_label_style(n.id, n.font.c_str(), n.transparent, n.textHeight);
+    n.fontPixels = pixels;
+    n.bold = bold;
+    n.textHeight = kinovra_font_height(pixels, bold);
+    kinovra_label_style(n.id, pixels, bold, n.transparent, n.textHeight);
     fitText(label);
-}
-
-void showCanvas(int id, RasterCanvas& canvas)
-{
-    const RasterCanvas::Box dirty = canvas.takeDirty();
-    kinovra_canvas_show(id, canvas.rgba(), canvas.width(), canvas.height(), dirty.left, dirty.top, dirty.right,
-                        dirty.bottom);
 }
 
 }  // namespace
@@ -76,7 +98,7 @@ void Label::setText(std::string_view utf8)
     n.text = utf8;
     kinovra_label_text(n.id, n.text.c_str());
     if (n.describes != 0)
-        kinovra_accessible(n.describes, 3, n.text.c_str());
+        kinovra_accessible(n.describes, static_cast<int>(web::Accessible::ValueText), n.text.c_str());
     fitText(*this);
 }
 
@@ -84,7 +106,7 @@ void Label::setTransparent(bool on)
 {
     Native& n = native();
     n.transparent = on;
-    kinovra_label_style(n.id, n.font.c_str(), on, n.textHeight);
+    kinovra_label_style(n.id, n.fontPixels, n.bold, on, n.textHeight);
 }
 
 void Label::setAutoSize(bool on)
@@ -93,22 +115,16 @@ void Label::setAutoSize(bool on)
     fitText(*this);
 }
 
-void Label::setFontPixels(std::string_view family, int pixels, bool bold)
-{
-    setLabelFont(*this, cssFont(family, pixels, bold));
-}
+void Label::setFontPixels(std::string_view, int pixels, bool bold) { setLabelFont(*this, pixels, bold); }
 
 // Points at the page's 96 pixels to the inch, as the desktop's at 96 dpi.
-void Label::setFontPoints(std::string_view family, int points)
-{
-    setLabelFont(*this, cssFont(family, points * 96.0 / 72.0, false));
-}
+void Label::setFontPoints(std::string_view, int points) { setLabelFont(*this, points * 96.0 / 72.0, false); }
 
 // A slider is read out with its value as the readout shows it.
 void Label::setDescribes(const Control& control)
 {
     native().describes = control.native().id;
-    kinovra_accessible(native().describes, 3, native().text.c_str());
+    kinovra_accessible(native().describes, static_cast<int>(web::Accessible::ValueText), native().text.c_str());
 }
 
 // ---- Image
@@ -135,14 +151,14 @@ model::Surface& Image::canvas()
 {
     Native& n = native();
     if (!n.canvas)
-        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height);
+        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height, kinovra_scale());
     return *n.canvas;
 }
 
 void Image::flush()
 {
     if (native().canvas)
-        showCanvas(native().id, *native().canvas);
+        web::showSurface(native().id, *native().canvas);
 }
 
 void Image::setTracksPointer(bool on) { native().tracksPointer = on; }
@@ -153,43 +169,31 @@ void Image::leftReleased(bool inside)
         Application::dispatch(onClick);
 }
 
-// ---- Shape: the marker, drawn once as the desktop's painter draws it.
+// ---- Shape: the marker, drawn anew at each size.
 
 Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
     : Control(owner, element(kinovra_image_create(web::idOf(owner))))
 {
     Native& n = native();
     n.resized = [&n, fill, outline] {
-        // Clear around the circle: a colour neither of the circle's.
-        model::Colour clear = 0x123456;
-        while (clear == fill || clear == outline)
-            ++clear;
-        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height);
-        n.canvas->setBrushColour(clear);
-        n.canvas->fillRect(0, 0, n.width, n.height);
-        n.canvas->setTransparentColour(clear);
+        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height, kinovra_scale());
         drawMarker(*n.canvas, fill, outline);
-        showCanvas(n.id, *n.canvas);
+        web::showSurface(n.id, *n.canvas);
     };
 }
 
-// ---- TrackBar
+// ---- TrackBar, Button, CheckBox: the page's own controls.
 
 TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
                    int pageSize)
     : Control(owner, element(kinovra_slider_create(web::idOf(owner), orientation == Orientation::Vertical, min, max,
                                                     position, tickEvery, pageSize)))
 {
-    web::listen(native().id, [this](web::Event e, int) {
-        if (e == web::Event::Change)
-            Application::dispatch(onChange);
+    web::listen(native().id, [this](web::Event e, int moved) {
+        if (e == web::Event::Change && onChange)
+            Application::dispatch([&] { onChange(moved); });
     });
 }
-
-int TrackBar::position() const { return kinovra_slider_value(native().id); }
-void TrackBar::setPosition(int position) { kinovra_slider_set(native().id, position); }
-
-// ---- Button and CheckBox
 
 Button::Button(Window* owner, std::string_view utf8)
     : Control(owner, element(kinovra_button_create(web::idOf(owner), std::string(utf8).c_str())))
@@ -212,10 +216,13 @@ void Button::setText(std::string_view utf8)
 CheckBox::CheckBox(Window* owner, std::string_view utf8)
     : Control(owner, element(kinovra_checkbox_create(web::idOf(owner), std::string(utf8).c_str())))
 {
+    web::listen(native().id, [this](web::Event e, int on) {
+        if (e == web::Event::Toggle)
+            native().checked = on != 0;
+    });
 }
 
-bool CheckBox::isChecked() const { return kinovra_checkbox_checked(native().id) != 0; }
-void CheckBox::setChecked(bool on) { kinovra_checkbox_set(native().id, on); }
+bool CheckBox::isChecked() const { return native().checked; }
 
 // ---- Overlay
 
@@ -229,13 +236,17 @@ Overlay::Overlay(Window* owner, int left, int top, int width, int height, model:
     kinovra_geometry(n.id, n.x, n.y, n.width, n.height);
 }
 
-Overlay::~Overlay() { kinovra_destroy(native_->id); }
+Overlay::~Overlay()
+{
+    web::forgetSurface(native_->id);
+    kinovra_destroy(native_->id);
+}
 
 model::Surface& Overlay::canvas()
 {
     Native& n = *native_;
     if (!n.canvas) {
-        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height);
+        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height, kinovra_scale());
         n.canvas->setTransparentColour(n.transparent);
     }
     return *n.canvas;
@@ -256,8 +267,8 @@ int Overlay::height() const { return native_->height; }
 void Overlay::move(int left, int top)
 {
     Native& n = *native_;
-    left = std::clamp(left, -kPlacementLimit, kPlacementLimit);
-    top = std::clamp(top, -kPlacementLimit, kPlacementLimit);
+    left = heldPlacement(left);
+    top = heldPlacement(top);
     if (left == n.x && top == n.y)
         return;
     n.x = left, n.y = top;
@@ -275,7 +286,7 @@ bool Overlay::isHidden() const { return native_->hidden; }
 void Overlay::flush()
 {
     if (native_->canvas)
-        showCanvas(native_->id, *native_->canvas);
+        web::showSurface(native_->id, *native_->canvas);
 }
 
 }  // namespace platform

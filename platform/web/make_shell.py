@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
-"""The page's template with Liberation Sans embedded: the Latin letters the
-panel writes (Czech included), subset and compressed."""
+"""The page's template with Liberation Sans embedded (the Latin letters the
+panel writes, Czech included, subset and compressed) and the program's
+pictures as data addresses, for the browser to decode.
+usage: make_shell.py template output regular.ttf bold.ttf NAME=picture..."""
 import base64
 import io
+import json
+import mimetypes
 import sys
 
 from fontTools import subset
 
 template, output, regular, bold = sys.argv[1:5]
+pictures = dict(argument.split("=", 1) for argument in sys.argv[5:])
 UNICODES = "U+0020-007E,U+00A0-017F,U+2013,U+2212"
 
 
@@ -29,7 +34,12 @@ for path, weight in ((regular, "normal"), (bold, "bold")):
     data = woff2(path)
     faces.append('@font-face { font-family: "Liberation Sans"; font-weight: %s; '
                  'src: url(data:font/woff2;base64,%s) format("woff2"); }' % (weight, data))
+addresses = {}
+for name, path in pictures.items():
+    mime = mimetypes.guess_type(path)[0]
+    with open(path, "rb") as f:
+        addresses[name] = "data:%s;base64,%s" % (mime, base64.b64encode(f.read()).decode("ascii"))
 with open(template, encoding="utf-8") as f:
-    page = f.read().replace("@@FONTS@@", "\n".join(faces))
+    page = f.read().replace("@@FONTS@@", "\n".join(faces)).replace("@@PICTURES@@", json.dumps(addresses))
 with open(output, "w", encoding="utf-8") as f:
     f.write(page)

@@ -5,32 +5,28 @@
 #include "platform/controls.h"
 #include "platform/core/raster_canvas.h"
 #include "platform/system.h"
+#include "platform/web/page_codes.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace platform::web {
 
-// What the page reports to an element (page.js sends the same numbers).
-enum class Event : int {
-    Change = 1,       // a slider's value
-    Click = 2,        // a button, an image clicked
-    PointerMove = 3,  // over an image
-    PointerLeave = 4,
-    LeftRelease = 5,  // arg: 1 when released inside
-    Activate = 6,     // a window shown or focused
-    Resize = 7,       // the backdrop with the browser window
-    Timer = 8,
-};
-
-// Routes the page's reports for element id to handler until unlisten.
+// Routes the page's reports for element id to handler until unlisten; id 0
+// is the page itself.
 void listen(int id, std::function<void(Event, int)> handler);
 void unlisten(int id);
 
 // The element a control made on this window lies in; 0 for the page itself.
 int idOf(const platform::Window* owner);
+
+// A drawing surface shown on element id's canvas, drawn again whenever the
+// page's scale changes; shows what changed on it.
+void showSurface(int id, platform::RasterCanvas& canvas);
+void forgetSurface(int id);
+// Draws every surface shown again at the page's scale.
+void rescaleSurfaces();
 
 }  // namespace platform::web
 
@@ -39,14 +35,17 @@ struct platform::Control::Native {
     int x = 0, y = 0, width = 0, height = 0;
     bool hidden = false;
     bool enabled = true;
-    // A label's text and font; a picture's drawing surface.
+    // A label's text and font.
     std::string text;
-    std::string font;  // CSS shorthand
+    double fontPixels = 11;
+    bool bold = false;
     int textHeight = 0;
     bool autoSize = true;
     bool transparent = false;
-    bool tracksPointer = false;
     int describes = 0;  // a label's text is that control's value text
+    // An image's pointer reports, a check box's state, a picture's surface.
+    bool tracksPointer = false;
+    bool checked = false;
     std::unique_ptr<platform::RasterCanvas> canvas;
     // Told when the size changes (the marker draws itself anew), and when
     // it is shown after being hidden (a window counts as activated).
@@ -55,7 +54,7 @@ struct platform::Control::Native {
 };
 
 struct platform::Bitmap::Native {
-    int id = 0;  // the page's picture
+    int id = 0;  // the page's decoded picture
     int width = 0, height = 0;
 };
 

@@ -1,13 +1,16 @@
 // The page script's functions (page.js), as the program calls them.
+// Geometry and font sizes are in designed pixels; canvases in device pixels.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 extern "C" {
+double kinovra_scale();
+
 int kinovra_window_create(int ownerId);
 void kinovra_window_background(int id, std::uint32_t colour);
-void kinovra_window_font(int id, const char* font);
+void kinovra_window_font(int id, int pixels);
 void kinovra_title(int id, const char* title);
 void kinovra_document_title(const char* title);
 void kinovra_cover_screen(int id);
@@ -26,26 +29,24 @@ void kinovra_destroy(int id);
 
 int kinovra_label_create(int ownerId);
 void kinovra_label_text(int id, const char* text);
-void kinovra_label_style(int id, const char* font, int transparent, int lineHeight);
-int kinovra_text_width(const char* font, const char* text);
-int kinovra_font_height(const char* font);
+void kinovra_label_style(int id, double pixels, int bold, int transparent, int lineHeight);
+int kinovra_text_width(double pixels, int bold, const char* text);
+int kinovra_font_height(double pixels, int bold);
 
 int kinovra_image_create(int ownerId);
-int kinovra_bitmap_create(const std::uint8_t* data, std::size_t size, const char* mime);
-void kinovra_image_picture(int id, int bitmap);
-void kinovra_icon(int bitmap);
+int kinovra_picture(const char* name);
+int kinovra_picture_width(int picture);
+int kinovra_picture_height(int picture);
+void kinovra_image_picture(int id, int picture);
+void kinovra_icon(int picture);
 void kinovra_canvas_show(int id, const std::uint8_t* pixels, int width, int height, int left, int top, int right,
                          int bottom);
 int kinovra_overlay_create(int ownerId);
 
 int kinovra_slider_create(int ownerId, int vertical, int min, int max, int value, int tickEvery, int page);
-int kinovra_slider_value(int id);
-void kinovra_slider_set(int id, int value);
 int kinovra_button_create(int ownerId, const char* text);
 void kinovra_button_text(int id, const char* text);
 int kinovra_checkbox_create(int ownerId, const char* text);
-int kinovra_checkbox_checked(int id);
-void kinovra_checkbox_set(int id, int on);
 
 void kinovra_tab_order(const int* ids, int count);
 void kinovra_focus_first(int id);
@@ -57,7 +58,7 @@ void kinovra_timer_cancel(int id);
 void kinovra_sound_play(const std::uint8_t* data, std::size_t size);
 void kinovra_sound_stop();
 int kinovra_sound_playing();
-double kinovra_sound_consumed();
+double kinovra_sound_played();
 
 int kinovra_decimal_separator();
 void kinovra_quit(int code);

@@ -1,6 +1,6 @@
 // The application, timer, sound and resources in a browser.
 #include "platform/core/handlers.h"
-#include "platform/core/timer_slots.h"
+#include "platform/core/paced_timer.h"
 #include "platform/web/native.h"
 #include "platform/web/page.h"
 
@@ -21,8 +21,6 @@ namespace {
 // An exception of unknown type is shown with an empty message.
 void showException(std::exception_ptr error) { kinovra_show_error(exceptionMessage(error).c_str()); }
 
-std::int64_t nowNs() { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
-
 // Resources are files of the page's embedded file system, read once and kept.
 const std::vector<std::uint8_t>& resourceFile(const std::string& path)
 {
@@ -36,54 +34,22 @@ const std::vector<std::uint8_t>& resourceFile(const std::string& path)
     return found->second;
 }
 
-std::uint32_t le32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint32_t be16(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0]) << 8 | p[1]; }
-
-// A picture's size from its header (BMP, PNG, JPEG), and its type.
-bool pictureSize(const std::vector<std::uint8_t>& b, int& width, int& height, const char*& mime)
-{
-    if (b.size() >= 26 && b[0] == 'B' && b[1] == 'M') {
-        mime = "image/bmp";
-        width = static_cast<int>(le32(&b[18]));
-        height = std::abs(static_cast<int>(le32(&b[22])));
-        return true;
-    }
-    if (b.size() >= 24 && b[0] == 0x89 && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
-        mime = "image/png";
-        width = static_cast<int>(be16(&b[16]) << 16 | be16(&b[18]));
-        height = static_cast<int>(be16(&b[20]) << 16 | be16(&b[22]));
-        return true;
-    }
-    if (b.size() >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
-        mime = "image/jpeg";
-        for (std::size_t i = 2; i + 9 < b.size();) {
-            if (b[i] != 0xFF)
-                return false;
-            const int marker = b[i + 1];
-            const std::size_t length = be16(&b[i + 2]);
-            if (marker >= 0xC0 && marker <= 0xC3) {
-                height = static_cast<int>(be16(&b[i + 5]));
-                width = static_cast<int>(be16(&b[i + 7]));
-                return true;
-            }
-            i += 2 + length;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 // ---- Application
 
 struct Application::Native {};
 
-Application::Application(int&, char**) : native_(std::make_unique<Native>()) { DecimalSeparator::refresh(); }
-Application::~Application() = default;
+Application::Application(int&, char**) : native_(std::make_unique<Native>())
+{
+    DecimalSeparator::refresh();
+    web::listen(0, [](web::Event e, int) {
+        if (e == web::Event::Rescale)
+            web::rescaleSurfaces();
+    });
+}
+
+Application::~Application() { web::unlisten(0); }
 
 void Application::setTitle(std::string_view utf8) { kinovra_document_title(std::string(utf8).c_str()); }
 
@@ -109,79 +75,43 @@ int Application::runGuarded(const std::function<int()>& program) { return runPro
 
 void Application::postQuit(int exitCode) { kinovra_quit(exitCode); }
 
-// ---- Timer: the desktop timer's slots, counted from the page's clock.
+// ---- Timer: the paced loop on the page's clock and its timeouts.
 
 namespace {
-int nextTimerId()
-{
-    static int next = 1 << 20;  // apart from the page's elements
-    return ++next;
-}
-}  // namespace
 
-struct Timer::Native {
-    int id = nextTimerId();
-    int intervalMs = 1000;
-    bool enabled = false;
-    std::int64_t periodNs = 0;
-    std::int64_t slotNs = 0;
+class PageTimer : public PacedTimer {
+public:
+    PageTimer()
+    {
+        web::listen(id_, [this](web::Event e, int) {
+            if (e == web::Event::Timer)
+                woken();
+        });
+    }
+    ~PageTimer() override
+    {
+        web::unlisten(id_);
+        kinovra_timer_cancel(id_);
+    }
 
-    void waitForSlot() { kinovra_timer_wait(id, TimerSlots::waitMs(slotNs, nowNs())); }
+protected:
+    std::int64_t nowNs() const override { return static_cast<std::int64_t>(emscripten_get_now() * 1e6); }
+    void wakeIn(int ms) override { kinovra_timer_wait(id_, ms); }
+    void cancelWake() override { kinovra_timer_cancel(id_); }
+
+private:
+    static int nextId()
+    {
+        static int next = 1 << 20;  // apart from the page's elements
+        return ++next;
+    }
+
+    const int id_ = nextId();
 };
 
-Timer::Timer(Window* owner) : Component(owner), native_(std::make_unique<Native>())
-{
-    web::listen(native_->id, [this](web::Event, int) {
-        Native& n = *native_;
-        if (!n.enabled)
-            return;
-        // Woken early (browsers round their waits): wait on for the slot.
-        if (nowNs() < n.slotNs) {
-            n.waitForSlot();
-            return;
-        }
-        Application::dispatch(onTimer);
-        if (!n.enabled)
-            return;
-        // A late tick is never followed by a burst: slots passed are dropped.
-        n.slotNs = TimerSlots::nextSlot(n.slotNs, nowNs(), n.periodNs);
-        n.waitForSlot();
-    });
-}
+}  // namespace
 
-Timer::~Timer()
-{
-    web::unlisten(native_->id);
-    kinovra_timer_cancel(native_->id);
-}
-
-void Timer::setInterval(int ms)
-{
-    native_->intervalMs = ms;
-    if (native_->enabled) {
-        setEnabled(false);
-        setEnabled(true);
-    }
-}
-
-int Timer::interval() const { return native_->intervalMs; }
-
-void Timer::setEnabled(bool on)
-{
-    Native& n = *native_;
-    if (on == n.enabled)
-        return;
-    n.enabled = on;
-    if (!on) {
-        kinovra_timer_cancel(n.id);
-        return;
-    }
-    n.periodNs = TimerSlots::periodNs(n.intervalMs);
-    n.slotNs = TimerSlots::firstSlot(nowNs(), n.periodNs);
-    n.waitForSlot();
-}
-
-bool Timer::enabled() const { return native_->enabled; }
+std::unique_ptr<PacedTimer> makePacedTimer() { return std::make_unique<PageTimer>(); }
 
 // ---- Sound
 
@@ -199,7 +129,7 @@ void SoundPlayer::play(const std::uint8_t* image, std::size_t size)
 
 void SoundPlayer::stop() { kinovra_sound_stop(); }
 bool SoundPlayer::playing() const { return kinovra_sound_playing() != 0; }
-std::int64_t SoundPlayer::samplesConsumed() const { return static_cast<std::int64_t>(kinovra_sound_consumed()); }
+double SoundPlayer::playedSeconds() const { return kinovra_sound_played(); }
 
 // ---- Resources
 
@@ -209,21 +139,14 @@ std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_v
     return {bytes.data(), bytes.size()};
 }
 
+// Pictures are the page's, decoded by the browser before the program started.
 Bitmap resourcePicture(std::string_view name)
 {
-    static std::map<std::string, Bitmap> made;
-    const std::string key(name);
-    if (const auto found = made.find(key); found != made.end())
-        return found->second;
-    const std::vector<std::uint8_t>& bytes = resourceFile("/resources/PICTURE/" + key);
-    auto native = std::make_shared<Bitmap::Native>();
-    const char* mime = nullptr;
-    if (!pictureSize(bytes, native->width, native->height, mime)) {
-        std::fprintf(stderr, "kinovra: the picture %s is missing or not BMP, PNG or JPEG; none is shown\n", key.c_str());
-        return made[key] = Bitmap();
-    }
-    native->id = kinovra_bitmap_create(bytes.data(), bytes.size(), mime);
-    return made[key] = Bitmap(std::move(native));
+    const int id = kinovra_picture(std::string(name).c_str());
+    if (id == 0)
+        return {};
+    return Bitmap(std::make_shared<const Bitmap::Native>(
+        Bitmap::Native{id, kinovra_picture_width(id), kinovra_picture_height(id)}));
 }
 
 // ---- Locale and command line

@@ -33,6 +33,7 @@ Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owne
 Control::~Control()
 {
     web::unlisten(native_->id);
+    web::forgetSurface(native_->id);
     kinovra_destroy(native_->id);
 }
 
@@ -40,14 +41,6 @@ int Control::x() const { return native_->x; }
 int Control::y() const { return native_->y; }
 int Control::width() const { return native_->width; }
 int Control::height() const { return native_->height; }
-
-void Control::move(int left, int top)
-{
-    setGeometry(std::clamp(left, -kPlacementLimit, kPlacementLimit), std::clamp(top, -kPlacementLimit, kPlacementLimit),
-                native_->width, native_->height);
-}
-
-void Control::resize(int width, int height) { setGeometry(native_->x, native_->y, width, height); }
 
 void Control::setGeometry(int left, int top, int width, int height)
 {
@@ -89,16 +82,20 @@ void Control::setEnabled(bool on)
 bool Control::isEnabled() const { return native_->enabled; }
 void Control::raise() { kinovra_raise(native_->id); }
 void Control::stackUnder(const Control& other) { kinovra_stack_under(native_->id, other.native_->id); }
-void Control::setAccessibleName(std::string_view utf8) { kinovra_accessible(native_->id, 0, std::string(utf8).c_str()); }
+void Control::setAccessibleName(std::string_view utf8)
+{
+    kinovra_accessible(native_->id, static_cast<int>(web::Accessible::Name), std::string(utf8).c_str());
+}
 
 void Control::setAccessibleDescription(std::string_view utf8)
 {
-    kinovra_accessible(native_->id, 1, std::string(utf8).c_str());
+    kinovra_accessible(native_->id, static_cast<int>(web::Accessible::Description), std::string(utf8).c_str());
 }
 
 void Control::setAccessibleRole(AccessibleRole role)
 {
-    kinovra_accessible(native_->id, 2, role == AccessibleRole::Button ? "button" : "img");
+    kinovra_accessible(native_->id, static_cast<int>(web::Accessible::Role),
+                       role == AccessibleRole::Button ? "button" : "img");
 }
 
 void Control::setPointingCursor() { kinovra_pointing(native_->id); }
@@ -118,22 +115,18 @@ Window::Window(Window* owner)
     });
 }
 
-Window::~Window()
+void Window::forgetNative()
 {
-    while (!owned_.empty())
-        delete owned_.back();
+    web::unlisten(native().id);
+    native().shown = nullptr;
 }
 
 void Window::setTitle(std::string_view utf8) { kinovra_title(native().id, std::string(utf8).c_str()); }
 void Window::setFixedSize(int width, int height) { resize(width, height); }
 void Window::setBackground(model::Colour colour) { kinovra_window_background(native().id, colour); }
 
-void Window::setFont(std::string_view, int pixels)
-{
-    // Shown in the Liberation Sans shipped with the page, as every text.
-    const std::string font = std::to_string(pixels) + "px \"Liberation Sans\"";
-    kinovra_window_font(native().id, font.c_str());
-}
+// Shown in the Liberation Sans shipped with the page, as every text.
+void Window::setFont(std::string_view, int pixels) { kinovra_window_font(native().id, pixels); }
 
 void Window::setTabOrder(std::initializer_list<const Control*> order)
 {
@@ -164,13 +157,7 @@ void Window::close()
 void Window::focusFirstControl() { kinovra_focus_first(native().id); }
 bool Window::restoreFocus() { return kinovra_restore_focus(native().id) != 0; }
 
-void Window::adopt(Window& panel)
-{
-    if (panel.owner() == this)
-        return;
-    panel.changeOwner(this);
-    kinovra_reparent(panel.native().id, native().id);
-}
+void Window::adoptNative(Window& panel) { kinovra_reparent(panel.native().id, native().id); }
 
 }  // namespace platform
 

@@ -7,6 +7,7 @@ import asyncio
 import base64
 import functools
 import http.server
+import math
 import os
 import sys
 import threading
@@ -57,9 +58,9 @@ async def shown_boxes(b):
 
 
 async def compare_plot(b, reference_name):
-    """The plot's pixels against the desktop's: the axes and the marker exactly,
-    the trail and the arrows within one pixel; texts (the fonts' own) and the
-    page's controls over the plot's edge are left out."""
+    """The plot's pixels against the desktop's, every one: the same rasteriser
+    draws both. Texts (the fonts' own) and the page's controls over the plot's
+    edge are left out."""
     with open(os.path.join(REFERENCE, reference_name + ".png"), "rb") as f:
         want = decode_png(f.read())
     left, top = await panel_origin(b)
@@ -72,21 +73,10 @@ async def compare_plot(b, reference_name):
     def in_text(x, y):
         return any(l - 2 <= x < r + 2 and t - 2 <= y < bo + 2 for l, t, r, bo in boxes)
 
-    far = []
-    for y in range(h):
-        for x in range(w):
-            px, py = x0 + x, y0 + y
-            mine, theirs = got[y][x], want[py][px]
-            if mine == theirs or in_text(px, py):
-                continue
-            near = any(0 <= y + dy < h and 0 <= x + dx < w and
-                       (got[y + dy][x + dx] == theirs or want[py + dy][px + dx] == mine)
-                       for dy in (-1, 0, 1) for dx in (-1, 0, 1))
-            if not near:
-                far.append((px, py, mine, theirs))
-    if far:
-        raise Failure(f"{reference_name}: {len(far)} plot pixels differ by more than a pixel, "
-                      f"first {far[:5]} (page, desktop)")
+    differing = [(x0 + x, y0 + y, got[y][x], want[y0 + y][x0 + x]) for y in range(h) for x in range(w)
+                 if got[y][x] != want[y0 + y][x0 + x] and not in_text(x0 + x, y0 + y)]
+    if differing:
+        raise Failure(f"{reference_name}: {len(differing)} plot pixels differ, first {differing[:5]} (page, desktop)")
 
 
 async def start_up(b):
@@ -241,29 +231,103 @@ async def the_cross_ends_the_program(b):
     await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
 
 
-async def sharp_when_zoomed(b):
-    """On a screen of twice the density the plot's pixels are still only the
-    designed colours: scaled without blending."""
-    await b.send("Emulation.setDeviceMetricsOverride", width=b.width, height=b.height, deviceScaleFactor=2,
-                 mobile=False)
+SCALES = (1.25, 1.28, 1.5, 1.8, 2, 2.25, 3)
+
+
+def device(designed):
+    """Designed pixels to whole device pixels, halves rounded up, as the rasteriser does."""
+    return math.floor(designed + 0.5)
+
+
+def wide(designed, scale):
+    return max(1, device(designed * scale))
+DESIGNED = {(0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF), (0xFF, 0x99, 0), (0xFF, 0, 0), (0, 0, 0xFF)}
+PLOT_CANVAS = "document.querySelector('[aria-label=\"Graf trajektorie tělesa\"] canvas')"
+OVERLAY_CANVAS = "document.querySelector('.kv-overlay')"
+
+
+async def canvas_region(b, canvas_js, x, y, w, h):
+    """Rows of (r, g, b, a) of a canvas's device pixels."""
+    data = await b.evaluate(f"(() => {{ const d = {canvas_js}.getContext('2d').getImageData({x}, {y}, {w}, {h}).data;"
+                            " let s = ''; for (let i = 0; i < d.length; i += 8192)"
+                            " s += String.fromCharCode.apply(null, d.subarray(i, i + 8192)); return btoa(s); })()")
+    raw = base64.b64decode(data)
+    return [[tuple(raw[(j * w + i) * 4:(j * w + i) * 4 + 4]) for i in range(w)] for j in range(h)]
+
+
+async def screen_region(b, canvas_js, x, y, w, h, scale):
+    """Rows of (r, g, b) of what the screen shows over a canvas's device pixels."""
+    left, top = await b.evaluate(f"(() => {{ const r = {canvas_js}.getBoundingClientRect(); return [r.left, r.top]; }})()")
+    data = await b.send("Page.captureScreenshot", format="png",
+                        clip=dict(x=left + x / scale, y=top + y / scale, width=w / scale, height=h / scale, scale=1))
+    shot = decode_png(base64.b64decode(data["data"]))
+    assert len(shot) == h and len(shot[0]) == w, f"screenshot {len(shot[0])}x{len(shot)}, want {w}x{h}"
+    return shot
+
+
+async def at_every_scale(b):
+    """On screens of other densities the plot and the arrows are drawn at the
+    screen's resolution: shown pixel for pixel as the rasteriser drew them,
+    lines of one designed width one width everywhere, only designed colours."""
     try:
-        await b.open("file://" + PAGE)
-        left, top = await panel_origin(b)
-        x0, y0, w, h = PLOT
-        data = await b.send("Page.captureScreenshot", format="png",
-                            clip=dict(x=left + x0, y=top + y0, width=w, height=h, scale=1))
-        shot = decode_png(base64.b64decode(data["data"]))
-        assert len(shot) == 2 * h, f"screenshot of {len(shot)} rows, want {2 * h}"
-        boxes = await shown_boxes(b)
-        designed = {(0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF)}
-        blended = set()
-        for y, row in enumerate(shot):
-            for x, colour in enumerate(row):
-                px, py = x0 + x / 2, y0 + y / 2
-                if colour not in designed and not any(l - 1 <= px < r + 1 and t - 1 <= py < bo + 1
-                                                      for l, t, r, bo in boxes):
-                    blended.add((px, py, colour))
-        assert not blended, f"{len(blended)} blended pixels, e.g. {sorted(blended)[:5]}"
+        for s in SCALES:
+            await b.send("Emulation.setDeviceMetricsOverride", width=b.width, height=b.height, deviceScaleFactor=s,
+                         mobile=False)
+            await b.open("file://" + PAGE)
+            # A flight along x from (-4 m, 2 m) at 3 m/s with the components' arrow.
+            for slider, key, times in (("Počáteční poloha y", "ArrowUp", 20), ("Počáteční poloha x", "ArrowLeft", 40),
+                                       ("Počáteční rychlost ve směru x", "ArrowRight", 30)):
+                await b.evaluate(f"{by_label(slider)}.focus()")
+                await b.key(key, times=times)
+            await click_on(b, "document.querySelectorAll('.kv-check input')[1]")
+            await click_on(b, by_text("Start"))
+            await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                             f" return ({MARKER}.getBoundingClientRect().left - p.left) * 800 / p.width > 560; }})()",
+                             "the body to fly 210 px")
+            await click_on(b, by_text("Pauza"))
+            await b.wait_for(f"!!{by_text('Pokračovat')}", "the run to pause")
+
+            # The overlay's arrows: every pixel drawn on it is on the screen as drawn.
+            size = device(300 * s)
+            drawn = await canvas_region(b, OVERLAY_CANVAS, 0, 0, size, size)
+            rows = [y for y in range(size) if any(p[3] for p in drawn[y])]
+            columns = [x for x in range(size) if any(drawn[y][x][3] for y in rows)]
+            x0, y0, x1, y1 = columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
+            shown = await screen_region(b, OVERLAY_CANVAS, x0, y0, x1 - x0, y1 - y0, s)
+            wrong = [(x0 + i, y0 + j) for j, row in enumerate(shown) for i, colour in enumerate(row)
+                     if drawn[y0 + j][x0 + i][3] and colour != drawn[y0 + j][x0 + i][:3]]
+            assert not wrong, f"scale {s}: {len(wrong)} overlay pixels not as drawn, e.g. {wrong[:3]}"
+            # The blue shaft, 2 px wide, along its length.
+            centre = size // 2
+            shaft = [sum(1 for y in range(y0, y1) if drawn[y][x][:3] == (0, 0, 255)) for x in range(centre + 2, centre + device(25 * s))]
+            assert set(shaft) == {wide(2, s)}, f"scale {s}: shaft widths {sorted(set(shaft))}"
+
+            # The plot once the overlay is gone: right of the start, over the
+            # y axis and the x axis, with the trail.
+            await click_on(b, by_text("Znovu"))
+            x0, y0, w, h = device(280 * s), device(180 * s), device(190 * s), device(120 * s)
+            drawn = await canvas_region(b, PLOT_CANVAS, x0, y0, w, h)
+            shown = await screen_region(b, PLOT_CANVAS, x0, y0, w, h, s)
+            boxes = await shown_boxes(b)
+            def on_text(i, j):
+                px, py = PLOT[0] + (x0 + i) / s, PLOT[1] + (y0 + j) / s
+                return any(l - 1 <= px < r + 1 and t - 1 <= py < bo + 1 for l, t, r, bo in boxes)
+            wrong = [(x0 + i, y0 + j) for j in range(h) for i in range(w)
+                     if shown[j][i] != drawn[j][i][:3] and not on_text(i, j)]
+            assert not wrong, f"scale {s}: {len(wrong)} plot pixels not as drawn, e.g. {wrong[:3]}"
+            others = {shown[j][i] for j in range(h) for i in range(w) if not on_text(i, j)} - DESIGNED
+            assert not others, f"scale {s}: colours not designed: {sorted(others)[:5]}"
+            def down(i, colour):
+                return sum(1 for j in range(h) if shown[j][i] == colour)
+            # Axes 2 px (columns clear of the labels and the trail's crossing), trail 4 px.
+            for designed_x in (300, 315, 360, 380, 400, 420, 440):
+                i = device(designed_x * s) - x0
+                assert down(i, (0, 0, 0)) == wide(2, s), f"scale {s}: x axis at {designed_x}"
+                assert down(i, (0xFF, 0x99, 0)) == wide(4, s), f"scale {s}: trail at {designed_x}"
+            for designed_y in (185, 190, 195, 200, 215, 225, 235):
+                j = device(designed_y * s) - y0
+                across = sum(1 for i in range(w) if shown[j][i] == (0, 0, 0) and not on_text(i, j))
+                assert across == wide(2, s), f"scale {s}: y axis at {designed_y}: {across}"
     finally:
         await b.send("Emulation.setDeviceMetricsOverride", width=b.width, height=b.height, deviceScaleFactor=1,
                      mobile=False)
@@ -285,7 +349,7 @@ def serve(folder):
 
 async def main():
     checks = [start_up, tab_order, keys_move_the_marker, pause_resume_reset, three_colours_and_the_wipe,
-              commentary_plays, the_cross_ends_the_program, sharp_when_zoomed]
+              commentary_plays, the_cross_ends_the_program, at_every_scale]
     failed = 0
     async with Browser() as b:
         for check in checks:

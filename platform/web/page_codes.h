@@ -1,0 +1,30 @@
+// What the page script and the program tell each other, by number. The build
+// reads the numbers from this file into page.js's constants (page_codes.py),
+// so both sides name them and neither repeats them.
+#pragma once
+
+namespace platform::web {
+
+// What the page reports to an element.
+enum class Event : int {
+    Change = 1,       // a slider's new position (arg)
+    Click = 2,        // a button
+    Toggle = 3,       // a check box's new state (arg: 1 checked)
+    PointerMove = 4,  // over an image
+    PointerLeave = 5,
+    LeftRelease = 6,  // arg: 1 when released inside
+    Activate = 7,     // a window shown or focused
+    Resize = 8,       // the backdrop with the browser window
+    Rescale = 9,      // the screen's pixels per designed pixel changed
+    Timer = 10,
+};
+
+// What a control tells screen readers.
+enum class Accessible : int {
+    Name = 1,
+    Description = 2,
+    Role = 3,
+    ValueText = 4,  // a slider's value as its readout shows it
+};
+
+}  // namespace platform::web
