@@ -89,6 +89,7 @@ print(f"X server CPU during the run {int(x_cpu) / 1e9 / seconds * 100:.1f} % of 
 print(f"ticks per second            {ticks / seconds:.1f}")
 print(f"screen updates per second   {int(updates) / seconds:.1f}")
 print(f"pixels repainted per tick   {int(pixels) / ticks:.0f}")
+print(f"pixels per screen update    {int(pixels) / max(int(updates), 1):.0f}")
 print(f"peak memory                 {int(peak) / 1024:.1f} MiB")
 PY
 

@@ -41,7 +41,7 @@ BENCHMARK(BM_TickHandler)->Iterations(1000);
 
 // One tick and its repaint, on its own so that bench/tick_instructions.sh can
 // count the instructions of exactly this.
-[[gnu::noinline]] void TickWithRepaint(TfrmMain& form)
+[[gnu::noinline]] void tickWithRepaint(TfrmMain& form)
 {
     form.tmrMainTimer();
     QCoreApplication::processEvents();
@@ -54,7 +54,7 @@ void BM_TickWithRepaint(benchmark::State& state)
     prepareRun(form);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        TickWithRepaint(form);
+        tickWithRepaint(form);
         if (form.run().time() > 3.0)
             form.run().setClock(0);
     }
@@ -62,8 +62,6 @@ void BM_TickWithRepaint(benchmark::State& state)
 BENCHMARK(BM_TickWithRepaint);
 BENCHMARK(BM_TickWithRepaint)->Iterations(1000);
 
-// What the model computes in one tick (the frame and the two readouts), for
-// the same run and the same plot and overlay as the window's.
 }  // namespace
 
 int main(int argc, char** argv)

@@ -35,4 +35,4 @@ PY
 }
 printf 'tick handler            %s instructions\n' "$(per_call 'TfrmMain::tmrMainTimer()' BM_TickHandler)"
 printf 'tick with its repaint   %s instructions\n' \
-    "$(per_call '(anonymous namespace)::TickWithRepaint(TfrmMain&)' BM_TickWithRepaint)"
+    "$(per_call '(anonymous namespace)::tickWithRepaint(TfrmMain&)' BM_TickWithRepaint)"

@@ -17,14 +17,14 @@
 #include <ctime>
 
 namespace {
-double CpuSeconds()
+double cpuSeconds()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-double WallSeconds()
+double wallSeconds()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -66,8 +66,8 @@ int main(int argc, char** argv)
     timer.setInterval(15);
     timer.onTick = [&] {
         if (++ticks == kSettle) {
-            cpuStart = CpuSeconds();
-            wallStart = WallSeconds();
+            cpuStart = cpuSeconds();
+            wallStart = wallSeconds();
         }
         if (phase != Waking) {
             first.shade = second.shade = ticks;
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             second.update();
         }
         if (ticks == kSettle + kTicks) {
-            const double percent = (CpuSeconds() - cpuStart) / (WallSeconds() - wallStart) * 100;
+            const double percent = (cpuSeconds() - cpuStart) / (wallSeconds() - wallStart) * 100;
             std::printf("%s%.1f %% of a core\n", kLabels[phase], percent);
             std::fflush(stdout);
             phase = static_cast<Phase>(phase + 1);

@@ -17,8 +17,8 @@ using SoftExtended = boost::multiprecision::number<
     boost::multiprecision::et_off>;
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && !defined(KINOVRA_SOFT_EXTENDED)
-// The hardware where it has the format: the model's share of a tick takes
-// 0.68 µs on it and 4.3 µs on the software type here (bench/model_bench).
+// The hardware where it has the format: several times faster than the
+// software type (bench/model_bench).
 using Extended = long double;
 #else
 using Extended = SoftExtended;

@@ -12,17 +12,17 @@ void THoverImage::SetAutoSize(bool value)
 {
     FAutoSize = value;
     if (FAutoSize)
-        ResizeToPicture();
+        resizeToPicture();
 }
 
 void THoverImage::SetPicture(const platform::Bitmap& value)
 {
     setPicture(value);
     if (FAutoSize)
-        ResizeToPicture();
+        resizeToPicture();
 }
 
-void THoverImage::ResizeToPicture()
+void THoverImage::resizeToPicture()
 {
     int w = Picture().width();
     int h = Picture().height();
@@ -31,12 +31,12 @@ void THoverImage::ResizeToPicture()
     resize(w, h);
 }
 
-void THoverImage::Fire(const TNotifyEvent& handler) { platform::Application::dispatch(handler); }
+void THoverImage::fire(const TNotifyEvent& handler) { platform::Application::dispatch(handler); }
 
 void THoverImage::pointerMoved()
 {
     if (FMouseOutside) {
-        Fire(OnMouseEnter);
+        fire(OnMouseEnter);
         FMouseOutside = false;
     }
 }
@@ -45,9 +45,9 @@ void THoverImage::pointerLeft()
 {
     // Leave is reported only once an enter asked for it.
     if (!FMouseOutside) {
-        Fire(OnMouseLeave);
+        fire(OnMouseLeave);
         FMouseOutside = true;
     }
 }
 
-void THoverImage::leftReleased(bool) { Fire(OnClick); }
+void THoverImage::leftReleased(bool) { fire(OnClick); }

@@ -29,8 +29,8 @@ public:
     void leftReleased(bool inside) override;
 
 private:
-    void ResizeToPicture();
-    void Fire(const TNotifyEvent& handler);
+    void resizeToPicture();
+    void fire(const TNotifyEvent& handler);
 
     bool FAutoSize = false;
     bool FMouseOutside = true;

@@ -164,7 +164,8 @@ void RasterCanvas::fillRect(int left, int top, int right, int bottom)
         return;
     }
     // All of it is filled: nothing before counts any more. Over a fill of
-    // all in the same colour, only what was drawn since changes.
+    // all in the same colour (the overlay, wiped every tick) only what was
+    // drawn since changes, and only that is filled.
     Box changed = all();
     if (!ops_.empty() && ops_.front().kind == Kind::Fill && ops_.front().box == all() &&
         stored(ops_.front().brush) == stored(brushColour_)) {
@@ -172,11 +173,15 @@ void RasterCanvas::fillRect(int left, int top, int right, int bottom)
         for (std::size_t i = 1; i < ops_.size(); ++i)
             changed = changed.united(ops_[i].box);
     }
-    const Box before = dirty_;
     ops_.clear();
-    points_.clear();
-    apply(op, corners, 2);
-    dirty_ = before.united(changed);
+    points_.assign(corners, corners + 2);
+    ops_.push_back(op);
+    ops_.front().count = 2;
+    ops_.front().box = all();
+    const std::uint32_t value = stored(brushColour_);
+    for (int y = changed.top; y < changed.bottom; ++y)
+        span(y, changed.left, changed.right, value);
+    touch(changed);
 }
 
 void RasterCanvas::lineTo(model::PixelPoint p)

@@ -20,7 +20,7 @@
 #include <memory>
 
 namespace {
-bool HaveAudio() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool haveAudio() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
 // Collects what the sound logs while it lives.
 class SoundLog {
@@ -158,7 +158,7 @@ void CommentaryTest::clickPlaysFromTheStartAndRestarts()
 {
     QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
     QCOMPARE(clicks, 1);
-    if (!HaveAudio()) {
+    if (!haveAudio()) {
         // Without an audio device nothing plays, nothing is reported, and the
         // program carries on.
         QVERIFY(!form->sound().playing());
@@ -178,7 +178,7 @@ void CommentaryTest::clickPlaysFromTheStartAndRestarts()
 
 void CommentaryTest::closingDuringPlaybackStopsBeforeFreeing()
 {
-    if (!HaveAudio())
+    if (!haveAudio())
         QSKIP("nothing plays without an audio device");
     QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
     QTRY_VERIFY(form->sound().playedSeconds() > 0);
@@ -203,7 +203,7 @@ void CommentaryTest::failuresAreLoggedOnceEach()
 
     player.play(form->soundData, form->soundSize);
     player.play(form->soundData, form->soundSize);
-    if (HaveAudio()) {
+    if (haveAudio()) {
         QVERIFY(player.playing());
         QCOMPARE(log.lines.size(), 1);
     } else {

@@ -30,10 +30,10 @@ using model::Colour;
 class MainFormTest : public QObject, public FormFixture {
     Q_OBJECT
 
-    static Colour PlotPixel(TfrmMain& f, int x, int y) { return native(f.imgPaint)->canvas().pixel(x, y); }
+    static Colour plotPixel(TfrmMain& f, int x, int y) { return native(f.imgPaint)->canvas().pixel(x, y); }
 
     // The panel handed to a backdrop as the entry routine hands it.
-    TfrmMain* HandTo(TfrmBack& back)
+    TfrmMain* handTo(TfrmBack& back)
     {
         TfrmMain* panel = form.release();
         panel->OnClosing = [&back] { back.appClosing = 1; };
@@ -513,7 +513,7 @@ void MainFormTest::axesOnly()
     // Only two colours: the cream background and the black axes, 2 px each.
     for (int y = 0; y < 500; ++y)
         for (int x = 0; x < 690; ++x) {
-            const Colour c = PlotPixel(*form, x, y);
+            const Colour c = plotPixel(*form, x, y);
             const bool onAxis = (y == 249 || y == 250) || (x == 344 || x == 345);
             QCOMPARE(c, onAxis ? model::kBlack : model::kWindowBackground);
         }
@@ -561,7 +561,7 @@ void MainFormTest::quitByClosing()
 {
     QFETCH(bool, backdrop);
     TfrmBack back;
-    TfrmMain* panel = HandTo(back);
+    TfrmMain* panel = handTo(back);
     back.show();
     QVERIFY(panel->isVisible());
     QTimer::singleShot(0, [&] { backdrop ? back.close() : panel->close(); });
@@ -578,7 +578,7 @@ void MainFormTest::backdropShowsPanelCentredWithFocus()
 {
     TfrmBack back;
     QCOMPARE(back.appClosing, 0);
-    TfrmMain* const frmMain = HandTo(back);
+    TfrmMain* const frmMain = handTo(back);
     QVERIFY(frmMain->isHidden());
     back.resize(1280, 1024);
     // No activation: being shown is enough.

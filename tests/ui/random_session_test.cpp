@@ -24,12 +24,12 @@ using platform::qt::native;
 namespace {
 
 
-QString Readout(double v, const char* unit)
+QString readout(double v, const char* unit)
 {
     return QString::fromStdString(model::parameterReadout(v, unit, U'.'));
 }
 
-int Clamped(int v) { return std::clamp(v, -platform::kPlacementLimit, platform::kPlacementLimit); }
+int clamped(int v) { return std::clamp(v, -platform::kPlacementLimit, platform::kPlacementLimit); }
 
 }  // namespace
 
@@ -166,12 +166,12 @@ void RandomSessionTest::randomSessions()
         const model::MotionParameters& p = run.parameters();
         CHECK(p.sx0 == sx0 && p.vx0 == vx0 && p.ax0 == ax0 && p.sy0 == sy0 && p.vy0 == vy0 && p.ay0 == ay0,
               "parameters");
-        CHECK(native(form.lblSX0)->text() == Readout(sx0, "m"), "x0 readout");
-        CHECK(native(form.lblVX0)->text() == Readout(vx0, "m/s"), "vx0 readout");
-        CHECK(native(form.lblAX0)->text() == Readout(ax0, "m/s"), "ax0 readout");
-        CHECK(native(form.lblSY0)->text() == Readout(sy0, "m"), "y0 readout");
-        CHECK(native(form.lblVY0)->text() == Readout(vy0, "m/s"), "vy0 readout");
-        CHECK(native(form.lblAY0)->text() == Readout(ay0, "m/s"), "ay0 readout");
+        CHECK(native(form.lblSX0)->text() == readout(sx0, "m"), "x0 readout");
+        CHECK(native(form.lblVX0)->text() == readout(vx0, "m/s"), "vx0 readout");
+        CHECK(native(form.lblAX0)->text() == readout(ax0, "m/s"), "ax0 readout");
+        CHECK(native(form.lblSY0)->text() == readout(sy0, "m"), "y0 readout");
+        CHECK(native(form.lblVY0)->text() == readout(vy0, "m/s"), "vy0 readout");
+        CHECK(native(form.lblAY0)->text() == readout(ay0, "m/s"), "ay0 readout");
         CHECK(native(form.lblAX0index)->x() == native(form.lblAX0)->x() + native(form.lblAX0)->width(),
               "x exponent follows");
         CHECK(native(form.lblAY0index)->x() == native(form.lblAY0)->x() + native(form.lblAY0)->width(),
@@ -192,7 +192,7 @@ void RandomSessionTest::randomSessions()
             CHECK(native(form.lblY)->text() == QString::fromStdString(model::positionReadout('y', last.y, U'.')),
                   "y readout");
         }
-        marker = QPoint(Clamped(marker.x()), Clamped(marker.y()));
+        marker = QPoint(clamped(marker.x()), clamped(marker.y()));
         CHECK(native(form.shpTeleso)->pos() == marker, QString("marker at (%1,%2), expected (%3,%4)")
                                                            .arg(native(form.shpTeleso)->x())
                                                            .arg(native(form.shpTeleso)->y())

@@ -21,9 +21,9 @@
 class ReachabilityTest : public QObject, public FormFixture {
     Q_OBJECT
 
-    static QString Name(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
-    static QString Value(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value); }
-    static QAccessible::Role Role(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); }
+    static QString nameOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+    static QString valueOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value); }
+    static QAccessible::Role roleOf(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); }
 
 private slots:
     void init() { createForm(); }
@@ -56,13 +56,13 @@ void ReachabilityTest::everyControlHasACzechName()
         {native(form->lblY), "Okamžitá poloha y"},
     };
     for (const auto& [control, name] : expected)
-        QCOMPARE(Name(control), QString::fromUtf8(name));
-    QCOMPARE(Role(native(form->trbSX0)), QAccessible::Slider);
-    QCOMPARE(Role(native(form->btnStart)), QAccessible::Button);
-    QCOMPARE(Role(native(form->imgVyklad)), QAccessible::Button);
-    QCOMPARE(Role(native(form->Image1)), QAccessible::Button);
-    QCOMPARE(Role(native(form->chbV)), QAccessible::CheckBox);
-    QCOMPARE(Role(native(form->lblAX0)), QAccessible::StaticText);
+        QCOMPARE(nameOf(control), QString::fromUtf8(name));
+    QCOMPARE(roleOf(native(form->trbSX0)), QAccessible::Slider);
+    QCOMPARE(roleOf(native(form->btnStart)), QAccessible::Button);
+    QCOMPARE(roleOf(native(form->imgVyklad)), QAccessible::Button);
+    QCOMPARE(roleOf(native(form->Image1)), QAccessible::Button);
+    QCOMPARE(roleOf(native(form->chbV)), QAccessible::CheckBox);
+    QCOMPARE(roleOf(native(form->lblAX0)), QAccessible::StaticText);
 
     // Every slider, readout, button and check box is named.
     for (QWidget* w : native(form.get())->findChildren<QWidget*>()) {
@@ -70,20 +70,20 @@ void ReachabilityTest::everyControlHasACzechName()
                                w == native(form->lblSX0) || w == native(form->lblVX0) || w == native(form->lblAX0) ||
                                w == native(form->lblSY0) || w == native(form->lblVY0) || w == native(form->lblAY0);
         if (needsName)
-            QVERIFY2(!Name(w).isEmpty(), qPrintable(w->metaObject()->className()));
+            QVERIFY2(!nameOf(w).isEmpty(), qPrintable(w->metaObject()->className()));
     }
     // The button's name follows its text.
     QTest::mouseClick(native(form->btnStart), Qt::LeftButton);
     QTest::mouseClick(native(form->btnPauza), Qt::LeftButton);
-    QCOMPARE(Name(native(form->btnPauza)), QString::fromUtf8("Pokračovat"));
+    QCOMPARE(nameOf(native(form->btnPauza)), QString::fromUtf8("Pokračovat"));
 }
 
 void ReachabilityTest::readoutsCarryTheirTextAsValue()
 {
-    QCOMPARE(Value(native(form->lblSY0)), QString("0.00 m"));
+    QCOMPARE(valueOf(native(form->lblSY0)), QString("0.00 m"));
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(native(form->trbVX0), Qt::Key_Right);
-    QCOMPARE(Value(native(form->lblVX0)), QString("1.20 m/s"));
+    QCOMPARE(valueOf(native(form->lblVX0)), QString("1.20 m/s"));
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(native(form->lblVX0))->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()), QString("1.20 m/s"));
@@ -91,9 +91,9 @@ void ReachabilityTest::readoutsCarryTheirTextAsValue()
     QCOMPARE(QAccessible::queryAccessibleInterface(native(form->trbVX0))->valueInterface()->currentValue().toInt(), 12);
     QTest::mouseClick(native(form->btnStart), Qt::LeftButton);
     form->tmrMainTimer();
-    QCOMPARE(Value(native(form->lblX)), QString("x = 0.00 m"));
+    QCOMPARE(valueOf(native(form->lblX)), QString("x = 0.00 m"));
     form->tmrMainTimer();
-    QCOMPARE(Value(native(form->lblX)), QString("x = 0.01 m"));
+    QCOMPARE(valueOf(native(form->lblX)), QString("x = 0.01 m"));
 }
 
 void ReachabilityTest::panelIsScaledNotShrunk()

@@ -351,8 +351,8 @@ void RunTest::tickRepaintsOnlyWhatChanged()
     ticks(1);
     QCoreApplication::processEvents();
     // The two readouts, the marker's and the arrows' old and new places with
-    // the trail between: 4,187 px measured, where the overlay alone is 90,000
-    // and the plot 345,000.
+    // the trail between: a few thousand pixels, where the overlay alone is
+    // 90,000 and the plot 345,000.
     QVERIFY(!spy.painted.isEmpty());
     QVERIFY2(spy.pixels() < 6'000, qPrintable(QString("%1 px painted in %2 rectangles, within %3")
                                                          .arg(spy.pixels())

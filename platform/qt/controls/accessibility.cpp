@@ -71,7 +71,7 @@ private:
     const Label* label() const { return static_cast<const Label*>(widget()); }
 };
 
-QAccessibleInterface* Factory(const QString&, QObject* object)
+QAccessibleInterface* makeAccessible(const QString&, QObject* object)
 {
     if (auto* label = dynamic_cast<Label*>(object))
         return new LabelAccessible(label);
@@ -85,7 +85,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 
 }  // namespace
 
-void installAccessibility() { QAccessible::installFactory(Factory); }
+void installAccessibility() { QAccessible::installFactory(makeAccessible); }
 
 void setAccessibleRole(QWidget* control, QAccessible::Role role)
 {

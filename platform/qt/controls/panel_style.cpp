@@ -11,7 +11,7 @@ constexpr int kIndicatorSize = 13;  // px, check-box square
 
 PanelStyle::PanelStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
-QPalette PanelStyle::PaletteWithWindow(const QColor& window)
+QPalette PanelStyle::paletteWithWindow(const QColor& window)
 {
     // The colours of a classic light desktop: grey button faces, black text.
     const QColor black(0, 0, 0), white(255, 255, 255), face(240, 240, 240), grey(109, 109, 109);
@@ -43,7 +43,7 @@ QPalette PanelStyle::PaletteWithWindow(const QColor& window)
     return p;
 }
 
-QPalette PanelStyle::standardPalette() const { return PaletteWithWindow(QColor(240, 240, 240)); }
+QPalette PanelStyle::standardPalette() const { return paletteWithWindow(QColor(240, 240, 240)); }
 
 int PanelStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const

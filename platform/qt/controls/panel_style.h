@@ -23,7 +23,7 @@ public:
                                      const QPoint& point, const QWidget* widget) const override;
 
     // The designed palette with another window colour (the panel's cream, the backdrop's black).
-    static QPalette PaletteWithWindow(const QColor& window);
+    static QPalette paletteWithWindow(const QColor& window);
 };
 
 }  // namespace platform::qt

@@ -120,7 +120,7 @@ void Window::setFixedSize(int width, int height) { native().widget->setFixedSize
 
 void Window::setBackground(model::Colour colour)
 {
-    native().widget->setPalette(qt::PanelStyle::PaletteWithWindow(qt::toQColor(colour)));
+    native().widget->setPalette(qt::PanelStyle::paletteWithWindow(qt::toQColor(colour)));
     native().widget->setAutoFillBackground(true);
 }
 

@@ -16,7 +16,7 @@
 namespace platform::qt {
 
 namespace {
-std::function<void(const QString&)>& ErrorSink()
+std::function<void(const QString&)>& errorSink()
 {
     static std::function<void(const QString&)> sink;
     return sink;
@@ -32,7 +32,7 @@ struct HeldMessage {
 QList<HeldMessage> heldMessages;
 QtMessageHandler beforeStart = nullptr;
 
-void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         // Fatal while starting is the windowing system out of reach.
@@ -48,8 +48,7 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 // With shared memory the toolkit waits for the X server (a round trip, waking
 // two threads) before it paints again where the last frame was, and a running
 // readout makes that every tick; frames sent over the connection need no
-// wait. Program CPU during a run: 2.8 % of a core against 7.3 % before the
-// repaint work of which this is part (bench/README.md). A user's own choice stands.
+// wait (bench/README.md has its price either way). A user's own choice stands.
 void sendX11FramesOverTheConnection()
 {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
@@ -59,7 +58,7 @@ void sendX11FramesOverTheConnection()
 // What must happen before the toolkit starts, in the constructor's argument list.
 int& beforeToolkit(int& argc)
 {
-    beforeStart = qInstallMessageHandler(HoldWhileStarting);
+    beforeStart = qInstallMessageHandler(holdWhileStarting);
     sendX11FramesOverTheConnection();
     return argc;
 }
@@ -123,14 +122,14 @@ void Application::postQuit(int exitCode)
 void Application::showException(std::exception_ptr error)
 {
     const QString message = QString::fromStdString(exceptionMessage(error));
-    if (ErrorSink())
-        ErrorSink()(message);
+    if (errorSink())
+        errorSink()(message);
     else if (!qApp)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     else
         QMessageBox::critical(nullptr, applicationDisplayName(), message);
 }
 
-void Application::setErrorSink(std::function<void(const QString&)> sink) { ErrorSink() = std::move(sink); }
+void Application::setErrorSink(std::function<void(const QString&)> sink) { errorSink() = std::move(sink); }
 
 }  // namespace platform::qt

@@ -13,7 +13,7 @@ namespace platform::qt {
 namespace {
 Q_LOGGING_CATEGORY(lcSound, "kinovra.sound")
 
-QAudioFormat::SampleFormat SampleFormatFor(int bits)
+QAudioFormat::SampleFormat sampleFormatFor(int bits)
 {
     switch (bits) {
     case 8: return QAudioFormat::UInt8;
@@ -39,7 +39,7 @@ void SoundPlayer::play(const std::uint8_t* image, std::size_t size)
     QAudioFormat format;
     format.setSampleRate(static_cast<int>(wave->sampleRate));
     format.setChannelCount(wave->channels);
-    format.setSampleFormat(SampleFormatFor(wave->bitsPerSample));
+    format.setSampleFormat(sampleFormatFor(wave->bitsPerSample));
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         reportOnce(kNoDevice, QStringLiteral("no audio output device; the sound is not played"));

@@ -6,21 +6,21 @@
 namespace platform {
 
 namespace {
-char32_t ReadSeparator()
+char32_t readSeparator()
 {
     const QList<uint> chars = QLocale().decimalPoint().toUcs4();
     return chars.isEmpty() ? U'.' : static_cast<char32_t>(chars.front());
 }
 
-char32_t& Cached()
+char32_t& cached()
 {
-    static char32_t separator = ReadSeparator();
+    static char32_t separator = readSeparator();
     return separator;
 }
 }  // namespace
 
-char32_t DecimalSeparator::current() { return Cached(); }
+char32_t DecimalSeparator::current() { return cached(); }
 
-void DecimalSeparator::refresh() { Cached() = ReadSeparator(); }
+void DecimalSeparator::refresh() { cached() = readSeparator(); }
 
 }  // namespace platform
