@@ -26,9 +26,22 @@ speaker '#E06000' '#FF9900' speaker_on.bmp
 convert -size 10x10 "xc:$cream" -stroke black -strokewidth 2 \
     -draw 'line 1,1 8,8' -draw 'line 8,1 1,8' -type TrueColor BMP3:close.bmp
 
-# Window icon, 64 × 64: a thrown body's trail over a coordinate cross.
+# Window icon, 64 × 64: a thrown body's trail over a coordinate cross; drawn
+# again at the sizes desktops and browsers ask for (the page's app icons).
+icon() {
+    local size=$1 out=$2
+    local k
+    k=$(echo "$size / 64" | bc -l)
+    convert -size "${size}x${size}" "xc:$cream" -affine "$k,0,0,$k,0,0" -stroke black -strokewidth 2 \
+        -draw 'line 4,56 60,56' -draw 'line 8,60 8,4' \
+        -fill none -stroke '#FF9900' -strokewidth 4 -draw 'bezier 8,56 26,-8 44,-8 58,54' \
+        -stroke black -strokewidth 1 -fill white -draw 'circle 44,20 44,26' "$out"
+}
 convert -size 64x64 "xc:$cream" -stroke black -strokewidth 2 \
     -draw 'line 4,56 60,56' -draw 'line 8,60 8,4' \
     -fill none -stroke '#FF9900' -strokewidth 4 -draw 'bezier 8,56 26,-8 44,-8 58,54' \
     -stroke black -strokewidth 1 -fill white -draw 'circle 44,20 44,26' icon.png
 convert icon.png -filter point -resize 128x128 icon128.png
+for size in 180 192 512; do
+    icon "$size" "icon-$size.png"
+done

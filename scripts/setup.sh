@@ -6,8 +6,8 @@ set -euo pipefail
 
 run_packages=(cmake g++ make libboost1.81-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
 # The page: Emscripten (with node), Debian's Python with the font tools that
-# subset Liberation Sans for it.
-web_packages=(cmake make emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2)
+# subset Liberation Sans for it, and lame, which makes its commentary an MP3.
+web_packages=(cmake make emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2 lame)
 # The desktops the system tests start (X11 with and without a window manager,
 # weston with XWayland), foreign themes, the screen readers' bus, and the
 # arm64 cross compiler with qemu-user for the model's tests on arm64.
@@ -16,7 +16,8 @@ test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdo
                openbox weston xwayland qt6-gtk-platformtheme adwaita-qt6
                dbus at-spi2-core python3 python3-pyatspi python3-xlib
                g++-aarch64-linux-gnu qemu-user
-               "${web_packages[@]}" chromium python3-websockets)
+               "${web_packages[@]}" chromium python3-websockets
+               firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 gstreamer1.0-plugins-good)
 
 case "${1:-run}" in
     run) wanted=("${run_packages[@]}") ;;

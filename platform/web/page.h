@@ -7,6 +7,8 @@
 
 extern "C" {
 double kinovra_scale();
+void kinovra_fit(int width, int height);
+void kinovra_started();
 
 int kinovra_window_create(int ownerId);
 void kinovra_window_background(int id, std::uint32_t colour);

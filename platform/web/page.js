@@ -1,6 +1,7 @@
 // The page side of the browser back end: page elements by number, laid out
-// at the page's scale, drawn surfaces put on canvases, the paced timer's
-// waits, the sound, and the page's reports back to the program
+// at the page's scale (the panel fitted to the browser window), drawn
+// surfaces put on canvases, sliders of our own, the paced timer's waits, the
+// sound, full screen, and the page's reports back to the program
 // (Module._kinovra_event). Codes are page_codes.h's (kvEvent, kvAccessible).
 mergeInto(LibraryManager.library, {
     $kv__deps: ['$kvEvent', '$kvAccessible'],
@@ -11,13 +12,18 @@ mergeInto(LibraryManager.library, {
         sound: null,
         quit: false,
         measure: null,
-        // The screen's pixels per CSS pixel.
+        // The screen's pixels per CSS pixel, and CSS pixels per designed
+        // pixel: the panel at the largest size the browser window holds.
         dpr: 1,
+        fit: 1,
+        fitted: null,  // the designed size fitted to the window
+        fullScreen: null,
+        touchPending: false,
         event: function (id, kind, arg) {
             if (!kv.quit) Module['_kinovra_event'](id, kind, arg | 0);
         },
         // Device pixels per designed pixel.
-        scale: function () { return kv.dpr; },
+        scale: function () { return kv.fit * kv.dpr; },
         make: function (tag, className) {
             var e = document.createElement(tag);
             e.className = className;
@@ -31,8 +37,8 @@ mergeInto(LibraryManager.library, {
             element.dataset.kv = id;
             return id;
         },
-        focusable: function (element) {
-            return element.querySelector('input') || (element.tagName === 'BUTTON' ? element : null);
+        focusable: function (e) {
+            return e.tagName === 'BUTTON' || e.getAttribute('role') === 'slider' ? e : e.querySelector('input');
         },
         css: function (colour) {
             var r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
@@ -56,38 +62,125 @@ mergeInto(LibraryManager.library, {
             if (e.tagName === 'CANVAS') return kv.fitCanvas(e);
             e.style.width = (Math.round((b.x + b.w) * s) - left) / d + 'px';
             e.style.height = (Math.round((b.y + b.h) * s) - top) / d + 'px';
+            if (e.classList.contains('kv-operable')) kv.touchLater();
         },
         // A label's or a window's text at the page's scale.
         style: function (e) {
             var f = e.kvFont;
             if (!f) return;
-            var s = kv.scale() / kv.dpr;
-            e.style.font = kv.font(f.pixels * s, f.bold);
-            if (f.line) e.style.lineHeight = f.line * s + 'px';
+            e.style.font = kv.font(f.pixels * kv.fit, f.bold);
+            if (f.line) e.style.lineHeight = f.line * kv.fit + 'px';
         },
-        // A canvas as large as its pixels, one CSS pixel per device pixel ratio.
+        // A canvas as large as its pixels.
         fitCanvas: function (c) {
             c.style.width = c.width / kv.dpr + 'px';
             c.style.height = c.height / kv.dpr + 'px';
         },
-        // The screen's pixel ratio changed (a zoom, another screen): lay
-        // everything out again and have the program draw its surfaces anew.
+        // The fit and the pixel ratio for the browser window now; true if either changed.
+        refit: function () {
+            var dpr = window.devicePixelRatio || 1, fit = 1;
+            if (kv.fitted) {
+                var root = document.documentElement;
+                fit = Math.min(root.clientWidth / kv.fitted.w, root.clientHeight / kv.fitted.h);
+            }
+            if (!(fit > 0) || (fit === kv.fit && dpr === kv.dpr)) return false;
+            kv.fit = fit;
+            kv.dpr = dpr;
+            document.getElementById('kinovra').style.setProperty('--f', fit);
+            return true;
+        },
+        // Everything laid out again at a new scale; the program draws its surfaces anew.
+        relayout: function () {
+            kv.elements.forEach(function (e) {
+                if (!e) return;
+                kv.place(e);
+                kv.style(e);
+                var c = e.tagName === 'CANVAS' ? null : e.querySelector('canvas');
+                if (c) kv.fitCanvas(c);
+            });
+            kv.event(0, kvEvent.Rescale, 0);
+        },
+        // The browser window changed size, the screen its density, the user the zoom.
+        windowChanged: function () {
+            if (kv.refit()) kv.relayout();
+            kv.covering.forEach(function (w) { kv.event(w, kvEvent.Resize, 0); });
+            kv.placeFullScreen();
+        },
         watchScale: function () {
-            kv.dpr = window.devicePixelRatio || 1;
-            var query = window.matchMedia('(resolution: ' + kv.dpr + 'dppx)');
+            var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
             var changed = function () {
                 query.removeEventListener('change', changed);
                 kv.watchScale();
-                kv.elements.forEach(function (e) {
-                    if (!e) return;
-                    kv.place(e);
-                    kv.style(e);
-                    var c = e.tagName === 'CANVAS' ? e : e.querySelector('canvas');
-                    if (c) kv.fitCanvas(c);
-                });
-                kv.event(0, kvEvent.Rescale, 0);
+                kv.windowChanged();
             };
             query.addEventListener('change', changed);
+        },
+        // Every control a finger operates takes touches over at least 9 mm
+        // (34 px at 96 to the inch) each way, without looking any larger:
+        // its area grows around it, stays on its window, and where two
+        // neighbours' areas would overlap, the one with room to spare gives way.
+        touchLater: function () {
+            if (kv.touchPending) return;
+            kv.touchPending = true;
+            requestAnimationFrame(kv.touchAreas);
+        },
+        touchAreas: function () {
+            kv.touchPending = false;
+            var target = 34;
+            var areas = kv.elements.filter(function (e) {
+                return e && e.kvBox && e.classList.contains('kv-operable');
+            }).map(function (e) {
+                var b = e.kvBox, room = e.parentNode.kvBox || {w: Infinity, h: Infinity};
+                var grow = function (at, size, limit) {
+                    var extra = Math.max(0, target - size) / 2, from = at - extra, to = at + size + extra;
+                    if (from < 0) { to -= from; from = 0; }
+                    if (to > limit) { from -= to - limit; to = limit; }
+                    return [Math.max(from, 0), to];
+                };
+                var x = grow(b.x, b.w, room.w), y = grow(b.y, b.h, room.h);
+                return {e: e, x: x, y: y, room: room};
+            });
+            areas.forEach(function (a) {
+                areas.forEach(function (c) {
+                    if (a === c || a.e.parentNode !== c.e.parentNode) return;
+                    var ox = Math.min(a.x[1], c.x[1]) - Math.max(a.x[0], c.x[0]);
+                    var oy = Math.min(a.y[1], c.y[1]) - Math.max(a.y[0], c.y[0]);
+                    if (ox <= 0 || oy <= 0) return;
+                    // Apart along the way they overlap less: the first one
+                    // moves off toward its own side, as far as its window lets it.
+                    var axis = oy <= ox ? 'y' : 'x', overlap = Math.min(ox, oy);
+                    var limit = axis === 'y' ? a.room.h : a.room.w;
+                    var before = (a[axis][0] + a[axis][1]) < (c[axis][0] + c[axis][1]);
+                    var room = before ? a[axis][0] : limit - a[axis][1];
+                    var move = Math.min(overlap, room);
+                    a[axis] = before ? [a[axis][0] - move, a[axis][1] - move] : [a[axis][0] + move, a[axis][1] + move];
+                });
+            });
+            areas.forEach(function (a) {
+                var b = a.e.kvBox, f = kv.fit, s = a.e.style;
+                a.e.kvHit = {left: a.x[0] - b.x, top: a.y[0] - b.y, right: b.x + b.w - a.x[1], bottom: b.y + b.h - a.y[1]};
+                s.setProperty('--hit-left', a.e.kvHit.left * f + 'px');
+                s.setProperty('--hit-top', a.e.kvHit.top * f + 'px');
+                s.setProperty('--hit-right', a.e.kvHit.right * f + 'px');
+                s.setProperty('--hit-bottom', a.e.kvHit.bottom * f + 'px');
+            });
+        },
+        // Whether a pointer event lies on an element's touch area.
+        onArea: function (e, ev) {
+            var r = e.getBoundingClientRect(), h = e.kvHit || {left: 0, top: 0, right: 0, bottom: 0}, f = kv.fit;
+            return ev.clientX >= r.left + h.left * f && ev.clientX < r.right - h.right * f &&
+                   ev.clientY >= r.top + h.top * f && ev.clientY < r.bottom - h.bottom * f;
+        },
+        // The full-screen control, on the backdrop in its top right corner,
+        // where it is outside the panel; not shown where the browser keeps
+        // pages out of full screen, nor where the panel leaves no backdrop.
+        placeFullScreen: function () {
+            var b = kv.fullScreen;
+            if (!b) return;
+            var root = document.documentElement, size = 44;
+            var spare = kv.fitted ? Math.max(root.clientWidth - kv.fitted.w * kv.fit,
+                                             root.clientHeight - kv.fitted.h * kv.fit) / 2 : 0;
+            b.hidden = !(document.fullscreenEnabled || document.webkitFullscreenEnabled) || spare < size + 2;
         },
     },
 });
@@ -96,10 +189,20 @@ var LibraryKinovra = {
     kinovra_scale: function () { return kv.scale(); },
 
     kinovra_window_create: function (ownerId) {
-        if (kv.elements.length === 1) kv.watchScale();
+        if (kv.elements.length === 1) {
+            kv.refit();
+            kv.watchScale();
+            window.addEventListener('resize', kv.windowChanged);
+        }
         var id = kv.add(kv.make('div', ownerId ? 'kv-panel' : 'kv-window'), ownerId);
         if (!ownerId) window.addEventListener('focus', function () { kv.event(id, kvEvent.Activate, 0); });
         return id;
+    },
+    // A window of a fixed size on the page is fitted to the browser window.
+    kinovra_fit: function (width, height) {
+        kv.fitted = {w: width, h: height};
+        if (kv.refit()) kv.relayout();
+        kv.placeFullScreen();
     },
     kinovra_window_background: function (id, colour) { kv.elements[id].style.backgroundColor = kv.css(colour); },
     kinovra_window_font: function (id, pixels) {
@@ -111,18 +214,43 @@ var LibraryKinovra = {
     kinovra_title: function (id, title) {
         if (kv.elements[id].className !== 'kv-window') kv.elements[id].setAttribute('aria-label', UTF8ToString(title));
     },
-    kinovra_document_title: function (title) { document.title = UTF8ToString(title); },
+    // The page's own title names the program and what it shows; it stands
+    // where it begins with the program's name.
+    kinovra_document_title: function (title) {
+        var text = UTF8ToString(title);
+        if (document.title.indexOf(text) !== 0) document.title = text;
+    },
     kinovra_cover_screen: function (id) {
         if (kv.covering.indexOf(id) >= 0) return;
         kv.covering.push(id);
-        if (kv.covering.length === 1)
-            window.addEventListener('resize', function () {
-                kv.covering.forEach(function (w) { kv.event(w, kvEvent.Resize, 0); });
-            });
+        if (kv.fullScreen) return;
+        var b = kv.fullScreen = kv.make('button', 'kv-full-screen');
+        b.type = 'button';
+        var label = function () {
+            var on = !!(document.fullscreenElement || document.webkitFullscreenElement);
+            b.setAttribute('aria-label', on ? 'Zrušit celou obrazovku' : 'Na celou obrazovku');
+            b.title = b.getAttribute('aria-label');
+            // Corners pointing out, or in once in full screen.
+            b.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true"><path fill="none" stroke="currentColor" ' +
+                'stroke-width="2.5" d="' + (on ? 'M9 3v6H3M15 3v6h6M21 15h-6v6M3 15h6v6'
+                                              : 'M3 9V3h6M15 3h6v6M21 15v6h-6M9 21H3v-6') + '"/></svg>';
+        };
+        label();
+        b.addEventListener('click', function () {
+            var root = document.documentElement;
+            if (document.fullscreenElement || document.webkitFullscreenElement)
+                (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+            else
+                (root.requestFullscreen || root.webkitRequestFullscreen).call(root);
+        });
+        document.addEventListener('fullscreenchange', label);
+        document.addEventListener('webkitfullscreenchange', label);
+        document.getElementById('kinovra').appendChild(b);
+        kv.placeFullScreen();
     },
     // The browser window's size in designed pixels.
-    kinovra_viewport_width: function () { return Math.floor(document.documentElement.clientWidth * kv.dpr / kv.scale()); },
-    kinovra_viewport_height: function () { return Math.floor(document.documentElement.clientHeight * kv.dpr / kv.scale()); },
+    kinovra_viewport_width: function () { return Math.floor(document.documentElement.clientWidth / kv.fit); },
+    kinovra_viewport_height: function () { return Math.floor(document.documentElement.clientHeight / kv.fit); },
 
     kinovra_geometry: function (id, x, y, w, h) {
         var e = kv.elements[id];
@@ -131,8 +259,14 @@ var LibraryKinovra = {
     },
     kinovra_visible: function (id, on) { kv.elements[id].style.visibility = on ? '' : 'hidden'; },
     kinovra_enabled: function (id, on) {
-        var e = kv.elements[id];
-        (kv.focusable(e) || e).disabled = !on;
+        var e = kv.elements[id], f = kv.focusable(e) || e;
+        if (f.getAttribute('role') === 'slider') {
+            f.tabIndex = on ? (f.kvTab || 0) : -1;
+            f.setAttribute('aria-disabled', on ? 'false' : 'true');
+        } else {
+            f.disabled = !on;
+        }
+        e.kvDisabled = !on;
         e.classList.toggle('kv-disabled', !on);
     },
     kinovra_raise: function (id) { var e = kv.elements[id]; e.parentNode.appendChild(e); },
@@ -156,7 +290,14 @@ var LibraryKinovra = {
         e.className = 'kv-panel';
         kv.elements[ownerId].appendChild(e);
     },
-    kinovra_pointing: function (id) { kv.elements[id].style.cursor = 'pointer'; },
+    // A picture that does something when clicked: a pointing cursor, and a
+    // touch area of a finger's size.
+    kinovra_pointing: function (id) {
+        var e = kv.elements[id];
+        e.style.cursor = 'pointer';
+        e.classList.add('kv-operable');
+        kv.touchLater();
+    },
     kinovra_destroy: function (id) {
         var e = kv.elements[id];
         if (e && e.parentNode) e.parentNode.removeChild(e);
@@ -183,15 +324,11 @@ var LibraryKinovra = {
     kinovra_image_create: function (ownerId) {
         var d = kv.make('div', 'kv-image');
         var id = kv.add(d, ownerId);
-        var inside = function (ev) {
-            var r = d.getBoundingClientRect();
-            return ev.clientX >= r.left && ev.clientX < r.right && ev.clientY >= r.top && ev.clientY < r.bottom;
-        };
         d.addEventListener('pointerdown', function (ev) {
             if (ev.button === 0) d.setPointerCapture(ev.pointerId);
         });
         d.addEventListener('pointerup', function (ev) {
-            if (ev.button === 0) kv.event(id, kvEvent.LeftRelease, inside(ev) ? 1 : 0);
+            if (ev.button === 0) kv.event(id, kvEvent.LeftRelease, kv.onArea(d, ev) ? 1 : 0);
         });
         d.addEventListener('pointermove', function () { kv.event(id, kvEvent.PointerMove, 0); });
         d.addEventListener('pointerleave', function () { kv.event(id, kvEvent.PointerLeave, 0); });
@@ -200,8 +337,7 @@ var LibraryKinovra = {
     // The program's pictures, decoded by the browser before the program
     // starts (the page's template holds them); by name, 0 if there is none.
     kinovra_picture: function (name) {
-        var list = Module.kvPictures;
-        var key = UTF8ToString(name);
+        var list = Module.kvPictures, key = UTF8ToString(name);
         for (var i = 1; i < list.length; ++i)
             if (list[i].name === key) return i;
         return 0;
@@ -233,77 +369,95 @@ var LibraryKinovra = {
     },
     kinovra_overlay_create: function (ownerId) { return kv.add(kv.make('canvas', 'kv-overlay'), ownerId); },
 
+    // A slider of our own, the same in every browser: a groove filled to the
+    // thumb, tick marks, a thumb lying across; a vertical one has its minimum
+    // at the top. Keys as a desktop track bar's; a press on the thumb drags
+    // it, a press beside it pages toward it and on while held until the thumb
+    // is under it.
     kinovra_slider_create: function (ownerId, vertical, min, max, value, tickEvery, page) {
-        var box = kv.make('div', 'kv-slider ' + (vertical ? 'kv-vertical' : 'kv-horizontal'));
-        var input = document.createElement('input');
-        input.type = 'range';
-        input.min = min;
-        input.max = max;
-        input.step = 1;
-        input.value = value;
-        box.appendChild(input);
-        var ticks = kv.make('div', 'kv-ticks');
-        for (var v = min; v <= max; v += tickEvery) {
-            var t = document.createElement('i');
-            t.style.setProperty('--at', (v - min) / (max - min));
-            ticks.appendChild(t);
-        }
-        box.appendChild(ticks);
+        var box = kv.make('div', 'kv-slider kv-operable ' + (vertical ? 'kv-vertical' : 'kv-horizontal'));
+        box.setAttribute('role', 'slider');
+        box.setAttribute('aria-orientation', vertical ? 'vertical' : 'horizontal');
+        box.setAttribute('aria-valuemin', min);
+        box.setAttribute('aria-valuemax', max);
+        box.tabIndex = 0;
+        box.appendChild(kv.make('div', 'kv-groove')).appendChild(document.createElement('i'));
+        var ticks = box.appendChild(kv.make('div', 'kv-ticks'));
+        for (var v = min; v <= max; v += tickEvery)
+            ticks.appendChild(document.createElement('i')).style.setProperty('--at', (v - min) / (max - min));
+        box.appendChild(kv.make('div', 'kv-thumb'));
         var id = kv.add(box, ownerId);
-        var last = value;
-        // The groove is filled up to the thumb, as the desktop's look has it.
-        var fill = function () { box.style.setProperty('--fill', (+input.value - min) / (max - min)); };
-        fill();
-        input.addEventListener('input', fill);
+        var current = value;
+        var show = function () {
+            box.style.setProperty('--at', (current - min) / (max - min));
+            box.setAttribute('aria-valuenow', current);
+        };
+        show();
         var set = function (v) {
             v = Math.max(min, Math.min(max, v));
-            input.value = v;
-            fill();
-            if (v !== last) {
-                last = v;
-                kv.event(id, kvEvent.Change, v);
-            }
+            if (v === current) return;
+            current = v;
+            show();
+            kv.event(id, kvEvent.Change, v);
         };
-        input.addEventListener('input', function () { set(+input.value); });
-        // As a desktop track bar: Up, Left and Page Up lower the value, Down,
-        // Right and Page Down raise it, whatever the orientation.
-        input.addEventListener('keydown', function (ev) {
-            var v = +input.value;
-            var keys = {ArrowUp: v - 1, ArrowLeft: v - 1, ArrowDown: v + 1, ArrowRight: v + 1,
-                        PageUp: v - page, PageDown: v + page, Home: min, End: max};
-            if (!(ev.key in keys)) return;
+        box.addEventListener('keydown', function (ev) {
+            var steps = {ArrowUp: -1, ArrowLeft: -1, ArrowDown: 1, ArrowRight: 1, PageUp: -page, PageDown: page};
+            if (box.kvDisabled) return;
+            if (ev.key in steps) set(current + steps[ev.key]);
+            else if (ev.key === 'Home') set(min);
+            else if (ev.key === 'End') set(max);
+            else return;
             ev.preventDefault();
-            set(keys[ev.key]);
         });
-        // A press beside the thumb pages toward it, and on while held until
-        // the thumb is under it; a press on the thumb drags.
-        var repeat = null;
-        var stop = function () { if (repeat) { clearTimeout(repeat); repeat = null; } };
-        input.addEventListener('pointerdown', function (ev) {
-            if (ev.button !== 0 || input.disabled) return;
-            var r = input.getBoundingClientRect();
-            var length = vertical ? r.height : r.width, thumb = 11 * length / (vertical ? box.kvBox.h : box.kvBox.w);
-            var at = vertical ? ev.clientY - r.top : ev.clientX - r.left;
-            var centre = function () { return thumb / 2 + (+input.value - min) / (max - min) * (length - thumb); };
-            if (Math.abs(at - centre()) <= thumb / 2) return;
+        // Designed pixels along the slider; the thumb is 11 px along it.
+        var thumb = 11;
+        var length = function () { return vertical ? box.kvBox.h : box.kvBox.w; };
+        var along = function (ev) {
+            var r = box.getBoundingClientRect();
+            return vertical ? (ev.clientY - r.top) / kv.fit : (ev.clientX - r.left) / kv.fit;
+        };
+        var thumbAt = function () { return thumb / 2 + (current - min) / (max - min) * (length() - thumb); };
+        var valueAt = function (at) {
+            return Math.round(min + (at - thumb / 2) / (length() - thumb) * (max - min));
+        };
+        var repeat = null, grip = null;
+        var stop = function () {
+            clearTimeout(repeat);
+            repeat = null;
+            grip = null;
+        };
+        box.addEventListener('pointerdown', function (ev) {
+            if (ev.button !== 0 || box.kvDisabled) return;
             ev.preventDefault();
-            input.focus();
-            input.setPointerCapture(ev.pointerId);
+            box.focus({preventScroll: true});
+            box.setPointerCapture(ev.pointerId);
+            var at = along(ev);
+            if (Math.abs(at - thumbAt()) <= thumb / 2) {
+                grip = at - thumbAt();
+                return;
+            }
             var step = function () {
-                var c = centre();
-                if (Math.abs(at - c) <= thumb / 2) return stop();
-                set(+input.value + (at < c ? -page : page));
+                var centre = thumbAt();
+                if (Math.abs(at - centre) <= thumb / 2) return stop();
+                set(current + (at < centre ? -page : page));
             };
             step();
-            repeat = setTimeout(function again() { step(); if (repeat) repeat = setTimeout(again, 100); }, 400);
+            repeat = setTimeout(function again() {
+                step();
+                if (repeat) repeat = setTimeout(again, 100);
+            }, 400);
         });
-        input.addEventListener('pointerup', stop);
-        input.addEventListener('pointercancel', stop);
+        box.addEventListener('pointermove', function (ev) {
+            if (grip !== null) set(valueAt(along(ev) - grip));
+        });
+        ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (name) {
+            box.addEventListener(name, stop);
+        });
         return id;
     },
 
     kinovra_button_create: function (ownerId, text) {
-        var b = kv.make('button', 'kv-button');
+        var b = kv.make('button', 'kv-button kv-operable');
         b.type = 'button';
         b.textContent = UTF8ToString(text);
         var id = kv.add(b, ownerId);
@@ -313,13 +467,10 @@ var LibraryKinovra = {
     kinovra_button_text: function (id, text) { kv.elements[id].textContent = UTF8ToString(text); },
 
     kinovra_checkbox_create: function (ownerId, text) {
-        var l = kv.make('label', 'kv-check');
-        var input = document.createElement('input');
+        var l = kv.make('label', 'kv-check kv-operable');
+        var input = l.appendChild(document.createElement('input'));
         input.type = 'checkbox';
-        var span = document.createElement('span');
-        span.textContent = UTF8ToString(text);
-        l.appendChild(input);
-        l.appendChild(span);
+        l.appendChild(document.createElement('span')).textContent = UTF8ToString(text);
         var id = kv.add(l, ownerId);
         input.addEventListener('change', function () { kv.event(id, kvEvent.Toggle, input.checked ? 1 : 0); });
         return id;
@@ -328,19 +479,21 @@ var LibraryKinovra = {
     kinovra_tab_order: function (ids, count) {
         for (var i = 0; i < count; ++i) {
             var f = kv.focusable(kv.elements[HEAP32[(ids >> 2) + i]]);
-            if (f) f.tabIndex = i + 1;
+            if (!f) continue;
+            f.kvTab = i + 1;
+            if (!(f.getAttribute('role') === 'slider' && f.getAttribute('aria-disabled') === 'true')) f.tabIndex = i + 1;
         }
     },
     kinovra_focus_first: function (id) {
         var all = Array.prototype.slice.call(kv.elements[id].querySelectorAll('[tabindex]'))
             .filter(function (f) { return f.tabIndex > 0 && !f.disabled; })
             .sort(function (a, b) { return a.tabIndex - b.tabIndex; });
-        if (all.length) all[0].focus();
+        if (all.length) all[0].focus({preventScroll: true});
     },
     kinovra_restore_focus: function (id) {
         var f = document.activeElement;
-        if (!f || f === document.body || !kv.elements[id].contains(f) || f.disabled) return 0;
-        f.focus();
+        if (!f || f === document.body || !kv.elements[id].contains(f) || f.disabled || f.tabIndex < 0) return 0;
+        f.focus({preventScroll: true});
         return 1;
     },
 
@@ -365,7 +518,7 @@ var LibraryKinovra = {
         if (s.context.state === 'suspended') s.context.resume();
         var bytes = HEAPU8.slice(data, data + size);
         var serial = ++s.serial;
-        s.context.decodeAudioData(bytes.buffer).then(function (buffer) {
+        s.context.decodeAudioData(bytes.buffer, function (buffer) {
             if (serial !== s.serial || kv.quit) return;
             var source = s.context.createBufferSource();
             source.buffer = buffer;
@@ -391,10 +544,19 @@ var LibraryKinovra = {
         return s && s.source ? s.context.currentTime - s.started : 0;
     },
 
+    // The browser's language decides; one it cannot format in (a machine's
+    // "C", a malformed tag) gives the decimal point.
     kinovra_decimal_separator: function () {
-        var text = (1.5).toLocaleString(navigator.language);
-        return text.length > 1 ? text.charCodeAt(1) : 46;
+        try {
+            var text = (1.5).toLocaleString(navigator.language);
+            return text.length === 3 ? text.charCodeAt(1) : 46;
+        } catch (e) {
+            return 46;
+        }
     },
+
+    // Started: what goes wrong from now on is a handler's error, not the start's.
+    kinovra_started: function () { Module.kvStarted = true; },
 
     // The cross cannot close a browser's window: the program ends in the
     // page, which says so and offers to start again.
@@ -405,14 +567,16 @@ var LibraryKinovra = {
         kv.timers = {};
         if (kv.sound && kv.sound.source) { try { kv.sound.source.stop(); } catch (e) {} }
         if (kv.sound && kv.sound.context) kv.sound.context.close();
-        var root = document.getElementById('kinovra');
-        root.textContent = '';
+        document.getElementById('kinovra').textContent = '';
         var end = document.getElementById('kinovra-ended');
         end.hidden = false;
         end.querySelector('button').focus();
     },
+    // While starting, the page says what failed; afterwards the browser's
+    // standard box does, and the program carries on.
     kinovra_show_error: function (text) {
         var message = UTF8ToString(text);
+        if (!Module.kvStarted) return kvFail(message);
         console.error('kinovra: ' + message);
         window.alert(message);
     },

@@ -66,6 +66,7 @@ void Application::setDesktopFileName(std::string_view) {}
 // stay, and the page's events drive them.
 int Application::exec()
 {
+    kinovra_started();
     emscripten_exit_with_live_runtime();
     return 0;
 }

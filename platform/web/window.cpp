@@ -122,7 +122,12 @@ void Window::forgetNative()
 }
 
 void Window::setTitle(std::string_view utf8) { kinovra_title(native().id, std::string(utf8).c_str()); }
-void Window::setFixedSize(int width, int height) { resize(width, height); }
+// On the page a window of a fixed size is fitted to the browser window.
+void Window::setFixedSize(int width, int height)
+{
+    resize(width, height);
+    kinovra_fit(width, height);
+}
 void Window::setBackground(model::Colour colour) { kinovra_window_background(native().id, colour); }
 
 // Shown in the Liberation Sans shipped with the page, as every text.

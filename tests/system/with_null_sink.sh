@@ -23,8 +23,13 @@ pa_pid=$!
 
 export PULSE_SERVER="unix:$work/native"
 export NULL_SINK_MONITOR=kinovra_null.monitor
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null || { echo "PulseAudio did not start"; cat "$work/pa.log"; exit 1; }
+# Waited for up to a wall-clock deadline, however busy the machine.
+deadline=$(( $(date +%s) + ${KINOVRA_PATIENCE:-90} ))
+until pactl info >/dev/null 2>&1; do
+    [ "$(date +%s)" -lt "$deadline" ] || { echo "PulseAudio did not start"; cat "$work/pa.log"; exit 1; }
+    kill -0 "$pa_pid" 2>/dev/null || { echo "PulseAudio ended"; cat "$work/pa.log"; exit 1; }
+    sleep 0.1
+done
 
 set +e
 "$@"

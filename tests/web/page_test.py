@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""The page in headless Chromium, as a pupil uses it: what it shows at start
-against the desktop build's reference, the keyboard, a run, the buttons, the
-commentary, the cross; opened from the file system and from a web server.
-usage: page_test.py build-web/site/index.html tests/reference"""
+"""The page as a pupil uses it, in one browser engine: what it shows at start
+against the desktop build's reference, the keyboard, sliders by keys, drag and
+a press beside the thumb, how the sliders look, a run at its pace, the buttons,
+the commentary, the cross; no errors. In Chromium also: the desktop's fixed
+run tick for tick, screens of other densities, window sizes from a phone to a
+whiteboard, fingers, a browser language of "C", a start that fails, full
+screen, the focus ring, and the page installed and working offline over HTTP.
+usage: page_test.py chromium|firefox|webkit build-web/site/index.html tests/reference"""
 import asyncio
-import base64
 import functools
 import http.server
 import math
@@ -13,23 +16,28 @@ import sys
 import threading
 import traceback
 
-from browser import Browser, Failure, decode_png
+from drivers import ENGINES, Failure, pixels
 
-PAGE = os.path.abspath(sys.argv[1])
-REFERENCE = os.path.abspath(sys.argv[2])
+ENGINE = sys.argv[1]
+PAGE = os.path.abspath(sys.argv[2])
+REFERENCE = os.path.abspath(sys.argv[3])
+URL = "file://" + PAGE
 PLOT = (104, 40, 690, 500)  # the plot's rectangle on the panel
+CREAM, BLACK, WHITE = (0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF)
+DESIGNED = {CREAM, BLACK, WHITE, (0xFF, 0x99, 0), (0xFF, 0, 0), (0, 0, 0xFF)}
+MARKER = "document.querySelectorAll('.kv-image')[2]"
+PLOT_CANVAS = "document.querySelector('[aria-label=\"Graf trajektorie tělesa\"] canvas')"
+OVERLAY_CANVAS = "document.querySelector('.kv-overlay')"
+TITLE = "Kinovra — Skládání pohybů"
 
 
-async def panel_origin(b):
-    return await b.evaluate("(() => { const r = document.querySelector('.kv-panel').getBoundingClientRect();"
-                            " return [r.left, r.top]; })()")
+def device(designed):
+    """Designed pixels to whole device pixels, halves rounded up, as the rasteriser does."""
+    return math.floor(designed + 0.5)
 
 
-async def element(b, selector_js):
-    """Left, top, width, height of an element on the panel, by a JS expression."""
-    return await b.evaluate(f"(() => {{ const e = {selector_js}; const p = document.querySelector('.kv-panel')"
-                            ".getBoundingClientRect(); const r = e.getBoundingClientRect();"
-                            " return [r.left - p.left, r.top - p.top, r.width, r.height]; })()")
+def wide(designed, scale):
+    return max(1, device(designed * scale))
 
 
 def by_label(name):
@@ -41,52 +49,92 @@ def by_text(text):
             f".find(e => e.textContent === {text!r})")
 
 
-MARKER = "document.querySelectorAll('.kv-image')[2]"
+# ---- Where things are: the panel in CSS pixels, its controls in designed ones.
+
+async def panel(b):
+    """Left, top, and CSS pixels per designed pixel of the panel."""
+    return await b.evaluate("(() => { const r = document.querySelector('.kv-panel').getBoundingClientRect();"
+                            " return [r.left, r.top, r.width / 800]; })()")
+
+
+async def element(b, js):
+    """Left, top, width, height of an element on the panel, in designed pixels."""
+    return await b.evaluate(f"(() => {{ const e = {js}; const p = document.querySelector('.kv-panel')"
+                            ".getBoundingClientRect(); const r = e.getBoundingClientRect(); const f = p.width / 800;"
+                            " return [r.left - p.left, r.top - p.top, r.width, r.height].map(v => Math.round(v / f)); })()")
+
+
+async def point(b, js, dx=0.5, dy=0.5):
+    """A point of an element in CSS pixels of the page, by fractions of its box."""
+    return await b.evaluate(f"(() => {{ const r = {js}.getBoundingClientRect();"
+                            f" return [r.left + r.width * {dx}, r.top + r.height * {dy}]; }})()")
+
+
+async def click_on(b, js):
+    x, y = await point(b, js)
+    await b.click(x, y)
 
 
 async def texts(b):
     return await b.evaluate("[...document.querySelectorAll('.kv-label')].map(e => e.textContent)")
 
 
+async def value(b, slider):
+    return int(await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuenow')"))
+
+
 async def shown_boxes(b):
-    """Left, top, right, bottom on the panel of every text and page control shown."""
+    """Left, top, right, bottom on the panel (designed pixels) of every text and page control shown."""
     return await b.evaluate("(() => { const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                            " const f = p.width / 800;"
                             " return [...document.querySelectorAll('.kv-label, .kv-slider, .kv-button, .kv-check')]"
                             ".filter(e => getComputedStyle(e).visibility !== 'hidden')"
                             ".map(e => { const r = e.getBoundingClientRect();"
-                            " return [r.left - p.left, r.top - p.top, r.right - p.left, r.bottom - p.top]; }); })()")
+                            " return [(r.left - p.left) / f, (r.top - p.top) / f, (r.right - p.left) / f,"
+                            " (r.bottom - p.top) / f]; }); })()")
+
+
+async def focus_and_press(b, slider, key, times):
+    await b.evaluate(f"{by_label(slider)}.focus()")
+    await b.key(key, times)
+
+
+async def no_errors(b):
+    errors = await b.errors()
+    if errors:
+        raise Failure(f"errors: {errors}")
 
 
 async def compare_plot(b, reference_name):
-    """The plot's pixels against the desktop's, every one: the same rasteriser
-    draws both. Texts (the fonts' own) and the page's controls over the plot's
-    edge are left out."""
-    with open(os.path.join(REFERENCE, reference_name + ".png"), "rb") as f:
-        want = decode_png(f.read())
-    left, top = await panel_origin(b)
+    """The plot's pixels against the desktop's, every one, at the designed
+    scale: the same rasteriser draws both. Texts (the fonts' own) and the
+    page's controls over the plot's edge are left out."""
+    want = pixels(open(os.path.join(REFERENCE, reference_name + ".png"), "rb").read())
+    left, top, fit = await panel(b)
+    assert fit == 1, f"the panel is at {fit} of its size, not 1"
     x0, y0, w, h = PLOT
-    data = await b.send("Page.captureScreenshot", format="png",
-                        clip=dict(x=left + x0, y=top + y0, width=w, height=h, scale=1))
-    got = decode_png(base64.b64decode(data["data"]))
+    got = await b.region(left + x0, top + y0, w, h)
     boxes = await shown_boxes(b)
 
     def in_text(x, y):
         return any(l - 2 <= x < r + 2 and t - 2 <= y < bo + 2 for l, t, r, bo in boxes)
-
     differing = [(x0 + x, y0 + y, got[y][x], want[y0 + y][x0 + x]) for y in range(h) for x in range(w)
                  if got[y][x] != want[y0 + y][x0 + x] and not in_text(x0 + x, y0 + y)]
     if differing:
         raise Failure(f"{reference_name}: {len(differing)} plot pixels differ, first {differing[:5]} (page, desktop)")
 
 
+# ---- The scenario, in every engine.
+
 async def start_up(b):
     await compare_plot(b, "01_start_up")
-    marker = await element(b, MARKER)
-    assert marker == [439, 280, 20, 20], f"marker at {marker}"
+    assert await element(b, MARKER) == [439, 280, 20, 20], f"marker at {await element(b, MARKER)}"
     shown = await texts(b)
     for text in ("Poloha y", "0.00 m", "Rychlost animace", "Okamžitá poloha", "x [m]", "y [m]"):
         assert text in shown, f"{text!r} not among {shown}"
     assert await b.evaluate(f"{by_text('Pauza')}.disabled"), "Pauza enabled at start"
+    title = await b.evaluate("document.title")
+    assert title == TITLE, f"the tab says {title!r}"
 
 
 async def tab_order(b):
@@ -103,52 +151,188 @@ async def tab_order(b):
     assert focused == designed, f"tab order {focused}"
 
 
-async def keys_move_the_marker(b):
+async def slider_keys(b):
+    """Keys as a desktop track bar's, vertical and horizontal: the readout,
+    the marker and what a screen reader hears."""
     rows = [("Počáteční poloha y", "ArrowUp", 50, "5.00 m", [439, 167]),
             ("Počáteční poloha y", "ArrowDown", 3, "-0.30 m", [439, 286]),
             ("Počáteční poloha x", "ArrowLeft", 37, "-3.70 m", [355, 280]),
             ("Počáteční poloha x", "ArrowLeft", 4, "-0.40 m", [429, 280]),
             ("Počáteční poloha x", "ArrowRight", 60, "5.00 m", [551, 280])]
     for slider, key, times, readout, marker in rows:
-        await b.open("file://" + PAGE)
-        await b.evaluate(f"{by_label(slider)}.focus()")
-        await b.key(key, times=times)
+        await b.open(URL)
+        await focus_and_press(b, slider, key, times)
         shown = await texts(b)
         place = (await element(b, MARKER))[:2]
         assert readout in shown and place == marker, \
             f"{slider} {key}×{times}: readout {readout} in {shown}? marker {place}, want {marker}"
-        # A screen reader hears the slider's value as the readout shows it.
         heard = await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuetext')")
         assert heard == readout, f"{slider} is read out as {heard!r}"
-    await b.open("file://" + PAGE)
+    await b.open(URL)
     await b.evaluate(f"{by_label('Počáteční rychlost ve směru y')}.focus()")
-    for key, value in (("PageDown", "2"), ("ArrowUp", "1"), ("End", "50"), ("Home", "-50"), ("PageUp", "-50")):
+    for key, want in (("PageDown", 2), ("ArrowUp", 1), ("End", 50), ("Home", -50), ("PageUp", -50)):
         await b.key(key)
-        got = await b.evaluate(f"{by_label('Počáteční rychlost ve směru y')}.value")
-        assert got == value, f"{key}: value {got}, want {value}"
+        got = await value(b, "Počáteční rychlost ve směru y")
+        assert got == want, f"{key}: value {got}, want {want}"
 
 
-async def click_on(b, expression):
-    left, top = await panel_origin(b)
-    x, y, w, h = await element(b, expression)
-    await b.click(left + x + w / 2, top + y + h / 2)
+async def thumb_at(b, slider):
+    """The centre of a slider's thumb, in CSS pixels of the page."""
+    return await point(b, f"{by_label(slider)}.querySelector('.kv-thumb')")
 
+
+async def slider_pointer(b):
+    """A drag moves the thumb with the pointer, a press beside it pages by two
+    toward it, a held press pages on until the thumb is under it."""
+    fit = (await panel(b))[2]
+    # Dragged 29.5 px along its 118 px of travel: a quarter of the range.
+    for slider, dx, dy, readout, at in (("Počáteční poloha x", 29.5, 0, "2.50 m", ("x", 495)),
+                                        ("Počáteční poloha y", 0, 29.5, "-2.50 m", ("y", 336))):
+        x, y = await thumb_at(b, slider)
+        await b.drag(x, y, x + dx * fit, y + dy * fit)
+        shown = await texts(b)
+        marker = await element(b, MARKER)
+        assert readout in shown, f"{slider} dragged: {readout} not among {shown}"
+        assert marker[0 if at[0] == "x" else 1] == at[1], f"{slider} dragged: marker at {marker}"
+    # Beside the thumb: a click pages once.
+    slider = "Počáteční rychlost ve směru x"
+    x, y = await thumb_at(b, slider)
+    await b.click(x + 30 * fit, y)
+    assert await value(b, slider) == 2, f"a click beside the thumb gave {await value(b, slider)}, want 2"
+    # Held 35 px beside it, 101.9 px from the slider's end, until the thumb
+    # is under the press (at 28, its centre at 97.5 px), and then some: it stops there.
+    x, y = await thumb_at(b, slider)
+    await b.pointer([("move", x + 35 * fit, y), ("down",)])
+    try:
+        await b.wait_for(f"+{by_label(slider)}.getAttribute('aria-valuenow') >= 28", "the thumb to reach the press")
+        await asyncio.sleep(0.6)  # six more repeats' time: none may move it on
+        assert await value(b, slider) == 28, f"a held press went on to {await value(b, slider)}"
+    finally:
+        await b.pointer([("up",)])
+
+
+async def slider_look(b):
+    """A vertical slider stands upright with its minimum at the top: a grey
+    groove, filled blue down to a thumb lying across it, tick marks beside."""
+    slider = "Počáteční poloha y"
+    geometry = await b.evaluate("(s => { const f = document.querySelector('.kv-panel').getBoundingClientRect()"
+                                ".width / 800; const box = s.getBoundingClientRect();"
+                                " const t = s.querySelector('.kv-thumb').getBoundingClientRect();"
+                                " return [box.width / f, box.height / f, t.width / f, t.height / f,"
+                                f" (t.top - box.top) / f, s.querySelectorAll('.kv-ticks i').length]; }})({by_label(slider)})")
+    assert [round(v) for v in geometry] == [33, 129, 19, 11, 59, 11], f"slider, thumb, ticks: {geometry}"
+    await focus_and_press(b, slider, "Home", 1)
+    thumb_top = await b.evaluate(f"{by_label(slider)}.querySelector('.kv-thumb').getBoundingClientRect().top -"
+                                 f" {by_label(slider)}.getBoundingClientRect().top")
+    assert abs(thumb_top) < 1, f"at the minimum the thumb is {thumb_top} px from the top"
+    await b.key("PageDown", 25)  # the middle again
+    await b.evaluate("document.activeElement.blur()")
+    left, top, fit = await panel(b)
+    # The groove's middle column: blue above the thumb, grey below, the thumb light between.
+    column = await b.region(left + 34 * fit, top + 96 * fit, 1, 129 * fit)
+    at = lambda designed: column[int(designed * fit * len(column) / (129 * fit))][0]  # noqa: E731
+    blue, grey = (0x30, 0x8C, 0xC6), (0xE6, 0xE6, 0xE6)
+    above, thumb, below = at(30), at(64), at(100)
+    assert above == blue and below == grey and sum(thumb) > 3 * 0xD8, \
+        f"groove above {above}, thumb {thumb}, groove below {below}"
+
+
+async def paced_run(b):
+    """A run ticks at most once per 15.625 ms slot: 64 ticks a second on a
+    quiet machine, fewer and never a burst on a busy one."""
+    await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 50)  # 5 m/s: 0.05 m a tick
+    await b.evaluate("(window.kvClicks = [], document.querySelectorAll('.kv-button').forEach(e =>"
+                     " e.addEventListener('click', () => kvClicks.push(performance.now()), true)))")
+    await click_on(b, by_text("Start"))
+    await b.wait_for("[...document.querySelectorAll('.kv-label')].some(e => /^x = [5-9]\\./.test(e.textContent))",
+                     "a hundred ticks")
+    await click_on(b, by_text("Pauza"))
+    await b.wait_for(f"!!{by_text('Pokračovat')}", "the run to pause")
+    shown = await texts(b)
+    x = float(next(t for t in shown if t.startswith("x = "))[4:-2])
+    ticks = round(x / 0.05) + 1  # the readout shows where the body was a tick before
+    started, paused = await b.evaluate("kvClicks")
+    slots = (paused - started) / 15.625
+    print(f"  {ENGINE}: {ticks} ticks in {paused - started:.0f} ms, {ticks / (paused - started) * 1000:.1f} a second")
+    assert 100 <= ticks <= slots + 1, f"{ticks} ticks in {slots:.1f} slots"
+
+
+async def pause_resume_reset(b):
+    await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 10)
+    await click_on(b, by_text("Start"))
+    await b.wait_for("[...document.querySelectorAll('.kv-label')].some(e => e.textContent.startsWith('x = '))",
+                     "the position readouts")
+    await click_on(b, by_text("Pauza"))
+    assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "no Pokračovat after Pauza"
+    before = await element(b, MARKER)
+    await asyncio.sleep(0.3)  # twenty slots' time: a paused body must not move
+    assert await element(b, MARKER) == before, "the body moved while paused"
+    await click_on(b, by_text("Pokračovat"))
+    await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                     f" const r = {MARKER}.getBoundingClientRect(); const f = p.width / 800;"
+                     f" return Math.round((r.left - p.left) / f) !== {before[0]}; }})()", "the body to move on")
+    await click_on(b, by_text("Znovu"))
+    assert await element(b, MARKER) == [439, 280, 20, 20], "the body is not back at the start"
+    assert await b.evaluate(f"!!{by_text('Pauza')} && {by_text('Pauza')}.disabled"), "Pauza after Znovu"
+    assert not await b.evaluate(f"{by_text('Start')}.disabled"), "Start disabled after Znovu"
+
+
+async def three_colours_and_the_wipe(b):
+    """Runs 1, 2, 3 leave trails in three colours, each from a point lower;
+    the fourth starts on a clean plot."""
+    await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 30)
+    colours = []
+    for run in range(4):
+        await focus_and_press(b, "Počáteční poloha y", "ArrowDown", 10)
+        start = (await element(b, MARKER))[0]
+        await click_on(b, by_text("Start"))
+        await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                         f" return ({MARKER}.getBoundingClientRect().left - p.left) * 800 / p.width > {start + 22}; }})()",
+                         "the body to fly a metre")
+        await click_on(b, by_text("Znovu"))
+        seen = await b.evaluate(f"(() => {{ const c = {PLOT_CANVAS};"
+                                " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+                                " const seen = new Set(); for (let i = 0; i < d.length; i += 4)"
+                                " seen.add(d[i] + ',' + d[i + 1] + ',' + d[i + 2]); return [...seen]; })()")
+        colours.append(set(seen) - {"247,247,239", "0,0,0"})
+    assert len(colours[2]) == 3 and colours[0] < colours[1] < colours[2], f"trail colours {colours[:3]}"
+    assert len(colours[3]) == 1, f"the fourth run did not start on a clean plot: {colours[3]}"
+
+
+async def commentary_plays(b):
+    await b.evaluate("(Module.kvAudioTap = c => (window.kvTap = window.kvTap || c.createAnalyser()), true)")
+    await click_on(b, by_label("Mluvený komentář"))
+    await b.wait_for("(() => { if (!window.kvTap) return false; const d = new Float32Array(2048);"
+                     " window.kvTap.getFloatTimeDomainData(d); return d.some(v => Math.abs(v) > 0.01); })()",
+                     "the commentary's signal")
+
+
+async def the_cross_ends_the_program(b):
+    await click_on(b, by_label("Zavřít program"))
+    await b.wait_for("!document.getElementById('kinovra-ended').hidden", "the end message")
+    assert await b.evaluate("!document.querySelector('.kv-panel')"), "the panel is still there"
+    message = await b.evaluate("document.getElementById('kinovra-ended').textContent")
+    assert "Program skončil" in message and "Spustit znovu" in message, message
+    await click_on(b, "document.querySelector('#kinovra-ended button')")
+    await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
+
+
+SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
+            three_colours_and_the_wipe, commentary_plays, the_cross_ends_the_program]
+
+
+# ---- Chromium: what one engine suffices to show.
 
 async def run_against_the_desktop(b):
     """The desktop's fixed scenario, its ticks counted on the page's virtual
     clock: the plot as the desktop shows it after 1, 50 and 200 ticks."""
-    await b.evaluate(f"{by_label('Počáteční poloha x')}.focus()")
-    await b.key("ArrowLeft", times=30)
-    await b.evaluate(f"{by_label('Počáteční rychlost ve směru x')}.focus()")
-    await b.key("ArrowRight", times=40)
-    await b.evaluate(f"{by_label('Počáteční rychlost ve směru y')}.focus()")
-    await b.key("ArrowUp", times=40)
-    await b.evaluate(f"{by_label('Zrychlení ve směru y')}.focus()")
-    await b.key("ArrowDown", times=20)
+    await focus_and_press(b, "Počáteční poloha x", "ArrowLeft", 30)
+    await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 40)
+    await focus_and_press(b, "Počáteční rychlost ve směru y", "ArrowUp", 40)
+    await focus_and_press(b, "Zrychlení ve směru y", "ArrowDown", 20)
     await click_on(b, "document.querySelectorAll('.kv-check input')[0]")
     await click_on(b, "document.querySelectorAll('.kv-check input')[1]")
     await compare_plot(b, "02_set")
-
     # Each stretch runs on a paused virtual clock given just enough time for
     # its ticks; then Pauza stops the run and the clock runs free so that the
     # page paints what the ticks drew.
@@ -167,83 +351,6 @@ async def run_against_the_desktop(b):
         await b.send("Emulation.setVirtualTimePolicy", policy="advance")
         ticked = ticks
         await compare_plot(b, name)
-    shown = await texts(b)
-    assert any(t.startswith("x = ") for t in shown) and any(t.startswith("y = ") for t in shown), shown
-
-
-async def pause_resume_reset(b):
-    await b.evaluate(f"{by_label('Počáteční rychlost ve směru x')}.focus()")
-    await b.key("ArrowRight", times=10)
-    await click_on(b, by_text("Start"))
-    await b.wait_for("[...document.querySelectorAll('.kv-label')].some(e => e.textContent.startsWith('x = '))",
-                     "the position readouts")
-    await click_on(b, by_text("Pauza"))
-    assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "no Pokračovat after Pauza"
-    before = await element(b, MARKER)
-    await asyncio.sleep(0.2)
-    assert await element(b, MARKER) == before, "the body moved while paused"
-    await click_on(b, by_text("Pokračovat"))
-    await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
-                     f" const r = {MARKER}.getBoundingClientRect(); return r.left - p.left !== {before[0]} ||"
-                     f" r.top - p.top !== {before[1]}; }})()", "the body to move on")
-    await click_on(b, by_text("Znovu"))
-    assert await element(b, MARKER) == [439, 280, 20, 20], "the body is not back at the start"
-    assert await b.evaluate(f"!!{by_text('Pauza')} && {by_text('Pauza')}.disabled"), "Pauza after Znovu"
-    assert not await b.evaluate(f"{by_text('Start')}.disabled"), "Start disabled after Znovu"
-
-
-async def three_colours_and_the_wipe(b):
-    """Runs 1, 2, 3 leave trails in three colours, each from a point lower;
-    the fourth starts on a clean plot."""
-    await b.evaluate(f"{by_label('Počáteční rychlost ve směru x')}.focus()")
-    await b.key("ArrowRight", times=30)
-    colours = []
-    for run in range(4):
-        await b.evaluate(f"{by_label('Počáteční poloha y')}.focus()")
-        await b.key("ArrowDown", times=10)
-        await click_on(b, by_text("Start"))
-        await asyncio.sleep(0.3)
-        await click_on(b, by_text("Znovu"))
-        pixels = await b.evaluate("(() => { const c = document.querySelector('[aria-label=\"Graf trajektorie tělesa\"] canvas');"
-                                  " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-                                  " const seen = new Set(); for (let i = 0; i < d.length; i += 4)"
-                                  " seen.add(d[i] + ',' + d[i + 1] + ',' + d[i + 2]); return [...seen]; })()")
-        colours.append(set(pixels) - {"247,247,239", "0,0,0"})
-    assert len(colours[2]) == 3 and colours[0] < colours[1] < colours[2], f"trail colours {colours[:3]}"
-    assert len(colours[3]) == 1, f"the fourth run did not start on a clean plot: {colours[3]}"
-
-
-async def commentary_plays(b):
-    await b.evaluate("Module.kvAudioTap = c => (window.kvTap = c.createAnalyser())")
-    await click_on(b, by_label("Mluvený komentář"))
-    await b.wait_for("(() => { if (!window.kvTap) return false; const d = new Float32Array(2048);"
-                     " window.kvTap.getFloatTimeDomainData(d); return d.some(v => Math.abs(v) > 0.01); })()",
-                     "the commentary's signal")
-
-
-async def the_cross_ends_the_program(b):
-    await click_on(b, by_label("Zavřít program"))
-    await b.wait_for("!document.getElementById('kinovra-ended').hidden", "the end message")
-    assert await b.evaluate("!document.querySelector('.kv-panel')"), "the panel is still there"
-    message = await b.evaluate("document.getElementById('kinovra-ended').textContent")
-    assert "Program skončil" in message and "Spustit znovu" in message, message
-    await click_on_page(b, "document.querySelector('#kinovra-ended button')")
-    await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
-
-
-SCALES = (1.25, 1.28, 1.5, 1.8, 2, 2.25, 3)
-
-
-def device(designed):
-    """Designed pixels to whole device pixels, halves rounded up, as the rasteriser does."""
-    return math.floor(designed + 0.5)
-
-
-def wide(designed, scale):
-    return max(1, device(designed * scale))
-DESIGNED = {(0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF), (0xFF, 0x99, 0), (0xFF, 0, 0), (0, 0, 0xFF)}
-PLOT_CANVAS = "document.querySelector('[aria-label=\"Graf trajektorie tělesa\"] canvas')"
-OVERLAY_CANVAS = "document.querySelector('.kv-overlay')"
 
 
 async def canvas_region(b, canvas_js, x, y, w, h):
@@ -251,92 +358,227 @@ async def canvas_region(b, canvas_js, x, y, w, h):
     data = await b.evaluate(f"(() => {{ const d = {canvas_js}.getContext('2d').getImageData({x}, {y}, {w}, {h}).data;"
                             " let s = ''; for (let i = 0; i < d.length; i += 8192)"
                             " s += String.fromCharCode.apply(null, d.subarray(i, i + 8192)); return btoa(s); })()")
+    import base64
     raw = base64.b64decode(data)
     return [[tuple(raw[(j * w + i) * 4:(j * w + i) * 4 + 4]) for i in range(w)] for j in range(h)]
 
 
-async def screen_region(b, canvas_js, x, y, w, h, scale):
+async def screen_over(b, canvas_js, x, y, w, h, dpr):
     """Rows of (r, g, b) of what the screen shows over a canvas's device pixels."""
     left, top = await b.evaluate(f"(() => {{ const r = {canvas_js}.getBoundingClientRect(); return [r.left, r.top]; }})()")
-    data = await b.send("Page.captureScreenshot", format="png",
-                        clip=dict(x=left + x / scale, y=top + y / scale, width=w / scale, height=h / scale, scale=1))
-    shot = decode_png(base64.b64decode(data["data"]))
+    shot = await b.region(left + x / dpr, top + y / dpr, w / dpr, h / dpr)
     assert len(shot) == h and len(shot[0]) == w, f"screenshot {len(shot[0])}x{len(shot)}, want {w}x{h}"
     return shot
 
 
+async def sharp_at_the_scale(b, s, dpr):
+    """A flight along x from (-4 m, 2 m) at 3 m/s with the components' arrow,
+    paused, then reset: what the screen shows is the rasteriser's device
+    pixels one for one, lines of one designed width one width everywhere, in
+    the designed colours only. s: device pixels per designed pixel."""
+    for slider, key, times in (("Počáteční poloha y", "ArrowUp", 20), ("Počáteční poloha x", "ArrowLeft", 40),
+                               ("Počáteční rychlost ve směru x", "ArrowRight", 30)):
+        await focus_and_press(b, slider, key, times)
+    await click_on(b, "document.querySelectorAll('.kv-check input')[1]")
+    await click_on(b, by_text("Start"))
+    await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                     f" return ({MARKER}.getBoundingClientRect().left - p.left) * 800 / p.width > 560; }})()",
+                     "the body to fly 210 px")
+    await click_on(b, by_text("Pauza"))
+    await b.wait_for(f"!!{by_text('Pokračovat')}", "the run to pause")
+
+    size = device(300 * s)
+    drawn = await canvas_region(b, OVERLAY_CANVAS, 0, 0, size, size)
+    rows = [y for y in range(size) if any(p[3] for p in drawn[y])]
+    columns = [x for x in range(size) if any(drawn[y][x][3] for y in rows)]
+    x0, y0, x1, y1 = columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
+    shown = await screen_over(b, OVERLAY_CANVAS, x0, y0, x1 - x0, y1 - y0, dpr)
+    wrong = [(x0 + i, y0 + j) for j, row in enumerate(shown) for i, colour in enumerate(row)
+             if drawn[y0 + j][x0 + i][3] and colour != drawn[y0 + j][x0 + i][:3]]
+    assert not wrong, f"scale {s}: {len(wrong)} overlay pixels not as drawn, e.g. {wrong[:3]}"
+    centre = size // 2
+    shaft = [sum(1 for y in range(y0, y1) if drawn[y][x][:3] == (0, 0, 255))
+             for x in range(centre + 2, centre + device(25 * s))]
+    assert set(shaft) == {wide(2, s)}, f"scale {s}: shaft widths {sorted(set(shaft))}"
+
+    await click_on(b, by_text("Znovu"))
+    x0, y0, w, h = device(280 * s), device(180 * s), device(190 * s), device(120 * s)
+    drawn = await canvas_region(b, PLOT_CANVAS, x0, y0, w, h)
+    shown = await screen_over(b, PLOT_CANVAS, x0, y0, w, h, dpr)
+    boxes = await shown_boxes(b)
+
+    def on_text(i, j):
+        px, py = PLOT[0] + (x0 + i) / s, PLOT[1] + (y0 + j) / s
+        return any(l - 1 <= px < r + 1 and t - 1 <= py < bo + 1 for l, t, r, bo in boxes)
+    wrong = [(x0 + i, y0 + j) for j in range(h) for i in range(w) if shown[j][i] != drawn[j][i][:3] and not on_text(i, j)]
+    assert not wrong, f"scale {s}: {len(wrong)} plot pixels not as drawn, e.g. {wrong[:3]}"
+    others = {shown[j][i] for j in range(h) for i in range(w) if not on_text(i, j)} - DESIGNED
+    assert not others, f"scale {s}: colours not designed: {sorted(others)[:5]}"
+    for designed_x in (300, 315, 360, 380, 400, 420, 440):
+        i = device(designed_x * s) - x0
+        column = [shown[j][i] for j in range(h)]
+        assert column.count(BLACK) == wide(2, s), f"scale {s}: x axis at {designed_x}"
+        assert column.count((0xFF, 0x99, 0)) == wide(4, s), f"scale {s}: trail at {designed_x}"
+    for designed_y in (185, 190, 195, 200, 215, 225, 235):
+        j = device(designed_y * s) - y0
+        across = sum(1 for i in range(w) if shown[j][i] == BLACK and not on_text(i, j))
+        assert across == wide(2, s), f"scale {s}: y axis at {designed_y}: {across}"
+
+
 async def at_every_scale(b):
-    """On screens of other densities the plot and the arrows are drawn at the
-    screen's resolution: shown pixel for pixel as the rasteriser drew them,
-    lines of one designed width one width everywhere, only designed colours."""
+    """Screens of the common densities (1366 × 768 and 1080p whiteboards at
+    their fits, tablets, Chromebooks, phones), the window at the designed size."""
     try:
-        for s in SCALES:
-            await b.send("Emulation.setDeviceMetricsOverride", width=b.width, height=b.height, deviceScaleFactor=s,
-                         mobile=False)
-            await b.open("file://" + PAGE)
-            # A flight along x from (-4 m, 2 m) at 3 m/s with the components' arrow.
-            for slider, key, times in (("Počáteční poloha y", "ArrowUp", 20), ("Počáteční poloha x", "ArrowLeft", 40),
-                                       ("Počáteční rychlost ve směru x", "ArrowRight", 30)):
-                await b.evaluate(f"{by_label(slider)}.focus()")
-                await b.key(key, times=times)
-            await click_on(b, "document.querySelectorAll('.kv-check input')[1]")
-            await click_on(b, by_text("Start"))
-            await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
-                             f" return ({MARKER}.getBoundingClientRect().left - p.left) * 800 / p.width > 560; }})()",
-                             "the body to fly 210 px")
-            await click_on(b, by_text("Pauza"))
-            await b.wait_for(f"!!{by_text('Pokračovat')}", "the run to pause")
-
-            # The overlay's arrows: every pixel drawn on it is on the screen as drawn.
-            size = device(300 * s)
-            drawn = await canvas_region(b, OVERLAY_CANVAS, 0, 0, size, size)
-            rows = [y for y in range(size) if any(p[3] for p in drawn[y])]
-            columns = [x for x in range(size) if any(drawn[y][x][3] for y in rows)]
-            x0, y0, x1, y1 = columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
-            shown = await screen_region(b, OVERLAY_CANVAS, x0, y0, x1 - x0, y1 - y0, s)
-            wrong = [(x0 + i, y0 + j) for j, row in enumerate(shown) for i, colour in enumerate(row)
-                     if drawn[y0 + j][x0 + i][3] and colour != drawn[y0 + j][x0 + i][:3]]
-            assert not wrong, f"scale {s}: {len(wrong)} overlay pixels not as drawn, e.g. {wrong[:3]}"
-            # The blue shaft, 2 px wide, along its length.
-            centre = size // 2
-            shaft = [sum(1 for y in range(y0, y1) if drawn[y][x][:3] == (0, 0, 255)) for x in range(centre + 2, centre + device(25 * s))]
-            assert set(shaft) == {wide(2, s)}, f"scale {s}: shaft widths {sorted(set(shaft))}"
-
-            # The plot once the overlay is gone: right of the start, over the
-            # y axis and the x axis, with the trail.
-            await click_on(b, by_text("Znovu"))
-            x0, y0, w, h = device(280 * s), device(180 * s), device(190 * s), device(120 * s)
-            drawn = await canvas_region(b, PLOT_CANVAS, x0, y0, w, h)
-            shown = await screen_region(b, PLOT_CANVAS, x0, y0, w, h, s)
-            boxes = await shown_boxes(b)
-            def on_text(i, j):
-                px, py = PLOT[0] + (x0 + i) / s, PLOT[1] + (y0 + j) / s
-                return any(l - 1 <= px < r + 1 and t - 1 <= py < bo + 1 for l, t, r, bo in boxes)
-            wrong = [(x0 + i, y0 + j) for j in range(h) for i in range(w)
-                     if shown[j][i] != drawn[j][i][:3] and not on_text(i, j)]
-            assert not wrong, f"scale {s}: {len(wrong)} plot pixels not as drawn, e.g. {wrong[:3]}"
-            others = {shown[j][i] for j in range(h) for i in range(w) if not on_text(i, j)} - DESIGNED
-            assert not others, f"scale {s}: colours not designed: {sorted(others)[:5]}"
-            def down(i, colour):
-                return sum(1 for j in range(h) if shown[j][i] == colour)
-            # Axes 2 px (columns clear of the labels and the trail's crossing), trail 4 px.
-            for designed_x in (300, 315, 360, 380, 400, 420, 440):
-                i = device(designed_x * s) - x0
-                assert down(i, (0, 0, 0)) == wide(2, s), f"scale {s}: x axis at {designed_x}"
-                assert down(i, (0xFF, 0x99, 0)) == wide(4, s), f"scale {s}: trail at {designed_x}"
-            for designed_y in (185, 190, 195, 200, 215, 225, 235):
-                j = device(designed_y * s) - y0
-                across = sum(1 for i in range(w) if shown[j][i] == (0, 0, 0) and not on_text(i, j))
-                assert across == wide(2, s), f"scale {s}: y axis at {designed_y}: {across}"
+        for s in (1.25, 1.28, 1.5, 1.8, 2, 2.25, 3):
+            await b.set_viewport(800, 600, s)
+            await b.open(URL)
+            await sharp_at_the_scale(b, s, s)
     finally:
-        await b.send("Emulation.setDeviceMetricsOverride", width=b.width, height=b.height, deviceScaleFactor=1,
-                     mobile=False)
+        await b.set_viewport(800, 600)
 
 
-async def click_on_page(b, expression):
-    x, y, w, h = await b.evaluate(f"(() => {{ const r = {expression}.getBoundingClientRect();"
-                                  " return [r.left, r.top, r.width, r.height]; })()")
-    await b.click(x + w / 2, y + h / 2)
+async def window_sizes(b):
+    """The whole panel at the largest size the window holds, from a phone to a
+    whiteboard; fitted again when the window changes, as a tablet turns; the
+    plot sharp at the fitted scale."""
+    sizes = [(390, 844), (768, 1024), (1024, 768), (1366, 768), (1920, 1080), (800, 600)]
+    try:
+        for width, height in sizes:
+            await b.set_viewport(width, height, 1, mobile=width < 800)
+            await b.open(URL)
+            for w, h in ((width, height), (height, width)):
+                if (w, h) != (width, height):
+                    await b.set_viewport(w, h, 1, mobile=w < 800)  # turned, not loaded again
+                fit = min(w / 800, h / 600)
+                await b.wait_for(f"Math.abs(document.querySelector('.kv-panel').getBoundingClientRect().width"
+                                 f" - {800 * fit}) < 1", f"the panel fitted to {w} × {h}")
+                box = await b.evaluate("(() => { const r = document.querySelector('.kv-panel').getBoundingClientRect();"
+                                       " return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight]; })()")
+                assert box[0] >= -0.5 and box[1] >= -0.5 and box[2] <= box[4] + 0.5 and box[3] <= box[5] + 0.5, \
+                    f"{w} × {h}: the panel at {box[:4]} is not all in the window"
+                assert abs(box[3] - box[1] - 600 * fit) < 1, f"{w} × {h}: panel of height {box[3] - box[1]}"
+                canvas = await b.evaluate(f"[{PLOT_CANVAS}.width, {PLOT_CANVAS}.height]")
+                assert canvas == [device(690 * fit), device(500 * fit)], f"{w} × {h}: plot canvas {canvas}"
+        await b.set_viewport(1366, 768)
+        await b.open(URL)
+        await sharp_at_the_scale(b, 1.28, 1)
+    finally:
+        await b.set_viewport(800, 600)
+
+
+async def fingers(b):
+    """Touch: a tap clicks, a drag moves a thumb, a tap beside it pages; every
+    control a finger operates takes touches over 34 designed pixels each way,
+    and its area reaches no other control; the hover button plays on a tap."""
+    await b.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    try:
+        await b.open(URL)
+        areas = await b.evaluate("""[...document.querySelectorAll('.kv-operable')].map(e => {
+            const r = e.getBoundingClientRect(), h = e.kvHit || {left: 0, top: 0, right: 0, bottom: 0};
+            const f = document.querySelector('.kv-panel').getBoundingClientRect().width / 800;
+            const a = [r.left + h.left * f, r.top + h.top * f, r.right - h.right * f, r.bottom - h.bottom * f];
+            const hits = [[a[0] + 1, a[1] + 1], [a[2] - 1, a[1] + 1], [a[0] + 1, a[3] - 1], [a[2] - 1, a[3] - 1]]
+                .map(([x, y]) => { const t = document.elementFromPoint(x, y); return !!t && (t === e || e.contains(t)); });
+            return [e.getAttribute('aria-label') || e.textContent, (a[2] - a[0]) / f, (a[3] - a[1]) / f, hits];
+        })""")
+        small = [a for a in areas if a[1] < 34 - 1e-6 or a[2] < 34 - 1e-6 or not all(a[3])]
+        assert len(areas) == 14 and not small, f"touch areas too small or covered: {small}"
+
+        x, y = await point(b, by_text("Start"))
+        await b.pointer([("move", x, y - 14), ("down",), ("up",)], "touch")  # near its edge, on its area
+        await b.wait_for("[...document.querySelectorAll('.kv-label')].some(e => e.textContent.startsWith('x = '))",
+                         "a tap on Start to start a run")
+        await b.pointer([("move", *(await point(b, by_text("Znovu")))), ("down",), ("up",)], "touch")
+        slider = "Počáteční rychlost ve směru x"
+        x, y = await thumb_at(b, slider)
+        await b.pointer([("move", x + 30, y), ("down",), ("up",)], "touch")
+        assert await value(b, slider) == 2, f"a tap beside the thumb gave {await value(b, slider)}, want 2"
+        x, y = await thumb_at(b, slider)
+        await b.drag(x, y, x + 29.5, y, kind="touch")
+        assert await value(b, slider) == 27, f"a drag by a finger gave {await value(b, slider)}, want 27"
+        assert await b.evaluate("getComputedStyle(document.querySelector('.kv-slider')).touchAction") == "none", \
+            "a drag on a slider may scroll or zoom the page"
+        await commentary_by_finger(b)
+    finally:
+        await b.send("Emulation.setTouchEmulationEnabled", enabled=False)
+
+
+async def commentary_by_finger(b):
+    await b.evaluate("(Module.kvAudioTap = c => (window.kvTap = window.kvTap || c.createAnalyser()), true)")
+    await b.pointer([("move", *(await point(b, by_label("Mluvený komentář")))), ("down",), ("up",)], "touch")
+    await b.wait_for("(() => { if (!window.kvTap) return false; const d = new Float32Array(2048);"
+                     " window.kvTap.getFloatTimeDomainData(d); return d.some(v => Math.abs(v) > 0.01); })()",
+                     "the commentary after a tap")
+
+
+async def with_script(b, source, check):
+    """A check on pages that run source before their own scripts."""
+    added = await b.send("Page.addScriptToEvaluateOnNewDocument", source=source)
+    try:
+        await check()
+    finally:
+        await b.send("Page.removeScriptToEvaluateOnNewDocument", identifier=added["identifier"])
+
+
+async def language_c(b):
+    """A machine whose language is C: the page starts, with the decimal point."""
+    async def check():
+        await b.open(URL)
+        assert await b.evaluate("navigator.language") == "C"
+        assert "0.00 m" in await texts(b), await texts(b)
+        await focus_and_press(b, "Počáteční poloha x", "ArrowRight", 15)
+        assert "1.50 m" in await texts(b), await texts(b)
+    await with_script(b, "Object.defineProperty(Navigator.prototype, 'language', {get: () => 'C'});", check)
+
+
+async def failed_start_is_told(b):
+    """A start that fails leaves no black page: a Czech message with the cause."""
+    async def check():
+        await b.open(URL)
+        message = await b.evaluate("(() => { const e = document.getElementById('kinovra-error');"
+                                   " return e.hidden ? null : e.textContent; })()")
+        assert message and "Ukázku se nepodařilo spustit" in message and "zkouška: bez WebAssembly" in message, \
+            f"the page says {message!r}"
+        assert any("zkouška" in e for e in await b.errors()), "the failure is not in the console"
+    await with_script(b, "WebAssembly.instantiate = () => Promise.reject(new Error('zkouška: bez WebAssembly'));"
+                         " WebAssembly.instantiateStreaming = WebAssembly.instantiate;", check)
+    await b.open(URL)  # and without the failure, no errors
+
+
+async def full_screen(b):
+    """A control on the backdrop beside the panel puts the page in full screen
+    and back; where the panel leaves no backdrop, there is none."""
+    try:
+        await b.set_viewport(1366, 768)
+        await b.open(URL)
+        control = "document.querySelector('.kv-full-screen')"
+        box = await b.evaluate(f"(() => {{ const r = {control}.getBoundingClientRect(),"
+                               " p = document.querySelector('.kv-panel').getBoundingClientRect();"
+                               f" return [{control}.hidden, r.width, r.height, r.left >= p.right || r.right <= p.left"
+                               " || r.top >= p.bottom || r.bottom <= p.top]; })()")
+        assert box == [False, 44, 44, True], f"full-screen control: hidden, width, height, beside the panel: {box}"
+        assert await b.evaluate(f"{control}.getAttribute('aria-label')") == "Na celou obrazovku"
+        await click_on(b, control)
+        await b.wait_for("!!document.fullscreenElement", "full screen")
+        await b.wait_for(f"{control}.getAttribute('aria-label') === 'Zrušit celou obrazovku'", "the control's new name")
+        await click_on(b, control)
+        await b.wait_for("!document.fullscreenElement", "the end of full screen")
+        await b.set_viewport(800, 600)
+        await b.open(URL)
+        assert await b.evaluate(f"{control}.hidden"), "a full-screen control over the panel"
+    finally:
+        await b.set_viewport(800, 600)
+
+
+async def focus_ring(b):
+    """A focus ring shows for keyboard focus only."""
+    await click_on(b, by_text("Znovu"))
+    assert await b.evaluate("document.activeElement.textContent") == "Znovu"
+    assert not await b.evaluate("document.activeElement.matches(':focus-visible')"), "a ring after a click"
+    await b.key("Tab")
+    assert await b.evaluate("document.activeElement.matches(':focus-visible')"), "no ring after Tab"
+    ring = await b.evaluate("getComputedStyle(document.activeElement).outlineStyle")
+    assert ring != "none", "a keyboard focus without a ring"
 
 
 def serve(folder):
@@ -347,45 +589,77 @@ def serve(folder):
     return server
 
 
-async def main():
-    checks = [start_up, tab_order, keys_move_the_marker, pause_resume_reset, three_colours_and_the_wipe,
-              commentary_plays, the_cross_ends_the_program, at_every_scale]
+async def installable_and_offline(b):
+    """Served over HTTP: an app with a Czech name and the icons browsers ask
+    for, kept by a service worker, that starts again with the network gone."""
+    server = serve(os.path.dirname(PAGE))
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    try:
+        await b.open(url)
+        await start_up(b)
+        manifest = await b.evaluate("fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())")
+        assert manifest["name"] == TITLE and manifest["lang"] == "cs" and manifest["display"] == "fullscreen", manifest
+        sizes = {i["sizes"] for i in manifest["icons"]}
+        assert {"192x192", "512x512"} <= sizes, f"icons {sizes}"
+        for icon in manifest["icons"]:
+            got = await b.evaluate(f"fetch('{icon['src']}').then(r => r.blob()).then(createImageBitmap)"
+                                   ".then(i => i.width + 'x' + i.height)")
+            assert got == icon["sizes"], f"{icon['src']} is {got}"
+        await b.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                         "the service worker to keep the page")
+        await b.send("Network.enable")
+        await b.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+        try:
+            await b.open(url)
+            await start_up(b)
+        finally:
+            await b.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                         uploadThroughput=-1)
+            await b.send("Network.disable")
+    finally:
+        server.shutdown()
+
+
+def light_on_the_network():
+    folder = os.path.dirname(PAGE)
+    total = sum(os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder))
+    print(f"  the page's folder: {total} bytes")
+    assert total <= 1_000_000, f"the page's folder is {total} bytes"
+
+
+EXTRAS = [at_every_scale, window_sizes, fingers, language_c, failed_start_is_told, full_screen, focus_ring,
+          installable_and_offline]
+
+
+async def run(engine, checks):
     failed = 0
-    async with Browser() as b:
+    async with engine() as b:
         for check in checks:
             try:
-                await b.open("file://" + PAGE)
+                await b.open(URL)
                 await check(b)
-                if b.errors:
-                    raise Failure(f"console errors: {b.errors}")
-                print(f"PASS {check.__name__}")
+                await no_errors(b)
+                print(f"PASS {engine.name} {check.__name__}", flush=True)
             except (AssertionError, Failure) as e:
                 failed += 1
-                print(f"FAIL {check.__name__}: {e}")
+                print(f"FAIL {engine.name} {check.__name__}: {e}", flush=True)
                 traceback.print_exc()
-        # The same page from a web server.
-        server = serve(os.path.dirname(PAGE))
+    return failed
+
+
+async def main():
+    engine = ENGINES[ENGINE]
+    failed = await run(engine, SCENARIO + (EXTRAS if ENGINE == "chromium" else []))
+    if ENGINE == "chromium":
+        # On its own browser: its virtual clock stays with the page.
+        failed += await run(engine, [run_against_the_desktop])
         try:
-            await b.open(f"http://127.0.0.1:{server.server_address[1]}/index.html")
-            await start_up(b)
-            assert not b.errors, f"console errors: {b.errors}"
-            print("PASS served")
-        except (AssertionError, Failure) as e:
+            light_on_the_network()
+            print("PASS light_on_the_network")
+        except AssertionError as e:
             failed += 1
-            print(f"FAIL served: {e}")
-        finally:
-            server.shutdown()
-    # On its own browser: its virtual clock stays with the page.
-    async with Browser() as b:
-        try:
-            await b.open("file://" + PAGE)
-            await run_against_the_desktop(b)
-            if b.errors:
-                raise Failure(f"console errors: {b.errors}")
-            print("PASS run_against_the_desktop")
-        except (AssertionError, Failure) as e:
-            failed += 1
-            print(f"FAIL run_against_the_desktop: {e}")
+            print(f"FAIL light_on_the_network: {e}")
     return 1 if failed else 0
 
 

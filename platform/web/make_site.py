@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""The page's folder: the page, its icons and the fonts' licence; the web app
+manifest (a Czech name, the icons in the sizes browsers ask for) and the
+service worker that keeps the page for offline use, named after what it keeps.
+usage: make_site.py site index.html LICENSE icon.png icon-180.png icon-192.png icon-512.png sw.js"""
+import hashlib
+import json
+import os
+import shutil
+import sys
+
+site, page, licence, icon, icon180, icon192, icon512, worker = sys.argv[1:9]
+os.makedirs(site, exist_ok=True)
+copies = {"index.html": page, "LICENSE-fonts.txt": licence, "icon.png": icon, "icon-180.png": icon180,
+          "icon-192.png": icon192, "icon-512.png": icon512}
+for name, source in copies.items():
+    shutil.copyfile(source, os.path.join(site, name))
+
+manifest = {
+    "name": "Kinovra — Skládání pohybů",
+    "short_name": "Kinovra",
+    "description": "Interaktivní ukázka skládání dvou rovnoměrně zrychlených pohybů",
+    "lang": "cs",
+    "start_url": "./index.html",
+    "scope": "./",
+    "display": "fullscreen",
+    "orientation": "any",
+    "background_color": "#000000",
+    "theme_color": "#000000",
+    "icons": [
+        {"src": "icon-192.png", "sizes": "192x192", "type": "image/png", "purpose": "any"},
+        {"src": "icon-512.png", "sizes": "512x512", "type": "image/png", "purpose": "any"},
+    ],
+}
+with open(os.path.join(site, "manifest.webmanifest"), "w", encoding="utf-8") as f:
+    json.dump(manifest, f, ensure_ascii=False, indent=1)
+
+kept = ["./", "index.html", "manifest.webmanifest", "icon.png", "icon-180.png", "icon-192.png", "icon-512.png"]
+digest = hashlib.sha256()
+for name in kept[1:]:
+    with open(os.path.join(site, name), "rb") as f:
+        digest.update(f.read())
+with open(worker, encoding="utf-8") as f:
+    script = f.read().replace("@@VERSION@@", digest.hexdigest()[:16]).replace("@@FILES@@", json.dumps(kept))
+with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
+    f.write(script)
