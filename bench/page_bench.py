@@ -1,45 +1,39 @@
 #!/usr/bin/env python3
-"""The page in headless Chromium: navigation to the first full frame, then the
-desktop benchmark's fixed 10-second flight with both arrow kinds on, and the
-browser's CPU (all its processes, from /proc), ticks per second (from where the
-paused body stands) and the folder's size. Last, as a floor under the page's
-CPU, the same browser showing a page that only changes one short text at the
-same pace. Prints figures, asserts nothing.
-usage: bench/page_bench.py [build-web/site/index.html]"""
+"""The page in each browser engine (the tests' drivers, the window at the
+designed size): navigation to the first full frame (the page marks the frame
+that first shows the whole panel), then the desktop benchmark's fixed
+10-second flight with both arrow kinds on: the CPU of the browser and every
+process it started, all threads (from /proc; for WebKit also its X server),
+and ticks per second (from where the paused body stands). Beside it the
+floor: the same engine showing a page that only changes one short text 64
+times a second. Runs alternate page and floor, three times in each engine.
+Prints figures, asserts nothing.
+usage: bench/page_bench.py [build-web/site/index.html [engine ...]]"""
 import asyncio
 import os
 import sys
+import tempfile
 import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
-from browser import Browser  # noqa: E402
+from drivers import ENGINES  # noqa: E402
 
 PAGE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build-web", "site",
                                                                             "index.html"))
+CHOSEN = sys.argv[2:] or list(ENGINES)
 STEP = 0.009999999776482582  # s of simulated time per tick
+RUN = 10  # s
 
-# The first frame that shows the whole panel: its plot drawn and painted.
-FIRST_FRAME = """
-(function watch() {
-    const plot = document.querySelector('[aria-label="Graf trajektorie tělesa"] canvas');
-    const panel = document.querySelector('.kv-panel');
-    if (plot && panel && getComputedStyle(panel).visibility !== 'hidden')
-        requestAnimationFrame(() => { window.kvFirstFrame = performance.now(); });
-    else
-        requestAnimationFrame(watch);
-})();
-"""
-
-
-# The floor: a readout's worth of text changed 64 times a second, nothing else.
-FLOOR = ("data:text/html,<body style='background:black'><div id=t style='position:absolute;left:9px;top:9px;"
+# The floor: a readout's worth of text changed 64 times a second, nothing
+# else; a file, as engines may refuse to open data addresses.
+FLOOR = ("<!doctype html><body style='background:black'><div id=t style='position:absolute;left:9px;top:9px;"
          "width:80px;height:15px;background:white;contain:strict'></div><script>let n=0;function tick(){"
          "t.textContent='x = '+(n++/100).toFixed(2)+' m';setTimeout(tick,15.625)}tick()</script>")
 
 
-def browser_cpu_ns(root):
-    """CPU time of the browser and every process it started, all threads."""
+def cpu_ns(root):
+    """CPU time of a process and every process it started, all threads."""
     children = {}
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
@@ -61,52 +55,65 @@ def browser_cpu_ns(root):
     return total
 
 
+def roots(b):
+    """The processes whose trees are the browser: WebKit's include its X server."""
+    if b.name == "webkit":
+        return [b.driver.pid, b.xvfb.pid]
+    return [b.process.pid]
+
+
+async def measure(b, seconds):
+    before = sum(cpu_ns(r) for r in roots(b))
+    started = time.monotonic()
+    await asyncio.sleep(seconds)
+    return (sum(cpu_ns(r) for r in roots(b)) - before) / 1e9 / (time.monotonic() - started)
+
+
+async def flight(b):
+    await b.open("file://" + PAGE)
+    first = await b.wait_for("(performance.getEntriesByName('kinovra-shown')[0] || {}).startTime", "the first frame")
+
+    async def press(name, key, times):
+        await b.evaluate(f"document.querySelector('[aria-label=\"{name}\"]').focus()")
+        await b.key(key, times)
+    # The flight: x from -5 m at 1.5 m/s; y up at 4 m/s, falling back at 1.2 m/s².
+    await press("Počáteční rychlost ve směru y", "ArrowUp", 40)
+    await press("Zrychlení ve směru y", "ArrowDown", 12)
+    await press("Počáteční poloha x", "ArrowLeft", 50)
+    await press("Počáteční rychlost ve směru x", "ArrowRight", 15)
+    await b.evaluate("(document.querySelectorAll('.kv-check input').forEach(c => c.click()), true)")
+    await asyncio.sleep(1)
+    button = "[...document.querySelectorAll('.kv-button')].find(e => e.textContent === '{}')"
+    await b.evaluate(f"({button.format('Start')}.click(), true)")
+    cpu = await measure(b, RUN)
+    await b.evaluate(f"({button.format('Pauza')}.click(), true)")
+    left = await b.evaluate("document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left -"
+                            " document.querySelector('.kv-panel').getBoundingClientRect().left")
+    x = (left + 10 - 449) / 22.5  # m, from the marker's centre on the panel
+    ticks = (x + 5) / 1.5 / STEP
+    return first, cpu, ticks / RUN
+
+
+async def floor(b, url):
+    await b.navigate(url)
+    await asyncio.sleep(1)
+    return await measure(b, RUN)
+
+
 async def main():
-    async with Browser() as b:
-        await b.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME)
-        await b.open("file://" + PAGE)
-        first = await b.wait_for("window.kvFirstFrame", "the first full frame")
-
-        async def focus_and_press(name, key, times):
-            await b.evaluate(f"document.querySelector('[aria-label=\"{name}\"]').focus()")
-            await b.key(key, times=times)
-
-        # The flight: x from -5 m at 1.5 m/s; y up at 4 m/s, falling back at 1.2 m/s².
-        await focus_and_press("Počáteční rychlost ve směru y", "ArrowUp", 40)
-        await focus_and_press("Zrychlení ve směru y", "ArrowDown", 12)
-        await focus_and_press("Počáteční poloha x", "ArrowLeft", 50)
-        await focus_and_press("Počáteční rychlost ve směru x", "ArrowRight", 15)
-        await b.evaluate("document.querySelectorAll('.kv-check input').forEach(c => c.click())")
-        await asyncio.sleep(1)
-
-        button = "[...document.querySelectorAll('.kv-button')].find(e => e.textContent === '{}')"
-        cpu_before = browser_cpu_ns(b.process.pid)
-        started = time.monotonic()
-        await b.evaluate(button.format("Start") + ".click()")
-        await asyncio.sleep(10)
-        await b.evaluate(button.format("Pauza") + ".click()")
-        seconds = time.monotonic() - started
-        cpu = browser_cpu_ns(b.process.pid) - cpu_before
-        left = await b.evaluate("document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left -"
-                                " document.querySelector('.kv-panel').getBoundingClientRect().left")
-        x = (left + 10 - 449) / 22.5  # m, from the marker's centre on the panel
-        ticks = (x + 5) / 1.5 / STEP
-
-        await b.send("Page.navigate", url=FLOOR)
-        await asyncio.sleep(1)
-        floor_before = browser_cpu_ns(b.process.pid)
-        floor_started = time.monotonic()
-        await asyncio.sleep(10)
-        floor = (browser_cpu_ns(b.process.pid) - floor_before) / 1e9 / (time.monotonic() - floor_started)
-
+    floor_page = os.path.join(tempfile.mkdtemp(prefix="kinovra-floor-"), "floor.html")
+    with open(floor_page, "w") as f:
+        f.write(FLOOR)
     size = sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(os.path.dirname(PAGE)) for f in fs)
-    commentary = os.path.getsize(os.path.join(here, "..", "assets", "commentary.wav"))
-    print(f"navigation to first full frame {first:.0f} ms")
-    print(f"browser CPU during the run     {cpu / 1e9 / seconds * 100:.1f} % of a core")
-    print(f"ticks per second               {ticks / seconds:.1f}")
-    print(f"browser floor at the same pace {floor * 100:.1f} % of a core (one text changed a tick)")
-    print(f"the folder                     {size / 1e6:.2f} MB, {(size - commentary * 4 / 3) / 1e6:.2f} MB "
-          "besides the commentary (base64)")
+    print(f"the page's folder: {size / 1e6:.2f} MB")
+    for name in CHOSEN:
+        async with ENGINES[name]() as b:
+            for run in range(1, 4):
+                first, cpu, rate = await flight(b)
+                base = await floor(b, "file://" + floor_page)
+                print(f"{name} run {run}: first full frame {first:.0f} ms, CPU during the run {cpu * 100:.1f} %"
+                      f" of a core, floor {base * 100:.1f} %, {cpu / base:.2f} × the floor, {rate:.1f} ticks a second",
+                      flush=True)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: in a normal build, the model for arm64
-# under qemu-user, the page built with Emscripten, and a build under the
-# address and undefined-behaviour sanitizers.
+# under qemu-user, the page built with Emscripten (in three browser engines),
+# and a build under the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -17,10 +17,10 @@ cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=scripts/aarch64-linux-gnu.cmake
 cmake --build build-arm64 -j"$jobs"
 (cd build-arm64 && ctest --output-on-failure -j"$jobs")
 
-# The page, built with Emscripten: the model's tests under node, the page in
-# headless Chromium.
+# The page, built with Emscripten for size: the model's tests under node, the
+# page in Chromium, Firefox and WebKit.
 export NODE_PATH=/usr/share/nodejs  # Emscripten's tools find their modules here
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DKINOVRA_WERROR=ON >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DKINOVRA_WERROR=ON >/dev/null
 cmake --build build-web -j"$jobs"
 (cd build-web && ctest --output-on-failure -j"$jobs")
 

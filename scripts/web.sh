@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh web
 # Emscripten's own tools run on node and look for their modules here.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Built for size: it travels over school networks.
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build build-web -j"$(nproc)"
 echo "The page: $(pwd)/build-web/site/index.html ($(du -sh build-web/site | cut -f1))"
 [ "${1:-}" = build ] && exit 0

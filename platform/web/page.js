@@ -555,8 +555,12 @@ var LibraryKinovra = {
         }
     },
 
-    // Started: what goes wrong from now on is a handler's error, not the start's.
-    kinovra_started: function () { Module.kvStarted = true; },
+    // Started: what goes wrong from now on is a handler's error, not the
+    // start's. The next frame shows the whole panel (marked for benchmarks).
+    kinovra_started: function () {
+        Module.kvStarted = true;
+        requestAnimationFrame(function () { performance.mark('kinovra-shown'); });
+    },
 
     // The cross cannot close a browser's window: the program ends in the
     // page, which says so and offers to start again.

@@ -8,8 +8,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,8 +25,14 @@ const std::vector<std::uint8_t>& resourceFile(const std::string& path)
     static std::map<std::string, std::vector<std::uint8_t>> read;
     auto found = read.find(path);
     if (found == read.end()) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // C's streams: the page needs no more, and C++'s would weigh on it.
+        std::vector<std::uint8_t> bytes;
+        if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
+            std::uint8_t chunk[16384];
+            for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+                bytes.insert(bytes.end(), chunk, chunk + n);
+            std::fclose(in);
+        }
         found = read.emplace(path, std::move(bytes)).first;
     }
     return found->second;
