@@ -50,32 +50,24 @@ void line(model::Surface& s, int width, model::PixelPoint from, model::PixelPoin
     s.lineTo(to);
 }
 
-// The device rows (or columns) a line covers across the device column (row) at.
+// Where a colour lies along the device column (or row) at: its first pixel
+// and how many there are.
 struct Extent {
     int first = -1, count = 0;
 };
-Extent rowsAt(const RasterCanvas& c, int x, model::Colour colour)
+Extent extent(const RasterCanvas& c, bool down, int at, model::Colour colour)
 {
     Extent r;
-    for (int y = 0; y < c.deviceHeight(); ++y)
-        if (c.pixel(x, y) == colour) {
+    for (int i = 0; i < (down ? c.deviceHeight() : c.deviceWidth()); ++i)
+        if ((down ? c.pixel(at, i) : c.pixel(i, at)) == colour) {
             if (r.first < 0)
-                r.first = y;
+                r.first = i;
             ++r.count;
         }
     return r;
 }
-Extent columnsAt(const RasterCanvas& c, int y, model::Colour colour)
-{
-    Extent r;
-    for (int x = 0; x < c.deviceWidth(); ++x)
-        if (c.pixel(x, y) == colour) {
-            if (r.first < 0)
-                r.first = x;
-            ++r.count;
-        }
-    return r;
-}
+Extent rowsAt(const RasterCanvas& c, int x, model::Colour colour) { return extent(c, true, x, colour); }
+Extent columnsAt(const RasterCanvas& c, int y, model::Colour colour) { return extent(c, false, y, colour); }
 
 }  // namespace
 

@@ -127,81 +127,65 @@ class Driver:
         await self.pointer(path + [("up",)], kind)
 
 
-class Chromium(Driver):
-    name = "chromium"
+def stop(process):
+    if process:
+        process.terminate()
+        try:
+            process.wait(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            process.kill()
 
-    def __init__(self, width=800, height=600):
+
+class SocketDriver(Driver):
+    """A browser started with a private profile and driven over a websocket
+    with numbered commands (the DevTools protocol, WebDriver BiDi)."""
+
+    def __init__(self, width, height):
         super().__init__(width, height)
-        self.profile = tempfile.mkdtemp(prefix="kinovra-chromium-")
+        self.profile = tempfile.mkdtemp(prefix=f"kinovra-{self.name}-")
         self.process = self.socket = self.reader = None
         self.next_id = 0
         self.pending = {}
-        self.events = []
-        self.scale = 1
-        self.at, self.pressed = (0, 0), False  # the pointer between calls
 
-    async def __aenter__(self):
-        self.process = subprocess.Popen(
-            ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-             "--no-default-browser-check", "--disable-background-networking", "--hide-scrollbars",
-             "--mute-audio", f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
-             "--window-size=1000,800", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    async def launch(self, command, listening, env=None):
+        """Starts the browser; returns the address its output names (the regular expression listening)."""
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                        env=env)
         lines = []
         loop = asyncio.get_running_loop()
 
-        async def listening():
+        async def address():
             line = await loop.run_in_executor(None, self.process.stderr.readline)
             if not line and self.process.poll() is not None:
-                raise Failure(f"chromium ended with {self.process.returncode}:\n" + "".join(lines[-20:]))
+                raise Failure(f"{self.name} ended with {self.process.returncode}:\n" + "".join(lines[-20:]))
             lines.append(line)
-            found = re.search(r"DevTools listening on (ws://[^/]+)/", line)
+            found = re.search(listening, line)
             return found and found.group(1)
-        address = await deadline_loop("chromium's DevTools port", listening, 0)
+        found = await deadline_loop(f"{self.name}'s remote port", address, 0)
+        # The rest of the browser's chatter is read and dropped.
         loop.run_in_executor(None, lambda: [None for _ in self.process.stderr])
-        http = address.replace("ws://", "http://")
-        targets = json.load(urllib.request.urlopen(http + "/json/list", timeout=PATIENCE))
-        page = next(t for t in targets if t["type"] == "page")
-        self.socket = await websockets.connect(page["webSocketDebuggerUrl"], max_size=None)
+        return found
+
+    async def connect(self, address):
+        self.socket = await websockets.connect(address, max_size=None)
         self.reader = asyncio.create_task(self.read())
-        for domain in ("Page", "Runtime", "Log"):
-            await self.send(domain + ".enable")
-        # A headless page has no window to be focused in; the page behaves as
-        # the one a pupil is using.
-        await self.send("Emulation.setFocusEmulationEnabled", enabled=True)
-        await self.set_viewport(self.width, self.height)
-        return self
 
     async def __aexit__(self, *exc):
         if self.reader:
             self.reader.cancel()
         if self.socket:
             await self.socket.close()
-        if self.process:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=PATIENCE)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
+        stop(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
     async def read(self):
         async for text in self.socket:
             message = json.loads(text)
-            if "id" in message:
-                future = self.pending.pop(message["id"], None)
-                if future and not future.done():
-                    future.set_result(message)
-                continue
-            method, params = message.get("method"), message.get("params", {})
-            self.events.append((method, params))
-            if method == "Runtime.exceptionThrown":
-                details = params["exceptionDetails"]
-                self.console.append(details.get("exception", {}).get("description") or details.get("text"))
-            elif method == "Runtime.consoleAPICalled" and params["type"] in ("error", "assert"):
-                self.console.append(" ".join(str(a.get("value", a.get("description"))) for a in params["args"]))
-            elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
-                self.console.append(params["entry"]["text"])
+            future = self.pending.pop(message.get("id"), None)
+            if future is None:
+                self.event(message)
+            elif not future.done():
+                future.set_result(message)
 
     async def send(self, method, **params):
         self.next_id += 1
@@ -212,9 +196,52 @@ class Chromium(Driver):
             reply = await asyncio.wait_for(future, PATIENCE)
         except asyncio.TimeoutError:
             raise Failure(f"no answer to {method} within {PATIENCE} s")
-        if "error" in reply:
-            raise Failure(f"{method}: {reply['error']}")
+        error = self.error_in(reply)
+        if error:
+            raise Failure(f"{method}: {error}")
         return reply["result"]
+
+
+class Chromium(SocketDriver):
+    name = "chromium"
+
+    def __init__(self, width=800, height=600):
+        super().__init__(width, height)
+        self.events = []
+        self.scale = 1
+        self.at, self.pressed = (0, 0), False  # the pointer between calls
+
+    async def __aenter__(self):
+        address = await self.launch(
+            ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--no-default-browser-check", "--disable-background-networking", "--hide-scrollbars",
+             "--mute-audio", f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
+             "--window-size=1000,800", "about:blank"], r"DevTools listening on (ws://[^/]+)/")
+        http = address.replace("ws://", "http://")
+        targets = json.load(urllib.request.urlopen(http + "/json/list", timeout=PATIENCE))
+        await self.connect(next(t for t in targets if t["type"] == "page")["webSocketDebuggerUrl"])
+        for domain in ("Page", "Runtime", "Log"):
+            await self.send(domain + ".enable")
+        # A headless page has no window to be focused in; the page behaves as
+        # the one a pupil is using.
+        await self.send("Emulation.setFocusEmulationEnabled", enabled=True)
+        await self.set_viewport(self.width, self.height)
+        return self
+
+    @staticmethod
+    def error_in(reply):
+        return reply.get("error")
+
+    def event(self, message):
+        method, params = message.get("method"), message.get("params", {})
+        self.events.append((method, params))
+        if method == "Runtime.exceptionThrown":
+            details = params["exceptionDetails"]
+            self.console.append(details.get("exception", {}).get("description") or details.get("text"))
+        elif method == "Runtime.consoleAPICalled" and params["type"] in ("error", "assert"):
+            self.console.append(" ".join(str(a.get("value", a.get("description"))) for a in params["args"]))
+        elif method == "Log.entryAdded" and params["entry"]["level"] == "error":
+            self.console.append(params["entry"]["text"])
 
     async def set_viewport(self, width, height, scale=1, mobile=False):
         self.width, self.height, self.scale = width, height, scale
@@ -280,15 +307,11 @@ class Chromium(Driver):
                     self.at, self.pressed = at, pressed
 
 
-class Firefox(Driver):
+class Firefox(SocketDriver):
     name = "firefox"
 
     def __init__(self, width=800, height=600):
         super().__init__(width, height)
-        self.profile = tempfile.mkdtemp(prefix="kinovra-firefox-")
-        self.process = self.socket = self.reader = None
-        self.next_id = 0
-        self.pending = {}
         self.context = None
 
     async def __aenter__(self):
@@ -301,24 +324,10 @@ class Firefox(Driver):
                          '"network.captive-portal-service.enabled", false',
                          '"network.connectivity-service.enabled", false'):
                 f.write(f"user_pref({pref});\n")
-        self.process = subprocess.Popen(
+        address = await self.launch(
             ["firefox-esr", "--headless", "--no-remote", "--profile", self.profile, "--remote-debugging-port=0",
-             "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-            env=dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"))
-        lines = []
-        loop = asyncio.get_running_loop()
-
-        async def listening():
-            line = await loop.run_in_executor(None, self.process.stderr.readline)
-            if not line and self.process.poll() is not None:
-                raise Failure(f"firefox ended with {self.process.returncode}:\n" + "".join(lines[-20:]))
-            lines.append(line)
-            found = re.search(r"WebDriver BiDi listening on (ws://\S+)", line)
-            return found and found.group(1)
-        address = await deadline_loop("firefox's WebDriver BiDi port", listening, 0)
-        loop.run_in_executor(None, lambda: [None for _ in self.process.stderr])
-        self.socket = await websockets.connect(address + "/session", max_size=None)
-        self.reader = asyncio.create_task(self.read())
+             "about:blank"], r"WebDriver BiDi listening on (ws://\S+)", dict(os.environ, MOZ_CRASHREPORTER_DISABLE="1"))
+        await self.connect(address + "/session")
         await self.send("session.new", capabilities={})
         await self.send("session.subscribe", events=["log.entryAdded"])
         tree = await self.send("browsingContext.getTree")
@@ -332,40 +341,15 @@ class Firefox(Driver):
                 await asyncio.wait_for(self.send("session.end"), 5)
             except (Failure, asyncio.TimeoutError, websockets.ConnectionClosed):
                 pass
-        if self.reader:
-            self.reader.cancel()
-        if self.socket:
-            await self.socket.close()
-        if self.process:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=PATIENCE)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        await super().__aexit__(*exc)
 
-    async def read(self):
-        async for text in self.socket:
-            message = json.loads(text)
-            if "id" in message and message["id"] in self.pending:
-                future = self.pending.pop(message["id"])
-                if not future.done():
-                    future.set_result(message)
-            elif message.get("method") == "log.entryAdded" and message["params"].get("level") == "error":
-                self.console.append(message["params"].get("text"))
+    @staticmethod
+    def error_in(reply):
+        return reply.get("type") == "error" and f"{reply.get('error')}: {reply.get('message')}"
 
-    async def send(self, method, **params):
-        self.next_id += 1
-        future = asyncio.get_running_loop().create_future()
-        self.pending[self.next_id] = future
-        await self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        try:
-            reply = await asyncio.wait_for(future, PATIENCE)
-        except asyncio.TimeoutError:
-            raise Failure(f"no answer to {method} within {PATIENCE} s")
-        if reply.get("type") == "error":
-            raise Failure(f"{method}: {reply.get('error')}: {reply.get('message')}")
-        return reply["result"]
+    def event(self, message):
+        if message.get("method") == "log.entryAdded" and message["params"].get("level") == "error":
+            self.console.append(message["params"].get("text"))
 
     async def set_viewport(self, width, height, scale=1):
         self.width, self.height = width, height
@@ -446,13 +430,8 @@ class WebKit(Driver):
                 await self.call("DELETE", f"/session/{self.session}")
             except (OSError, Failure):
                 pass
-        for process in (self.driver, self.xvfb):
-            if process:
-                process.terminate()
-                try:
-                    process.wait(timeout=PATIENCE)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        stop(self.driver)
+        stop(self.xvfb)
 
     async def call(self, method, path, body=None):
         def request():
