@@ -1,17 +1,40 @@
 #!/usr/bin/env python3
-"""The page's folder: the page, its icons and the fonts' licence; the web app
-manifest (a Czech name, the icons in the sizes browsers ask for) and the
-service worker that keeps the page for offline use, named after what it keeps.
-usage: make_site.py site index.html LICENSE icon.png icon-180.png icon-192.png icon-512.png sw.js"""
+"""The page's folder: the page as one file, its icons and the fonts' licence;
+the web app manifest (a Czech name, the icons in the sizes browsers ask for)
+and the service worker that keeps the page for offline use, named after what
+it keeps. Into the page go its script and its WebAssembly: the latter as
+text that is no script, decoded before the script starts, so that the
+browser does not parse it as script while it reads the page (the first frame
+comes sooner, bench/README.md).
+usage: make_site.py site page.html LICENSE icon.png icon-180.png icon-192.png icon-512.png sw.js"""
+import base64
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 
 site, page, licence, icon, icon180, icon192, icon512, worker = sys.argv[1:9]
 os.makedirs(site, exist_ok=True)
-copies = {"index.html": page, "LICENSE-fonts.txt": licence, "icon.png": icon, "icon-180.png": icon180,
+stem = os.path.splitext(page)[0]
+with open(page, encoding="utf-8") as f:
+    html = f.read()
+with open(stem + ".js", encoding="utf-8") as f:
+    script = f.read()
+with open(stem + ".wasm", "rb") as f:
+    wasm = base64.b64encode(f.read()).decode("ascii")
+loader = re.search(r'<script[^>]*src="[^"]*\.js"[^>]*></script>', html)
+if not loader:
+    sys.exit(f"make_site.py: no script element in {page}")
+inline = ('<script type="application/octet-stream" id="kinovra-wasm">' + wasm + "</script>\n"
+          "<script>Module.wasmBinary = (function (text) { var bytes = atob(text), out = new Uint8Array(bytes.length);"
+          " for (var i = 0; i < bytes.length; ++i) out[i] = bytes.charCodeAt(i); return out; })"
+          "(document.getElementById('kinovra-wasm').textContent);</script>\n"
+          "<script>" + script.replace("</script", "<\\/script") + "</script>")
+with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
+    f.write(html[:loader.start()] + inline + html[loader.end():])
+copies = {"LICENSE-fonts.txt": licence, "icon.png": icon, "icon-180.png": icon180,
           "icon-192.png": icon192, "icon-512.png": icon512}
 for name, source in copies.items():
     shutil.copyfile(source, os.path.join(site, name))
