@@ -17,6 +17,7 @@ enum class RunState { Editing, Running, Paused };
 
 // The six parameter sliders, in the order the panel reads them.
 enum class Parameter { SX0, VX0, AX0, SY0, VY0, AY0 };
+constexpr std::size_t kParameterCount = 6;
 
 class Run {
 public:
@@ -54,7 +55,7 @@ private:
     static constexpr std::array<Colour, kTrailColourCount> kTrailColours = {kTrailOrange, kTrailBrickRed,
                                                                             kTrailBlue};
     MotionParameters parameters_;
-    std::array<int, 6> positions_{};
+    std::array<int, kParameterCount> positions_{};
     double t_ = 0;
     double dt_ = kTimeStepNormal;
     int colourIndex_ = kTrailColourCount - 1;  // so that the first Start takes colour 0

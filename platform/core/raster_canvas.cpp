@@ -97,17 +97,19 @@ RasterCanvas::Box RasterCanvas::takeDirty()
     return b;
 }
 
-RasterCanvas::Box RasterCanvas::opaqueBox() const
+std::optional<RasterCanvas::Box> RasterCanvas::drawnSinceFillOf(std::uint32_t value) const
 {
-    // After a fill of the whole in the transparent colour, only what was drawn since.
-    if (!keyed_ || ops_.empty() || ops_.front().kind != Kind::Fill || ops_.front().box != all() ||
-        stored(ops_.front().brush) != 0)
-        return all();
+    if (ops_.empty() || ops_.front().kind != Kind::Fill || ops_.front().box != all() ||
+        stored(ops_.front().brush) != value)
+        return std::nullopt;
     Box box;
     for (std::size_t i = 1; i < ops_.size(); ++i)
         box = box.united(ops_[i].box);
     return box;
 }
+
+// After a fill of the whole in the transparent colour, only what was drawn since.
+RasterCanvas::Box RasterCanvas::opaqueBox() const { return drawnSinceFillOf(0).value_or(all()); }
 
 void RasterCanvas::span(int y, int left, int right, std::uint32_t value)
 {
@@ -156,7 +158,7 @@ RasterCanvas::Box RasterCanvas::draw(const Op& op)
 void RasterCanvas::fillRect(int left, int top, int right, int bottom)
 {
     const model::PixelPoint corners[] = {{left, top}, {right, bottom}};
-    const Op op{Kind::Fill, penColour_, brushColour_, penWidth_, penStyle_, 0, 0, {}};
+    const Op op{Kind::Fill, penColour_, brushColour_, penWidth_, penStyle_, 0, 2, all()};
     const bool whole = device(left) <= 0 && device(top) <= 0 && device(right) >= deviceWidth_ &&
                        device(bottom) >= deviceHeight_;
     if (!whole) {
@@ -166,19 +168,10 @@ void RasterCanvas::fillRect(int left, int top, int right, int bottom)
     // All of it is filled: nothing before counts any more. Over a fill of
     // all in the same colour (the overlay, wiped every tick) only what was
     // drawn since changes, and only that is filled.
-    Box changed = all();
-    if (!ops_.empty() && ops_.front().kind == Kind::Fill && ops_.front().box == all() &&
-        stored(ops_.front().brush) == stored(brushColour_)) {
-        changed = {};
-        for (std::size_t i = 1; i < ops_.size(); ++i)
-            changed = changed.united(ops_[i].box);
-    }
-    ops_.clear();
-    points_.assign(corners, corners + 2);
-    ops_.push_back(op);
-    ops_.front().count = 2;
-    ops_.front().box = all();
     const std::uint32_t value = stored(brushColour_);
+    const Box changed = drawnSinceFillOf(value).value_or(all());
+    ops_.assign(1, op);
+    points_.assign(corners, corners + 2);
     for (int y = changed.top; y < changed.bottom; ++y)
         span(y, changed.left, changed.right, value);
     touch(changed);

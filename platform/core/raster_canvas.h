@@ -9,6 +9,7 @@
 #include "platform/core/pen_surface.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -76,6 +77,9 @@ private:
     void apply(Op op, const model::PixelPoint* points, std::size_t count);
     Box draw(const Op& op);
     Box all() const { return {0, 0, deviceWidth_, deviceHeight_}; }
+    // What was drawn since the last fill of the whole, if that fill's pixels
+    // are stored as value.
+    std::optional<Box> drawnSinceFillOf(std::uint32_t value) const;
     std::uint32_t stored(model::Colour c) const;
     int device(double designed) const;
     int devicePenWidth(int width) const;

@@ -34,9 +34,8 @@ inline = ('<script type="application/octet-stream" id="kinovra-wasm">' + wasm + 
           "<script>" + script.replace("</script", "<\\/script") + "</script>")
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
     f.write(html[:loader.start()] + inline + html[loader.end():])
-copies = {"LICENSE-fonts.txt": licence, "icon.png": icon, "icon-180.png": icon180,
-          "icon-192.png": icon192, "icon-512.png": icon512}
-for name, source in copies.items():
+icons = {"icon.png": icon, "icon-180.png": icon180, "icon-192.png": icon192, "icon-512.png": icon512}
+for name, source in {"LICENSE-fonts.txt": licence, **icons}.items():
     shutil.copyfile(source, os.path.join(site, name))
 
 manifest = {
@@ -58,7 +57,7 @@ manifest = {
 with open(os.path.join(site, "manifest.webmanifest"), "w", encoding="utf-8") as f:
     json.dump(manifest, f, ensure_ascii=False, indent=1)
 
-kept = ["./", "index.html", "manifest.webmanifest", "icon.png", "icon-180.png", "icon-192.png", "icon-512.png"]
+kept = ["./", "index.html", "manifest.webmanifest", *icons]
 digest = hashlib.sha256()
 for name in kept[1:]:
     with open(os.path.join(site, name), "rb") as f:

@@ -171,6 +171,13 @@ mergeInto(LibraryManager.library, {
             return ev.clientX >= r.left + h.left * f && ev.clientX < r.right - h.right * f &&
                    ev.clientY >= r.top + h.top * f && ev.clientY < r.bottom - h.bottom * f;
         },
+        // Stops the sound, and any still being decoded from starting.
+        stopSound: function () {
+            var s = kv.sound;
+            if (!s) return;
+            ++s.serial;
+            if (s.source) { try { s.source.stop(); } catch (e) {} s.source = null; }
+        },
         // The full-screen control, on the backdrop in its top right corner,
         // where it is outside the panel; not shown where the browser keeps
         // pages out of full screen, nor where the panel leaves no backdrop.
@@ -532,12 +539,7 @@ var LibraryKinovra = {
             console.warn('kinovra.sound: the browser cannot decode the sound; nothing is played');
         });
     },
-    kinovra_sound_stop: function () {
-        var s = kv.sound;
-        if (!s) return;
-        ++s.serial;
-        if (s.source) { try { s.source.stop(); } catch (e) {} s.source = null; }
-    },
+    kinovra_sound_stop: function () { kv.stopSound(); },
     kinovra_sound_playing: function () { return kv.sound && kv.sound.source ? 1 : 0; },
     kinovra_sound_played: function () {
         var s = kv.sound;
@@ -569,7 +571,7 @@ var LibraryKinovra = {
         kv.quit = true;
         Object.keys(kv.timers).forEach(function (id) { clearTimeout(kv.timers[id]); });
         kv.timers = {};
-        if (kv.sound && kv.sound.source) { try { kv.sound.source.stop(); } catch (e) {} }
+        kv.stopSound();
         if (kv.sound && kv.sound.context) kv.sound.context.close();
         document.getElementById('kinovra').textContent = '';
         var end = document.getElementById('kinovra-ended');

@@ -30,6 +30,14 @@ QRect logicalRect(const RasterCanvas::Box& box, double scale)
     return QRect(left, top, right - left, bottom - top);
 }
 
+void followScreen(RasterCanvas& canvas, const QWidget& shownOn)
+{
+    if (canvas.scale() != shownOn.devicePixelRatioF()) {
+        canvas.setScale(shownOn.devicePixelRatioF());
+        canvas.takeDirty();
+    }
+}
+
 Image::Image(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 Image::~Image() = default;
@@ -63,14 +71,6 @@ void Image::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void Image::followScreen()
-{
-    if (canvas_ && canvas_->scale() != devicePixelRatioF()) {
-        canvas_->setScale(devicePixelRatioF());
-        canvas_->takeDirty();
-    }
-}
-
 void Image::flush()
 {
     if (!canvas_)
@@ -90,7 +90,7 @@ void Image::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, picture_);
         return;
     }
-    followScreen();
+    followScreen(*canvas_, *this);
     painter.drawImage(QPointF(0, 0), imageOf(*canvas_));
 }
 

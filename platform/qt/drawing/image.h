@@ -17,6 +17,9 @@ namespace platform::qt {
 QImage imageOf(const RasterCanvas& canvas);
 // The control's pixels that show the device pixels in box.
 QRect logicalRect(const RasterCanvas::Box& box, double scale);
+// Before a paint: the surface drawn again at the screen's pixel ratio if it
+// changed (a move to another screen); the paint shows all of it.
+void followScreen(RasterCanvas& canvas, const QWidget& shownOn);
 
 class Image : public QWidget {
     Q_OBJECT  // a class name of its own, for accessibility
@@ -48,8 +51,6 @@ protected:
     std::unique_ptr<RasterCanvas> canvas_;
 
 private:
-    // Takes the screen's pixel ratio, drawing the surface again if it changed.
-    void followScreen();
     void updateOpaque();
 
     QPixmap picture_;

@@ -25,14 +25,10 @@ protected:
     {
         if (!overlay_.canvas_ || !event->region().intersects(overlay_.shown_))
             return;
-        RasterCanvas& canvas = *overlay_.canvas_;
-        if (canvas.scale() != devicePixelRatioF()) {
-            canvas.setScale(devicePixelRatioF());
-            canvas.takeDirty();
-        }
+        followScreen(*overlay_.canvas_, *this);
         QPainter painter(this);
         painter.setClipRect(overlay_.shown_);
-        painter.drawImage(QPointF(overlay_.place_), imageOf(canvas));
+        painter.drawImage(QPointF(overlay_.place_), imageOf(*overlay_.canvas_));
     }
 
 private:
