@@ -75,6 +75,10 @@ class Driver:
     async def evaluate(self, expression):
         raise NotImplementedError
 
+    def output_tail(self):
+        """The end of what the browser and its driver printed, for a failure's report."""
+        return ""
+
     async def wait_for(self, expression, what):
         return await deadline_loop(what, lambda: self.evaluate(expression))
 
@@ -387,6 +391,7 @@ class WebKit(Driver):
         super().__init__(width, height)
         self.xvfb = self.driver = self.session = None
         self.port = free_port()
+        self.output = tempfile.TemporaryFile()  # the driver's and MiniBrowser's
 
     async def __aenter__(self):
         read, write = os.pipe()
@@ -409,7 +414,7 @@ class WebKit(Driver):
         env = dict(os.environ, DISPLAY=":" + display.decode().strip())
         env.pop("WAYLAND_DISPLAY", None)
         self.driver = subprocess.Popen(["WebKitWebDriver", f"--port={self.port}"], env=env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdout=self.output, stderr=subprocess.STDOUT)
 
         async def answering():
             try:
@@ -432,6 +437,12 @@ class WebKit(Driver):
                 pass
         stop(self.driver)
         stop(self.xvfb)
+        self.output.close()
+
+    def output_tail(self):
+        self.output.seek(0, os.SEEK_END)
+        self.output.seek(max(0, self.output.tell() - 3000))
+        return self.output.read().decode(errors="replace")
 
     async def call(self, method, path, body=None):
         def request():

@@ -645,6 +645,8 @@ async def run(engine, checks):
                 failed += 1
                 print(f"FAIL {engine.name} {check.__name__}: {e}", flush=True)
                 traceback.print_exc()
+                if b.output_tail():
+                    print(f"{engine.name}'s own output, its end:\n{b.output_tail()}", flush=True)
     return failed
 
 
