@@ -18,6 +18,8 @@ public:
     int interval() const { return intervalMs_; }
     void setEnabled(bool on);
     bool enabled() const { return enabled_; }
+    // The slot the next tick waits for, on nowNs()'s clock.
+    std::int64_t dueNs() const { return slotNs_; }
 
     std::function<void()> onTick;
 

@@ -10,7 +10,6 @@
 #include "platform/qt/drawing/overlay.h"
 #include "platform/qt/system/timer.h"
 
-#include <QElapsedTimer>
 #include <QScreen>
 
 #include <stdexcept>
@@ -113,35 +112,55 @@ void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
     QCOMPARE(colourOf(shown, QRect(0, 60, 70, 40)), green);
 }
 
+namespace {
+// The toolkit's timer with its own clock readable, so that ticks are timed
+// on the clock its grid is laid on.
+struct ClockedTimer : platform::qt::Timer {
+    using platform::qt::Timer::nowNs;
+};
+}  // namespace
+
 void PlatformTest::timerPacing()
 {
-    platform::qt::Timer timer;
+    constexpr qint64 kSlot = platform::TimerSlots::kGranularityNs;
+    ClockedTimer timer;
     timer.setInterval(1);
-    QElapsedTimer clock;
-    QList<qint64> at;
-    timer.onTick = [&] { at << clock.nsecsElapsed(); };
-    clock.start();
+    struct Tick { qint64 due, at; };
+    QList<Tick> ticks;
+    timer.onTick = [&] {
+        ticks << Tick{timer.dueNs(), timer.nowNs()};
+        // One handler busy for two and a half slots: the slots it passes
+        // must be dropped, not made up for in a burst.
+        if (ticks.size() == 3)
+            for (const qint64 until = timer.nowNs() + 5 * kSlot / 2; timer.nowNs() < until;) {
+            }
+    };
     timer.setEnabled(true);
-    const qint64 enabled = clock.nsecsElapsed();
+    // The grid as the timer laid it, however long this thread was held up
+    // around setEnabled().
+    const qint64 grid = timer.dueNs();
     runEventLoop(1000);
     timer.setEnabled(false);
-    const qint64 stopped = clock.nsecsElapsed();
-    const auto count = at.size();
+    const qint64 stopped = timer.nowNs();
+    const auto count = ticks.size();
     runEventLoop(50);
-    QCOMPARE(at.size(), count);  // stopped means stopped
-    QVERIFY(count > 0);
+    QCOMPARE(ticks.size(), count);  // stopped means stopped
+    QVERIFY(count > 3);
     // A 1 ms timer ticks on a grid of 15.625 ms slots from one slot after it
-    // was enabled: never before its slot, never twice in one slot (a late tick
-    // is not followed by a burst), however late a busy machine wakes it.
-    // The grid starts between clock.start() and `enabled`, a few microseconds.
-    constexpr qint64 kSlot = platform::TimerSlots::kGranularityNs;
-    const qint64 grid = enabled + kSlot;
+    // was enabled: never before its slot, never twice in one slot, and a late
+    // tick is followed by the next slot still ahead, however late a busy
+    // machine wakes it.
     qint64 previousSlot = -1;
-    for (const qint64 t : at) {
-        QVERIFY2(t >= kSlot, qPrintable(QString("a tick %1 ns before the first slot").arg(kSlot - t)));
-        const qint64 slot = t < grid ? 0 : (t - grid) / kSlot;
+    qint64 previousAt = grid - 1;
+    for (const Tick& t : ticks) {
+        QVERIFY2(t.due >= grid && (t.due - grid) % kSlot == 0,
+                 qPrintable(QString("a tick due off the grid, %1 ns from it").arg(t.due - grid)));
+        QVERIFY2(t.at >= t.due, qPrintable(QString("a tick %1 ns before its slot").arg(t.due - t.at)));
+        const qint64 slot = (t.at - grid) / kSlot;
         QVERIFY2(slot > previousSlot, qPrintable(QString("two ticks in slot %1").arg(slot)));
+        QVERIFY2(t.due > previousAt, qPrintable(QString("a tick due %1 ns before the last one").arg(previousAt - t.due)));
         previousSlot = slot;
+        previousAt = t.at;
     }
     QVERIFY2(count <= (stopped - grid) / kSlot + 1, qPrintable(QString::number(count)));
 }

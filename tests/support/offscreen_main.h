@@ -11,6 +11,10 @@
 #include <QTest>
 #include <QTimer>
 
+// How long a test waits for what comes in its own time (a tick, a sound):
+// met at once on a quiet machine, and long enough for a busy sanitizer build.
+constexpr int kPatienceMs = 90000;
+
 // Runs the event loop for ms milliseconds; QTest::qWait sleeps between its rounds.
 inline void runEventLoop(int ms)
 {

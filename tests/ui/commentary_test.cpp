@@ -166,7 +166,7 @@ void CommentaryTest::clickPlaysFromTheStartAndRestarts()
         QVERIFY(!native(form->btnStart)->isEnabled());
         return;
     }
-    QTRY_VERIFY(form->sound().playedSeconds() > 0.5);
+    QTRY_VERIFY_WITH_TIMEOUT(form->sound().playedSeconds() > 0.5, kPatienceMs);
     runEventLoop(500);
     const double before = form->sound().playedSeconds();
     QVERIFY(form->sound().playing());
@@ -181,7 +181,7 @@ void CommentaryTest::closingDuringPlaybackStopsBeforeFreeing()
     if (!haveAudio())
         QSKIP("nothing plays without an audio device");
     QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
-    QTRY_VERIFY(form->sound().playedSeconds() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(form->sound().playedSeconds() > 0, kPatienceMs);
     QVERIFY(form->sound().playing());
     form.reset();
     // Had the sound outlived the buffer, reading it now would be a

@@ -23,8 +23,7 @@ class LongRunTest : public QObject, public FormFixture {
     {
         // The real timer still delivers ticks, and Pause stops them.
         const double before = form->run().time();
-        runEventLoop(100);
-        QVERIFY(form->run().time() > before);
+        QTRY_VERIFY_WITH_TIMEOUT(form->run().time() > before, kPatienceMs);
         click(native(form->btnPauza));
         QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
         const double paused = form->run().time();

@@ -469,7 +469,7 @@ void MainFormTest::heldPressPagesUpToThePress()
     const QPoint at(s->width() * 3 / 4, s->thumbRect().center().y());
     QTest::mousePress(s, Qt::LeftButton, {}, at);
     auto covered = [&] { return s->thumbRect().left() <= at.x() && at.x() <= s->thumbRect().right(); };
-    QTRY_VERIFY_WITH_TIMEOUT(covered(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(covered(), kPatienceMs);
     const int reached = s->position();
     QVERIFY2(reached > 2 && reached < model::kSliderMax, qPrintable(QString::number(reached)));
     // Watched for longer than ten repeats: it stays.
