@@ -364,6 +364,11 @@ var LibraryKinovra = {
         var e = kv.elements[id];
         var c = e.tagName === 'CANVAS' ? e : e.querySelector('canvas');
         if (!c) c = e.appendChild(document.createElement('canvas'));
+        // A canvas kept in memory, not on the GPU (the first request for
+        // its context decides): the pixels come whole from the program, and
+        // WebKit's page process crashed now and then when an accelerated
+        // canvas was put on every tick.
+        if (!c.kvContext) c.kvContext = c.getContext('2d', {willReadFrequently: true});
         if (c.width !== width || c.height !== height) {
             c.width = width;
             c.height = height;
@@ -372,7 +377,7 @@ var LibraryKinovra = {
         }
         if (right <= left || bottom <= top) return;
         var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
-        c.getContext('2d').putImageData(image, 0, 0, left, top, right - left, bottom - top);
+        c.kvContext.putImageData(image, 0, 0, left, top, right - left, bottom - top);
     },
     kinovra_overlay_create: function (ownerId) { return kv.add(kv.make('canvas', 'kv-overlay'), ownerId); },
 

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""A pupil's flight in WebKit, again and again, each in a fresh browser
+session: the y start velocity up, the y acceleration down, the x start
+position left, the x start velocity right (keys on the focused sliders),
+both arrow check boxes on, Start, ten seconds of flight, Pauza. Prints how
+many flights ended with the page's process gone, with the end of
+WebKitWebDriver's and MiniBrowser's output for each.
+
+A variant changes one thing the page does before the flight (page script
+patched from outside), to find by elimination what a crash needs.
+usage: webkit_flights.py [--flights N] [--seconds S] [--variant NAME]
+                         [--expect-none] [build-web/site/index.html]
+--expect-none: exit 1 if any flight crashed (the test command's use)."""
+import argparse
+import asyncio
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from drivers import Failure, WebKit  # noqa: E402
+
+here = os.path.dirname(os.path.abspath(__file__))
+DEFAULT_PAGE = os.path.join(here, "..", "..", "build-web", "site", "index.html")
+CRASHED = ("page crash", "WebProcess CRASHED", "session deleted")
+
+# Each variant: what it leaves out or does otherwise, as a script run on the
+# page before the flight.
+VARIANTS = {
+    "as-is": "",
+    # No arrows: the overlay stays empty.
+    "no-arrows": None,  # handled in the flight: the check boxes stay off
+    # Canvases never drawn on.
+    "no-put": "CanvasRenderingContext2D.prototype.putImageData = function () {};",
+    # Pictures put from a copy of the program's pixels, not from a view of its memory.
+    "copy-pixels": "(() => { const Plain = ImageData; window.ImageData = function (data, w, h) {"
+                   " return new Plain(new Uint8ClampedArray(data), w, h); }; })();",
+    # Only the plot drawn on; the overlay's canvas never.
+    "plot-only": "(() => { const put = CanvasRenderingContext2D.prototype.putImageData;"
+                 " CanvasRenderingContext2D.prototype.putImageData = function (...a) {"
+                 " if (!this.canvas.classList.contains('kv-overlay')) put.apply(this, a); }; })();",
+    # Only the overlay drawn on; the plot's canvas never.
+    "overlay-only": "(() => { const put = CanvasRenderingContext2D.prototype.putImageData;"
+                    " CanvasRenderingContext2D.prototype.putImageData = function (...a) {"
+                    " if (this.canvas.classList.contains('kv-overlay')) put.apply(this, a); }; })();",
+    # The arrows drawn, but their overlay left where it is.
+    "overlay-still": "(() => { const s = document.createElement('style');"
+                     " s.textContent = '.kv-overlay { transform: none !important }';"
+                     " document.head.appendChild(s); })();",
+    # Readouts keep their texts during the flight.
+    "no-text": "(() => { const d = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');"
+               " Object.defineProperty(Node.prototype, 'textContent', {get: d.get, set(v) {"
+               " if (window.kvFlying && this.classList && this.classList.contains('kv-label')) return;"
+               " d.set.call(this, v); }}); })();",
+}
+
+
+async def flight(b, page, seconds, variant):
+    await b.open("file://" + page)
+    script = VARIANTS[variant]
+    if script:
+        await b.evaluate(f"(() => {{ {script} return true; }})()")
+
+    async def press(name, key, times):
+        await b.evaluate(f"(document.querySelector('[aria-label=\"{name}\"]').focus(), true)")
+        await b.key(key, times)
+    await press("Počáteční rychlost ve směru y", "ArrowUp", 40)
+    await press("Zrychlení ve směru y", "ArrowDown", 12)
+    await press("Počáteční poloha x", "ArrowLeft", 50)
+    await press("Počáteční rychlost ve směru x", "ArrowRight", 15)
+    if variant != "no-arrows":
+        await b.evaluate("(document.querySelectorAll('.kv-check input').forEach(c => c.click()), true)")
+    memory = await b.evaluate("HEAPU8.buffer.byteLength")
+    marker = "document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left"
+    before = await b.evaluate(marker)
+    button = "[...document.querySelectorAll('.kv-button')].find(e => e.textContent === '{}')"
+    await b.evaluate(f"(window.kvFlying = true, {button.format('Start')}.click(), true)")
+    await asyncio.sleep(seconds)  # the flight's length: the pupil watches it
+    await b.evaluate(f"({button.format('Pauza')}.click(), window.kvFlying = false, true)")
+    shown = await b.evaluate("[...document.querySelectorAll('.kv-label')].map(e => e.textContent)"
+                             ".filter(t => /^[xy] = /.test(t))")
+    errors = await b.errors()
+    grown = await b.evaluate("HEAPU8.buffer.byteLength")
+    return shown, errors, memory, grown, await b.evaluate(marker) != before
+
+
+async def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page", nargs="?", default=DEFAULT_PAGE)
+    parser.add_argument("--flights", type=int, default=8)
+    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--variant", choices=sorted(VARIANTS), default="as-is")
+    parser.add_argument("--expect-none", action="store_true")
+    args = parser.parse_args()
+    page = os.path.abspath(args.page)
+    crashes = 0
+    started = time.monotonic()
+    for n in range(1, args.flights + 1):
+        async with WebKit() as b:
+            try:
+                shown, errors, memory, grown, flew = await flight(b, page, args.seconds, args.variant)
+                print(f"flight {n}: ended paused at {shown}; memory {memory} → {grown} bytes"
+                      + (f"; page errors {errors}" if errors else ""), flush=True)
+                if errors or not flew:
+                    # Counted with the crashes: the flight did not end as a pupil would see it end.
+                    crashes += 1
+                    print(f"flight {n}: FAILED: " + ("page errors" if errors else "the body did not fly"))
+            except Failure as e:
+                tail = b.output_tail()
+                if not any(c in str(e) or c in tail for c in CRASHED):
+                    raise
+                crashes += 1
+                print(f"flight {n}: CRASHED: {str(e)[:300]}\n--- WebKitWebDriver and MiniBrowser said:\n"
+                      f"{tail[-1500:]}\n---", flush=True)
+    print(f"{args.variant}: {crashes} of {args.flights} flights crashed or failed ({time.monotonic() - started:.0f} s)")
+    return 1 if args.expect_none and crashes else 0
+
+
+if __name__ == "__main__":
+    sys.exit(asyncio.run(main()))
