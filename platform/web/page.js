@@ -364,8 +364,8 @@ var LibraryKinovra = {
         var e = kv.elements[id];
         var c = e.tagName === 'CANVAS' ? e : e.querySelector('canvas');
         if (!c) c = e.appendChild(document.createElement('canvas'));
-        // A canvas kept in memory, not on the GPU (the first request for
-        // its context decides): the pixels come whole from the program, and
+        // An unaccelerated canvas, kept in memory (the first request for its
+        // context decides): the pixels come whole from the program, and
         // WebKit's page process crashed now and then when an accelerated
         // canvas was put on every tick.
         if (!c.kvContext) c.kvContext = c.getContext('2d', {willReadFrequently: true});
