@@ -17,7 +17,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
-from drivers import ENGINES  # noqa: E402
+from drivers import BUTTON, ENGINES, set_flight  # noqa: E402
 
 PAGE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build-web", "site",
                                                                             "index.html"))
@@ -73,20 +73,11 @@ async def flight(b):
     await b.open("file://" + PAGE)
     first = await b.wait_for("(performance.getEntriesByName('kinovra-shown')[0] || {}).startTime", "the first frame")
 
-    async def press(name, key, times):
-        await b.evaluate(f"document.querySelector('[aria-label=\"{name}\"]').focus()")
-        await b.key(key, times)
-    # The flight: x from -5 m at 1.5 m/s; y up at 4 m/s, falling back at 1.2 m/s².
-    await press("Počáteční rychlost ve směru y", "ArrowUp", 40)
-    await press("Zrychlení ve směru y", "ArrowDown", 12)
-    await press("Počáteční poloha x", "ArrowLeft", 50)
-    await press("Počáteční rychlost ve směru x", "ArrowRight", 15)
-    await b.evaluate("(document.querySelectorAll('.kv-check input').forEach(c => c.click()), true)")
+    await set_flight(b)
     await asyncio.sleep(1)
-    button = "[...document.querySelectorAll('.kv-button')].find(e => e.textContent === '{}')"
-    await b.evaluate(f"({button.format('Start')}.click(), true)")
+    await b.evaluate(f"({BUTTON.format('Start')}.click(), true)")
     cpu = await measure(b, RUN)
-    await b.evaluate(f"({button.format('Pauza')}.click(), true)")
+    await b.evaluate(f"({BUTTON.format('Pauza')}.click(), true)")
     left = await b.evaluate("document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left -"
                             " document.querySelector('.kv-panel').getBoundingClientRect().left")
     x = (left + 10 - 449) / 22.5  # m, from the marker's centre on the panel

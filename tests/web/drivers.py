@@ -486,3 +486,19 @@ class WebKit(Driver):
 
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
+
+# A page button by its text, as a script expression.
+BUTTON = "[...document.querySelectorAll('.kv-button')].find(e => e.textContent === '{}')"
+
+
+async def set_flight(b, arrows=True):
+    """A pupil's flight, set by keys on the focused sliders: x from -5 m at
+    1.5 m/s; y up at 4 m/s, falling back at 1.2 m/s²; both arrow kinds on."""
+    for name, key, times in (("Počáteční rychlost ve směru y", "ArrowUp", 40),
+                             ("Zrychlení ve směru y", "ArrowDown", 12),
+                             ("Počáteční poloha x", "ArrowLeft", 50),
+                             ("Počáteční rychlost ve směru x", "ArrowRight", 15)):
+        await b.evaluate(f"(document.querySelector('[aria-label=\"{name}\"]').focus(), true)")
+        await b.key(key, times)
+    if arrows:
+        await b.evaluate("(document.querySelectorAll('.kv-check input').forEach(c => c.click()), true)")

@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drivers import Failure, WebKit  # noqa: E402
+from drivers import BUTTON, Failure, WebKit, set_flight  # noqa: E402
 
 here = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_PAGE = os.path.join(here, "..", "..", "build-web", "site", "index.html")
@@ -60,23 +60,13 @@ async def flight(b, page, seconds, variant):
     script = VARIANTS[variant]
     if script:
         await b.evaluate(f"(() => {{ {script} return true; }})()")
-
-    async def press(name, key, times):
-        await b.evaluate(f"(document.querySelector('[aria-label=\"{name}\"]').focus(), true)")
-        await b.key(key, times)
-    await press("Počáteční rychlost ve směru y", "ArrowUp", 40)
-    await press("Zrychlení ve směru y", "ArrowDown", 12)
-    await press("Počáteční poloha x", "ArrowLeft", 50)
-    await press("Počáteční rychlost ve směru x", "ArrowRight", 15)
-    if variant != "no-arrows":
-        await b.evaluate("(document.querySelectorAll('.kv-check input').forEach(c => c.click()), true)")
+    await set_flight(b, arrows=variant != "no-arrows")
     memory = await b.evaluate("HEAPU8.buffer.byteLength")
     marker = "document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left"
     before = await b.evaluate(marker)
-    button = "[...document.querySelectorAll('.kv-button')].find(e => e.textContent === '{}')"
-    await b.evaluate(f"(window.kvFlying = true, {button.format('Start')}.click(), true)")
+    await b.evaluate(f"(window.kvFlying = true, {BUTTON.format('Start')}.click(), true)")
     await asyncio.sleep(seconds)  # the flight's length: the pupil watches it
-    await b.evaluate(f"({button.format('Pauza')}.click(), window.kvFlying = false, true)")
+    await b.evaluate(f"({BUTTON.format('Pauza')}.click(), window.kvFlying = false, true)")
     shown = await b.evaluate("[...document.querySelectorAll('.kv-label')].map(e => e.textContent)"
                              ".filter(t => /^[xy] = /.test(t))")
     errors = await b.errors()
