@@ -17,7 +17,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
-from drivers import BUTTON, ENGINES, set_flight  # noqa: E402
+from drivers import ENGINES, by_text, set_flight  # noqa: E402
 
 PAGE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build-web", "site",
                                                                             "index.html"))
@@ -75,9 +75,9 @@ async def flight(b):
 
     await set_flight(b)
     await asyncio.sleep(1)
-    await b.evaluate(f"({BUTTON.format('Start')}.click(), true)")
+    await b.evaluate(f"({by_text('Start')}.click(), true)")
     cpu = await measure(b, RUN)
-    await b.evaluate(f"({BUTTON.format('Pauza')}.click(), true)")
+    await b.evaluate(f"({by_text('Pauza')}.click(), true)")
     left = await b.evaluate("document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left -"
                             " document.querySelector('.kv-panel').getBoundingClientRect().left")
     x = (left + 10 - 449) / 22.5  # m, from the marker's centre on the panel

@@ -487,8 +487,10 @@ class WebKit(Driver):
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
 
-# A page button by its text, as a script expression.
-BUTTON = "[...document.querySelectorAll('.kv-button')].find(e => e.textContent === '{}')"
+def by_text(text):
+    """A label or button of the panel by its text, as a script expression."""
+    return ("[...document.querySelectorAll('.kv-label, .kv-button')]"
+            f".find(e => e.textContent === {text!r})")
 
 
 async def set_flight(b, arrows=True):

@@ -16,7 +16,7 @@ import sys
 import threading
 import traceback
 
-from drivers import ENGINES, Failure, pixels
+from drivers import ENGINES, Failure, by_text, pixels
 
 ENGINE = sys.argv[1]
 PAGE = os.path.abspath(sys.argv[2])
@@ -43,10 +43,6 @@ def wide(designed, scale):
 def by_label(name):
     return f"document.querySelector('[aria-label=\"{name}\"]')"
 
-
-def by_text(text):
-    return ("[...document.querySelectorAll('.kv-label, .kv-button')]"
-            f".find(e => e.textContent === {text!r})")
 
 
 # ---- Where things are: the panel in CSS pixels, its controls in designed ones.

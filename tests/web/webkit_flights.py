@@ -18,11 +18,19 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drivers import BUTTON, Failure, WebKit, set_flight  # noqa: E402
+from drivers import Failure, WebKit, by_text, set_flight  # noqa: E402
 
 here = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_PAGE = os.path.join(here, "..", "..", "build-web", "site", "index.html")
 CRASHED = ("page crash", "WebProcess CRASHED", "session deleted")
+
+
+def puts_only(condition):
+    """A script that lets a canvas be put on only where condition holds."""
+    return ("(() => { const put = CanvasRenderingContext2D.prototype.putImageData;"
+            " CanvasRenderingContext2D.prototype.putImageData = function (...a) {"
+            f" if ({condition}) put.apply(this, a); }}; }})();")
+
 
 # Each variant: what it leaves out or does otherwise, as a script run on the
 # page before the flight.
@@ -36,13 +44,9 @@ VARIANTS = {
     "copy-pixels": "(() => { const Plain = ImageData; window.ImageData = function (data, w, h) {"
                    " return new Plain(new Uint8ClampedArray(data), w, h); }; })();",
     # Only the plot drawn on; the overlay's canvas never.
-    "plot-only": "(() => { const put = CanvasRenderingContext2D.prototype.putImageData;"
-                 " CanvasRenderingContext2D.prototype.putImageData = function (...a) {"
-                 " if (!this.canvas.classList.contains('kv-overlay')) put.apply(this, a); }; })();",
+    "plot-only": puts_only("!this.canvas.classList.contains('kv-overlay')"),
     # Only the overlay drawn on; the plot's canvas never.
-    "overlay-only": "(() => { const put = CanvasRenderingContext2D.prototype.putImageData;"
-                    " CanvasRenderingContext2D.prototype.putImageData = function (...a) {"
-                    " if (this.canvas.classList.contains('kv-overlay')) put.apply(this, a); }; })();",
+    "overlay-only": puts_only("this.canvas.classList.contains('kv-overlay')"),
     # The arrows drawn, but their overlay left where it is.
     "overlay-still": "(() => { const s = document.createElement('style');"
                      " s.textContent = '.kv-overlay { transform: none !important }';"
@@ -64,9 +68,9 @@ async def flight(b, page, seconds, variant):
     memory = await b.evaluate("HEAPU8.buffer.byteLength")
     marker = "document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left"
     before = await b.evaluate(marker)
-    await b.evaluate(f"(window.kvFlying = true, {BUTTON.format('Start')}.click(), true)")
+    await b.evaluate(f"(window.kvFlying = true, {by_text('Start')}.click(), true)")
     await asyncio.sleep(seconds)  # the flight's length: the pupil watches it
-    await b.evaluate(f"({BUTTON.format('Pauza')}.click(), window.kvFlying = false, true)")
+    await b.evaluate(f"({by_text('Pauza')}.click(), window.kvFlying = false, true)")
     shown = await b.evaluate("[...document.querySelectorAll('.kv-label')].map(e => e.textContent)"
                              ".filter(t => /^[xy] = /.test(t))")
     errors = await b.errors()
