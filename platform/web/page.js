@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
         fitted: null,  // the designed size fitted to the window
         fullScreen: null,
         touchPending: false,
+        shownLater: [],  // canvases with pixels to put in the next frame
         event: function (id, kind, arg) {
             if (!kv.quit) Module['_kinovra_event'](id, kind, arg | 0);
         },
@@ -114,6 +115,27 @@ mergeInto(LibraryManager.library, {
                 kv.windowChanged();
             };
             query.addEventListener('change', changed);
+        },
+        showDue: function () {
+            var shown = kv.shownLater;
+            kv.shownLater = [];
+            shown.forEach(function (c) {
+                var d = c.kvDue;
+                c.kvDue = null;
+                // A canvas taken off the page since: its surface may be gone.
+                if (!d || !c.isConnected) return;
+                // An unaccelerated canvas, kept in memory (the first request
+                // for its context decides): the pixels come whole from the program.
+                if (!c.kvContext) c.kvContext = c.getContext('2d', {willReadFrequently: true});
+                if (c.width !== d.width || c.height !== d.height) {
+                    c.width = d.width;
+                    c.height = d.height;
+                    kv.fitCanvas(c);
+                }
+                var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, d.pixels, d.width * d.height * 4),
+                                          d.width, d.height);
+                c.kvContext.putImageData(image, 0, 0, d.left, d.top, d.right - d.left, d.bottom - d.top);
+            });
         },
         // Every control a finger operates takes touches over at least 9 mm
         // (34 px at 96 to the inch) each way, without looking any larger:
@@ -359,25 +381,24 @@ var LibraryKinovra = {
         link.rel = 'icon';
         link.href = Module.kvPictures[picture].url;
     },
-    // The surface's device pixels onto the element's canvas, only the changed box.
+    // The surface's device pixels onto the element's canvas, only the changed
+    // box, in the browser's next frame: the boxes of the ticks since then
+    // together, from the pixels as they are then. WebKit's page process
+    // crashed now and then when canvases were put on between its frames.
     kinovra_canvas_show: function (id, pixels, width, height, left, top, right, bottom) {
         var e = kv.elements[id];
         var c = e.tagName === 'CANVAS' ? e : e.querySelector('canvas');
         if (!c) c = e.appendChild(document.createElement('canvas'));
-        // An unaccelerated canvas, kept in memory (the first request for its
-        // context decides): the pixels come whole from the program, and
-        // WebKit's page process crashed now and then when an accelerated
-        // canvas was put on every tick.
-        if (!c.kvContext) c.kvContext = c.getContext('2d', {willReadFrequently: true});
-        if (c.width !== width || c.height !== height) {
-            c.width = width;
-            c.height = height;
-            kv.fitCanvas(c);
+        var due = c.kvDue, shown = due || c;
+        if (shown.width !== width || shown.height !== height) {
             left = 0; top = 0; right = width; bottom = height;
+        } else if (due) {
+            left = Math.min(due.left, left); top = Math.min(due.top, top);
+            right = Math.max(due.right, right); bottom = Math.max(due.bottom, bottom);
         }
         if (right <= left || bottom <= top) return;
-        var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
-        c.kvContext.putImageData(image, 0, 0, left, top, right - left, bottom - top);
+        c.kvDue = {pixels: pixels, width: width, height: height, left: left, top: top, right: right, bottom: bottom};
+        if (!due && kv.shownLater.push(c) === 1) requestAnimationFrame(kv.showDue);
     },
     kinovra_overlay_create: function (ownerId) { return kv.add(kv.make('canvas', 'kv-overlay'), ownerId); },
 

@@ -286,6 +286,7 @@ async def three_colours_and_the_wipe(b):
                          f" return ({MARKER}.getBoundingClientRect().left - p.left) * 800 / p.width > {start + 22}; }})()",
                          "the body to fly a metre")
         await click_on(b, by_text("Znovu"))
+        await next_frame(b)
         seen = await b.evaluate(f"(() => {{ const c = {PLOT_CANVAS};"
                                 " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
                                 " const seen = new Set(); for (let i = 0; i < d.length; i += 4)"
@@ -349,8 +350,15 @@ async def run_against_the_desktop(b):
         await compare_plot(b, name)
 
 
+async def next_frame(b):
+    """The page puts its canvases in the browser's next frame: one has passed."""
+    await b.evaluate("(window.kvFramed = false, requestAnimationFrame(() => window.kvFramed = true), true)")
+    await b.wait_for("window.kvFramed", "the browser's next frame")
+
+
 async def canvas_region(b, canvas_js, x, y, w, h):
     """Rows of (r, g, b, a) of a canvas's device pixels."""
+    await next_frame(b)
     data = await b.evaluate(f"(() => {{ const d = {canvas_js}.getContext('2d').getImageData({x}, {y}, {w}, {h}).data;"
                             " let s = ''; for (let i = 0; i < d.length; i += 8192)"
                             " s += String.fromCharCode.apply(null, d.subarray(i, i + 8192)); return btoa(s); })()")
