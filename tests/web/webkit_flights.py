@@ -14,7 +14,9 @@ usage: webkit_flights.py [--flights N] [--seconds S] [--variant NAME]
 import argparse
 import asyncio
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -31,6 +33,12 @@ def puts_only(condition):
             " CanvasRenderingContext2D.prototype.putImageData = function (...a) {"
             f" if ({condition}) put.apply(this, a); }}; }})();")
 
+
+# Animation frames run at once: what waits for the next frame happens now.
+AT_TICKS = "window.requestAnimationFrame = f => (f(performance.now()), 0);"
+# Accelerated canvases: the page's canvas context asked for without options
+# (an edit of the page's text, since the page asks before a script can run).
+ACCELERATED = ('getContext("2d",{willReadFrequently:true})', 'getContext("2d")')
 
 # Each variant: what it leaves out or does otherwise, as a script run on the
 # page before the flight.
@@ -51,12 +59,42 @@ VARIANTS = {
     "overlay-still": "(() => { const s = document.createElement('style');"
                      " s.textContent = '.kv-overlay { transform: none !important }';"
                      " document.head.appendChild(s); })();",
+    # Canvases without pixelated scaling (they are shown at their own size).
+    "smooth": "(() => { const s = document.createElement('style');"
+              " s.textContent = '.kv-image canvas, .kv-overlay { image-rendering: auto !important }';"
+              " document.head.appendChild(s); })();",
+    # The timer's ticks run in the browser's animation frames.
+    "in-frames": "(() => { const later = window.setTimeout; window.setTimeout = function (f, ms, ...a) {"
+                 " return later(() => requestAnimationFrame(() => f(...a)), ms); }; })();",
+    # Canvases put on at the ticks, not in the browser's next frame (as the page once did).
+    "at-ticks": AT_TICKS,
+    # Accelerated canvases (as the page once had).
+    "accelerated": "",
+    # The page before both mends: accelerated canvases put on at the ticks.
+    "before": AT_TICKS,
     # Readouts keep their texts during the flight.
     "no-text": "(() => { const d = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');"
                " Object.defineProperty(Node.prototype, 'textContent', {get: d.get, set(v) {"
                " if (window.kvFlying && this.classList && this.classList.contains('kv-label')) return;"
                " d.set.call(this, v); }}); })();",
 }
+# Variants that edit the page's text, in a copy of its folder.
+EDITS = {"accelerated": [ACCELERATED], "before": [ACCELERATED]}
+
+
+def edited(page, edits, into):
+    """A copy of the page's folder with the page's text edited."""
+    folder = os.path.join(into, "site")
+    shutil.copytree(os.path.dirname(page), folder)
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    for old, new in edits:
+        if old not in text:
+            raise SystemExit(f"the page has no {old!r} to edit: the variant needs updating")
+        text = text.replace(old, new)
+    with open(os.path.join(folder, os.path.basename(page)), "w", encoding="utf-8") as f:
+        f.write(text)
+    return os.path.join(folder, os.path.basename(page))
 
 
 async def flight(b, page, seconds, variant):
@@ -87,6 +125,9 @@ async def main():
     parser.add_argument("--expect-none", action="store_true")
     args = parser.parse_args()
     page = os.path.abspath(args.page)
+    copy = tempfile.TemporaryDirectory()
+    if args.variant in EDITS:
+        page = edited(page, EDITS[args.variant], copy.name)
     crashes = 0
     started = time.monotonic()
     for n in range(1, args.flights + 1):
