@@ -487,10 +487,21 @@ class WebKit(Driver):
 
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
 
+
 def by_text(text):
     """A label or button of the panel by its text, as a script expression."""
     return ("[...document.querySelectorAll('.kv-label, .kv-button')]"
             f".find(e => e.textContent === {text!r})")
+
+
+def by_label(name):
+    """A control of the panel by its accessible name, as a script expression."""
+    return f"document.querySelector('[aria-label=\"{name}\"]')"
+
+
+async def focus_and_press(b, control, key, times):
+    await b.evaluate(f"({by_label(control)}.focus(), true)")
+    await b.key(key, times)
 
 
 async def set_flight(b, arrows=True):
@@ -500,7 +511,6 @@ async def set_flight(b, arrows=True):
                              ("Zrychlení ve směru y", "ArrowDown", 12),
                              ("Počáteční poloha x", "ArrowLeft", 50),
                              ("Počáteční rychlost ve směru x", "ArrowRight", 15)):
-        await b.evaluate(f"(document.querySelector('[aria-label=\"{name}\"]').focus(), true)")
-        await b.key(key, times)
+        await focus_and_press(b, name, key, times)
     if arrows:
         await b.evaluate("(document.querySelectorAll('.kv-check input').forEach(c => c.click()), true)")

@@ -16,7 +16,7 @@ import sys
 import threading
 import traceback
 
-from drivers import ENGINES, Failure, by_text, pixels
+from drivers import ENGINES, Failure, by_label, by_text, focus_and_press, pixels
 
 ENGINE = sys.argv[1]
 PAGE = os.path.abspath(sys.argv[2])
@@ -38,10 +38,6 @@ def device(designed):
 
 def wide(designed, scale):
     return max(1, device(designed * scale))
-
-
-def by_label(name):
-    return f"document.querySelector('[aria-label=\"{name}\"]')"
 
 
 
@@ -88,11 +84,6 @@ async def shown_boxes(b):
                             ".map(e => { const r = e.getBoundingClientRect();"
                             " return [(r.left - p.left) / f, (r.top - p.top) / f, (r.right - p.left) / f,"
                             " (r.bottom - p.top) / f]; }); })()")
-
-
-async def focus_and_press(b, slider, key, times):
-    await b.evaluate(f"{by_label(slider)}.focus()")
-    await b.key(key, times)
 
 
 async def no_errors(b):
