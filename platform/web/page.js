@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
         fitted: null,  // the designed size fitted to the window
         fullScreen: null,
         touchPending: false,
-        shownLater: [],  // canvases with pixels to put in the next frame
+        shownLater: [],  // elements with changes to make in the next frame
         event: function (id, kind, arg) {
             if (!kv.quit) Module['_kinovra_event'](id, kind, arg | 0);
         },
@@ -116,26 +116,41 @@ mergeInto(LibraryManager.library, {
             };
             query.addEventListener('change', changed);
         },
+        // A change to an element made in the browser's next frame, the last
+        // of each kind: WebKit's page process crashed now and then when
+        // the page changed between its frames while a run went on.
+        later: function (e, kind, change) {
+            if (!e.kvDue) {
+                e.kvDue = {};
+                if (kv.shownLater.push(e) === 1) requestAnimationFrame(kv.showDue);
+            }
+            e.kvDue[kind] = change;
+        },
         showDue: function () {
             var shown = kv.shownLater;
             kv.shownLater = [];
-            shown.forEach(function (c) {
-                var d = c.kvDue;
-                c.kvDue = null;
-                // A canvas taken off the page since: its surface may be gone.
-                if (!d || !c.isConnected) return;
-                // An unaccelerated canvas, kept in memory (the first request
-                // for its context decides): the pixels come whole from the program.
-                if (!c.kvContext) c.kvContext = c.getContext('2d', {willReadFrequently: true});
-                if (c.width !== d.width || c.height !== d.height) {
-                    c.width = d.width;
-                    c.height = d.height;
-                    kv.fitCanvas(c);
-                }
-                var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, d.pixels, d.width * d.height * 4),
-                                          d.width, d.height);
-                c.kvContext.putImageData(image, 0, 0, d.left, d.top, d.right - d.left, d.bottom - d.top);
+            shown.forEach(function (e) {
+                var due = e.kvDue;
+                e.kvDue = null;
+                // An element taken off the page since: a canvas's surface may be gone.
+                if (!e.isConnected) return;
+                if (due.place) kv.place(e);
+                if (due.text !== undefined) e.textContent = due.text;
+                if (due.pixels) kv.putPixels(e, due.pixels);
             });
+        },
+        putPixels: function (c, d) {
+            // An unaccelerated canvas, kept in memory (the first request
+            // for its context decides): the pixels come whole from the program.
+            if (!c.kvContext) c.kvContext = c.getContext('2d', {willReadFrequently: true});
+            if (c.width !== d.width || c.height !== d.height) {
+                c.width = d.width;
+                c.height = d.height;
+                kv.fitCanvas(c);
+            }
+            var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, d.pixels, d.width * d.height * 4),
+                                      d.width, d.height);
+            c.kvContext.putImageData(image, 0, 0, d.left, d.top, d.right - d.left, d.bottom - d.top);
         },
         // Every control a finger operates takes touches over at least 9 mm
         // (34 px at 96 to the inch) each way, without looking any larger:
@@ -284,7 +299,7 @@ var LibraryKinovra = {
     kinovra_geometry: function (id, x, y, w, h) {
         var e = kv.elements[id];
         e.kvBox = {x: x, y: y, w: w, h: h};
-        kv.place(e);
+        kv.later(e, 'place', true);
     },
     kinovra_visible: function (id, on) { kv.elements[id].style.visibility = on ? '' : 'hidden'; },
     kinovra_enabled: function (id, on) {
@@ -334,7 +349,7 @@ var LibraryKinovra = {
     },
 
     kinovra_label_create: function (ownerId) { return kv.add(kv.make('div', 'kv-label'), ownerId); },
-    kinovra_label_text: function (id, text) { kv.elements[id].textContent = UTF8ToString(text); },
+    kinovra_label_text: function (id, text) { kv.later(kv.elements[id], 'text', UTF8ToString(text)); },
     kinovra_label_style: function (id, pixels, bold, transparent, lineHeight) {
         var e = kv.elements[id];
         e.kvFont = {pixels: pixels, bold: !!bold, line: lineHeight};
@@ -389,7 +404,7 @@ var LibraryKinovra = {
         var e = kv.elements[id];
         var c = e.tagName === 'CANVAS' ? e : e.querySelector('canvas');
         if (!c) c = e.appendChild(document.createElement('canvas'));
-        var due = c.kvDue, shown = due || c;
+        var due = c.kvDue && c.kvDue.pixels, shown = due || c;
         if (shown.width !== width || shown.height !== height) {
             left = 0; top = 0; right = width; bottom = height;
         } else if (due) {
@@ -397,8 +412,8 @@ var LibraryKinovra = {
             right = Math.max(due.right, right); bottom = Math.max(due.bottom, bottom);
         }
         if (right <= left || bottom <= top) return;
-        c.kvDue = {pixels: pixels, width: width, height: height, left: left, top: top, right: right, bottom: bottom};
-        if (!due && kv.shownLater.push(c) === 1) requestAnimationFrame(kv.showDue);
+        kv.later(c, 'pixels', {pixels: pixels, width: width, height: height,
+                               left: left, top: top, right: right, bottom: bottom});
     },
     kinovra_overlay_create: function (ownerId) { return kv.add(kv.make('canvas', 'kv-overlay'), ownerId); },
 

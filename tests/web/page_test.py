@@ -43,14 +43,23 @@ def wide(designed, scale):
 
 # ---- Where things are: the panel in CSS pixels, its controls in designed ones.
 
+async def next_frame(b):
+    """The page changes its elements in the browser's next frame, as a user
+    sees them: one has passed."""
+    await b.evaluate("(window.kvFramed = false, requestAnimationFrame(() => window.kvFramed = true), true)")
+    await b.wait_for("window.kvFramed", "the browser's next frame")
+
+
 async def panel(b):
     """Left, top, and CSS pixels per designed pixel of the panel."""
+    await next_frame(b)
     return await b.evaluate("(() => { const r = document.querySelector('.kv-panel').getBoundingClientRect();"
                             " return [r.left, r.top, r.width / 800]; })()")
 
 
 async def element(b, js):
     """Left, top, width, height of an element on the panel, in designed pixels."""
+    await next_frame(b)
     return await b.evaluate(f"(() => {{ const e = {js}; const p = document.querySelector('.kv-panel')"
                             ".getBoundingClientRect(); const r = e.getBoundingClientRect(); const f = p.width / 800;"
                             " return [r.left - p.left, r.top - p.top, r.width, r.height].map(v => Math.round(v / f)); })()")
@@ -58,6 +67,7 @@ async def element(b, js):
 
 async def point(b, js, dx=0.5, dy=0.5):
     """A point of an element in CSS pixels of the page, by fractions of its box."""
+    await next_frame(b)
     return await b.evaluate(f"(() => {{ const r = {js}.getBoundingClientRect();"
                             f" return [r.left + r.width * {dx}, r.top + r.height * {dy}]; }})()")
 
@@ -68,6 +78,7 @@ async def click_on(b, js):
 
 
 async def texts(b):
+    await next_frame(b)
     return await b.evaluate("[...document.querySelectorAll('.kv-label')].map(e => e.textContent)")
 
 
@@ -77,6 +88,7 @@ async def value(b, slider):
 
 async def shown_boxes(b):
     """Left, top, right, bottom on the panel (designed pixels) of every text and page control shown."""
+    await next_frame(b)
     return await b.evaluate("(() => { const p = document.querySelector('.kv-panel').getBoundingClientRect();"
                             " const f = p.width / 800;"
                             " return [...document.querySelectorAll('.kv-label, .kv-slider, .kv-button, .kv-check')]"
@@ -341,12 +353,6 @@ async def run_against_the_desktop(b):
         await compare_plot(b, name)
 
 
-async def next_frame(b):
-    """The page puts its canvases in the browser's next frame: one has passed."""
-    await b.evaluate("(window.kvFramed = false, requestAnimationFrame(() => window.kvFramed = true), true)")
-    await b.wait_for("window.kvFramed", "the browser's next frame")
-
-
 async def canvas_region(b, canvas_js, x, y, w, h):
     """Rows of (r, g, b, a) of a canvas's device pixels."""
     await next_frame(b)
@@ -547,6 +553,7 @@ async def full_screen(b):
         await b.set_viewport(1366, 768)
         await b.open(URL)
         control = "document.querySelector('.kv-full-screen')"
+        await next_frame(b)
         box = await b.evaluate(f"(() => {{ const r = {control}.getBoundingClientRect(),"
                                " p = document.querySelector('.kv-panel').getBoundingClientRect();"
                                f" return [{control}.hidden, r.width, r.height, r.left >= p.right || r.right <= p.left"
