@@ -43,9 +43,6 @@ public:
     void setFontPixels(std::string_view family, int pixels, bool bold = false);
     // The size in points, following the screen's resolution.
     void setFontPoints(std::string_view family, int points);
-    // The text also describes that control to a screen reader, so a slider
-    // is heard with its value as this readout shows it.
-    void setDescribes(const Control& control);
 };
 
 // A picture, or a drawing surface the size of the control.
@@ -63,6 +60,8 @@ public:
 
     // Reports the pointer's moves as well as its presses.
     void setTracksPointer(bool on);
+    // In the tab order: Space, Enter and a screen reader's press activate it.
+    void setPressable();
 
     std::function<void()> onClick;
 
@@ -71,6 +70,8 @@ public:
     virtual void pointerMoved() {}
     virtual void pointerLeft() {}
     virtual void leftReleased(bool inside);
+    // Pressed from the keyboard or by a screen reader: a click.
+    virtual void activated();
 
 private:
     Bitmap picture_;
@@ -91,6 +92,12 @@ class TrackBar : public Control {
 public:
     TrackBar(Window* owner, Orientation orientation, int min, int max, int position, int tickEvery,
              int pageSize);
+
+    // What a screen reader hears: the value the position stands for, as a
+    // number within the range (so no change sounds like the last one), and
+    // in words, as the panel shows it.
+    void setSpokenRange(double min, double max, double step);
+    void setSpokenValue(double value, std::string_view utf8);
 
     // The new position, whenever it changes.
     std::function<void(int position)> onChange;

@@ -69,6 +69,9 @@ public:
     bool isVisible() const;
     void setEnabled(bool on);
     bool isEnabled() const;
+    // The keyboard focus, taken by a shown, enabled control.
+    void setFocus();
+    bool hasFocus() const;
     void raise();
     void stackUnder(const Control& other);
 
@@ -131,6 +134,7 @@ private:
     void adoptNative(Window& panel);
 
     std::vector<Component*> owned_;
+    std::vector<const Control*> tabOrder_;  // its own controls, as set
 };
 
 }  // namespace platform

@@ -51,3 +51,4 @@ void THoverImage::pointerLeft()
 }
 
 void THoverImage::leftReleased(bool) { fire(OnClick); }
+void THoverImage::activated() { fire(OnClick); }

@@ -27,6 +27,7 @@ public:
     void pointerMoved() override;
     void pointerLeft() override;
     void leftReleased(bool inside) override;
+    void activated() override;
 
 private:
     void resizeToPicture();

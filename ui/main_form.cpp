@@ -12,6 +12,8 @@
 #include "model/tick_frame.h"
 #include "ui/hover_image.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -170,6 +172,10 @@ void TfrmMain::createControls()
         auto* s = new platform::TrackBar(this, o, model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery,
                                          kParameterPage);
         s->setGeometry(left, top, vertical ? 33 : 129, vertical ? 129 : 33);
+        // Heard as the quantity it sets: the vertical ones set y's.
+        const auto value = vertical ? model::paramFromPositionY : model::paramFromPositionX;
+        const auto [low, high] = std::minmax({value(model::kSliderMin), value(model::kSliderMax)});
+        s->setSpokenRange(low, high, std::abs(value(1) - value(0)));
         s->onChange = [this, handler](int position) { (this->*handler)(position); };
         return s;
     };
@@ -203,6 +209,8 @@ void TfrmMain::createControls()
                                          kSpeedTickEvery, kSpeedPage);
     trbRychlost->setGeometry(672, 24, 89, 33);
     trbRychlost->onChange = [this](int position) { trbRychlostChange(position); };
+    trbRychlost->setSpokenRange(kSpeedMin, kSpeedMax, 1);
+    speakSpeed(kSpeedStart);
 
     chbV = new platform::CheckBox(this, "Vektor rychlosti");
     chbV->setGeometry(656, 552, 97, 17);
@@ -215,8 +223,11 @@ void TfrmMain::createControls()
 
     nameForScreenReaders();
 
+    // The commentary and the cross are reached too, after the designed order.
+    imgVyklad->setPressable();
+    Image1->setPressable();
     setTabOrder({trbSY0, btnStart, trbVY0, trbAY0, trbSX0, trbVX0, trbAX0, btnPauza, btnReset, trbRychlost, chbV,
-                 chbSlozky});
+                 chbSlozky, imgVyklad, Image1});
 }
 
 void TfrmMain::nameForScreenReaders()
@@ -247,12 +258,6 @@ void TfrmMain::nameForScreenReaders()
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(name);
-    // A slider tells its value as its readout shows it.
-    const std::pair<platform::Label*, const platform::Control*> readouts[] = {
-        {lblSY0, trbSY0}, {lblVY0, trbVY0}, {lblAY0, trbAY0}, {lblSX0, trbSX0}, {lblVX0, trbVX0}, {lblAX0, trbAX0},
-    };
-    for (const auto& [readout, slider] : readouts)
-        readout->setDescribes(*slider);
     btnStart->setAccessibleDescription("Spustí pohyb tělesa");
     btnPauza->setAccessibleDescription("Zastaví pohyb, nebo v něm pokračuje");
     btnReset->setAccessibleDescription("Ukončí pokus a vrátí těleso na začátek");
@@ -304,41 +309,55 @@ void TfrmMain::followReadout(platform::Label* index, const platform::Label* read
 }
 
 // What every parameter handler does first: the value from the slider's
-// position, and its readout.
-void TfrmMain::readParameter(model::Parameter which, int position, platform::Label* readout, const char* unit)
+// position, its readout, and what a screen reader hears of the slider (an
+// acceleration's raised 2 is a label of its own on the panel).
+void TfrmMain::readParameter(model::Parameter which, int position, platform::TrackBar* slider,
+                             platform::Label* readout, const char* unit, const char* spokenUnit)
 {
-    readout->setText(parameterText(run_.setParameter(which, position), unit));
+    const double value = run_.setParameter(which, position);
+    readout->setText(parameterText(value, unit));
+    slider->setSpokenValue(value, parameterText(value, spokenUnit));
 }
 
 void TfrmMain::trbSX0Change(int position)
 {
-    readParameter(model::Parameter::SX0, position, lblSX0, "m");
+    readParameter(model::Parameter::SX0, position, trbSX0, lblSX0, "m", "m");
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVX0Change(int position) { readParameter(model::Parameter::VX0, position, lblVX0, "m/s"); }
+void TfrmMain::trbVX0Change(int position) { readParameter(model::Parameter::VX0, position, trbVX0, lblVX0, "m/s", "m/s"); }
 
 void TfrmMain::trbAX0Change(int position)
 {
-    readParameter(model::Parameter::AX0, position, lblAX0, "m/s");
+    readParameter(model::Parameter::AX0, position, trbAX0, lblAX0, "m/s", "m/s²");
     followReadout(lblAX0index, lblAX0);
 }
 
 void TfrmMain::trbSY0Change(int position)
 {
-    readParameter(model::Parameter::SY0, position, lblSY0, "m");
+    readParameter(model::Parameter::SY0, position, trbSY0, lblSY0, "m", "m");
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVY0Change(int position) { readParameter(model::Parameter::VY0, position, lblVY0, "m/s"); }
+void TfrmMain::trbVY0Change(int position) { readParameter(model::Parameter::VY0, position, trbVY0, lblVY0, "m/s", "m/s"); }
 
 void TfrmMain::trbAY0Change(int position)
 {
-    readParameter(model::Parameter::AY0, position, lblAY0, "m/s");
+    readParameter(model::Parameter::AY0, position, trbAY0, lblAY0, "m/s", "m/s²");
     followReadout(lblAY0index, lblAY0);
 }
 
-void TfrmMain::trbRychlostChange(int position) { run_.setSpeed(position); }
+void TfrmMain::trbRychlostChange(int position)
+{
+    run_.setSpeed(position);
+    speakSpeed(position);
+}
+
+void TfrmMain::speakSpeed(int position)
+{
+    static constexpr const char* kWords[] = {"pomalu", "normálně", "rychle"};
+    trbRychlost->setSpokenValue(position, kWords[std::clamp(position, kSpeedMin, kSpeedMax)]);
+}
 
 // ---- The plot -------------------------------------------------------------------
 
@@ -377,6 +396,12 @@ void TfrmMain::DrawAxes()
 
 void TfrmMain::SetEditMode(bool editing)
 {
+    // The keyboard's focus on a control about to be disabled goes on to the
+    // button that now acts, not to the next control or to nothing.
+    const platform::Control* const disabled[] = {trbSX0, trbVX0, trbAX0, trbSY0, trbVY0, trbAY0, trbRychlost, btnStart};
+    const bool focusLost = editing ? btnPauza->hasFocus()
+                                   : std::any_of(std::begin(disabled), std::end(disabled),
+                                                 [](const platform::Control* c) { return c->hasFocus(); });
     for (platform::TrackBar* slider : {trbSX0, trbVX0, trbAX0, trbSY0, trbVY0, trbAY0})
         slider->setEnabled(editing);
     trbRychlost->setEnabled(editing);
@@ -386,6 +411,8 @@ void TfrmMain::SetEditMode(bool editing)
     tmrMain->setEnabled(!editing);
     lblX->setVisible(!editing);
     lblY->setVisible(!editing);
+    if (focusLost)
+        (editing ? btnStart : btnPauza)->setFocus();
 }
 
 void TfrmMain::btnStartClick()

@@ -122,7 +122,9 @@ private:
     void centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset);
     void placeMarkerAtStart();
     void followReadout(platform::Label* index, const platform::Label* readout);
-    void readParameter(model::Parameter which, int position, platform::Label* readout, const char* unit);
+    void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
+                       const char* unit, const char* spokenUnit);
+    void speakSpeed(int position);
 
     model::Run run_;
     std::unique_ptr<platform::SoundPlayer> player_;

@@ -97,8 +97,6 @@ void Label::setText(std::string_view utf8)
         return;
     n.text = utf8;
     kinovra_label_text(n.id, n.text.c_str());
-    if (n.describes != 0)
-        kinovra_accessible(n.describes, static_cast<int>(web::Accessible::ValueText), n.text.c_str());
     fitText(*this);
 }
 
@@ -120,13 +118,6 @@ void Label::setFontPixels(std::string_view, int pixels, bool bold) { setLabelFon
 // Points at the page's 96 pixels to the inch, as the desktop's at 96 dpi.
 void Label::setFontPoints(std::string_view, int points) { setLabelFont(*this, points * 96.0 / 72.0, false); }
 
-// A slider is read out with its value as the readout shows it.
-void Label::setDescribes(const Control& control)
-{
-    native().describes = control.native().id;
-    kinovra_accessible(native().describes, static_cast<int>(web::Accessible::ValueText), native().text.c_str());
-}
-
 // ---- Image
 
 Image::Image(Window* owner) : Control(owner, element(kinovra_image_create(web::idOf(owner))))
@@ -138,6 +129,8 @@ Image::Image(Window* owner) : Control(owner, element(kinovra_image_create(web::i
             Application::dispatch([this] { pointerMoved(); });
         else if (e == web::Event::PointerLeave && native().tracksPointer)
             Application::dispatch([this] { pointerLeft(); });
+        else if (e == web::Event::Click)
+            activated();
     });
 }
 
@@ -162,12 +155,15 @@ void Image::flush()
 }
 
 void Image::setTracksPointer(bool on) { native().tracksPointer = on; }
+void Image::setPressable() { kinovra_pressable(native().id); }
 
 void Image::leftReleased(bool inside)
 {
     if (inside)
         Application::dispatch(onClick);
 }
+
+void Image::activated() { Application::dispatch(onClick); }
 
 // ---- Shape: the marker, drawn anew at each size.
 
@@ -193,6 +189,13 @@ TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int
         if (e == web::Event::Change && onChange)
             Application::dispatch([&] { onChange(moved); });
     });
+}
+
+void TrackBar::setSpokenRange(double min, double max, double) { kinovra_slider_range(native().id, min, max); }
+
+void TrackBar::setSpokenValue(double value, std::string_view utf8)
+{
+    kinovra_slider_spoken(native().id, value, std::string(utf8).c_str());
 }
 
 Button::Button(Window* owner, std::string_view utf8)

@@ -42,7 +42,6 @@ struct platform::Control::Native {
     int textHeight = 0;
     bool autoSize = true;
     bool transparent = false;
-    int describes = 0;  // a label's text is that control's value text
     // An image's pointer reports, a check box's state, a picture's surface.
     bool tracksPointer = false;
     bool checked = false;

@@ -22,10 +22,13 @@ int kinovra_viewport_height();
 void kinovra_geometry(int id, int x, int y, int width, int height);
 void kinovra_visible(int id, int on);
 void kinovra_enabled(int id, int on);
+void kinovra_focus(int id);
+int kinovra_has_focus(int id);
 void kinovra_raise(int id);
 void kinovra_stack_under(int id, int other);
 void kinovra_accessible(int id, int what, const char* text);
 void kinovra_pointing(int id);
+void kinovra_pressable(int id);
 void kinovra_reparent(int id, int ownerId);
 void kinovra_destroy(int id);
 
@@ -46,6 +49,8 @@ void kinovra_canvas_show(int id, const std::uint8_t* pixels, int width, int heig
 int kinovra_overlay_create(int ownerId);
 
 int kinovra_slider_create(int ownerId, int vertical, int min, int max, int value, int tickEvery, int page);
+void kinovra_slider_range(int id, double min, double max);
+void kinovra_slider_spoken(int id, double value, const char* text);
 int kinovra_button_create(int ownerId, const char* text);
 void kinovra_button_text(int id, const char* text);
 int kinovra_checkbox_create(int ownerId, const char* text);

@@ -39,7 +39,8 @@ mergeInto(LibraryManager.library, {
             return id;
         },
         focusable: function (e) {
-            return e.tagName === 'BUTTON' || e.getAttribute('role') === 'slider' ? e : e.querySelector('input');
+            return e.tagName === 'BUTTON' || e.getAttribute('role') === 'slider' || e.classList.contains('kv-pressable')
+                ? e : e.querySelector('input');
         },
         css: function (colour) {
             var r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
@@ -313,6 +314,14 @@ var LibraryKinovra = {
         e.kvDisabled = !on;
         e.classList.toggle('kv-disabled', !on);
     },
+    kinovra_focus: function (id) {
+        var e = kv.elements[id];
+        (kv.focusable(e) || e).focus({preventScroll: true});
+    },
+    kinovra_has_focus: function (id) {
+        var e = kv.elements[id];
+        return document.activeElement === (kv.focusable(e) || e) ? 1 : 0;
+    },
     kinovra_raise: function (id) { var e = kv.elements[id]; e.parentNode.appendChild(e); },
     kinovra_stack_under: function (id, other) {
         var e = kv.elements[id], o = kv.elements[other];
@@ -325,7 +334,6 @@ var LibraryKinovra = {
         attribute[kvAccessible.Name] = 'aria-label';
         attribute[kvAccessible.Description] = 'aria-description';
         attribute[kvAccessible.Role] = 'role';
-        attribute[kvAccessible.ValueText] = 'aria-valuetext';
         target.setAttribute(attribute[what], UTF8ToString(text));
     },
     // A window of its own becomes a panel on its new owner.
@@ -341,6 +349,22 @@ var LibraryKinovra = {
         e.style.cursor = 'pointer';
         e.classList.add('kv-operable');
         kv.touchLater();
+    },
+    // A picture that acts as a button: after the designed controls in the
+    // tab order, pressed by Space and Enter, and by a screen reader's own
+    // click (a click event that no pointer's release brought).
+    kinovra_pressable: function (id) {
+        var e = kv.elements[id];
+        e.tabIndex = 0;
+        e.classList.add('kv-pressable');
+        e.addEventListener('keydown', function (ev) {
+            if (ev.key !== ' ' && ev.key !== 'Enter') return;
+            ev.preventDefault();
+            if (!ev.repeat) kv.event(id, kvEvent.Click, 0);
+        });
+        e.addEventListener('click', function (ev) {
+            if (ev.detail === 0) kv.event(id, kvEvent.Click, 0);
+        });
     },
     kinovra_destroy: function (id) {
         var e = kv.elements[id];
@@ -436,10 +460,9 @@ var LibraryKinovra = {
         box.appendChild(kv.make('div', 'kv-thumb'));
         var id = kv.add(box, ownerId);
         var current = value;
-        var show = function () {
-            box.style.setProperty('--at', (current - min) / (max - min));
-            box.setAttribute('aria-valuenow', current);
-        };
+        // Until the program says what the position stands for, the position.
+        box.setAttribute('aria-valuenow', current);
+        var show = function () { box.style.setProperty('--at', (current - min) / (max - min)); };
         show();
         var set = function (v) {
             v = Math.max(min, Math.min(max, v));
@@ -502,6 +525,17 @@ var LibraryKinovra = {
             box.addEventListener(name, stop);
         });
         return id;
+    },
+
+    kinovra_slider_range: function (id, min, max) {
+        var box = kv.elements[id];
+        box.setAttribute('aria-valuemin', min);
+        box.setAttribute('aria-valuemax', max);
+    },
+    kinovra_slider_spoken: function (id, value, text) {
+        var box = kv.elements[id];
+        box.setAttribute('aria-valuenow', value);
+        box.setAttribute('aria-valuetext', UTF8ToString(text));
     },
 
     kinovra_button_create: function (ownerId, text) {

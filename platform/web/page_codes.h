@@ -8,7 +8,7 @@ namespace platform::web {
 // What the page reports to an element.
 enum class Event : int {
     Change = 1,       // a slider's new position (arg)
-    Click = 2,        // a button
+    Click = 2,        // a button; a pressable image by a key or a screen reader
     Toggle = 3,       // a check box's new state (arg: 1 checked)
     PointerMove = 4,  // over an image
     PointerLeave = 5,
@@ -24,7 +24,6 @@ enum class Accessible : int {
     Name = 1,
     Description = 2,
     Role = 3,
-    ValueText = 4,  // a slider's value as its readout shows it
 };
 
 }  // namespace platform::web

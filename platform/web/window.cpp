@@ -80,6 +80,8 @@ void Control::setEnabled(bool on)
 }
 
 bool Control::isEnabled() const { return native_->enabled; }
+void Control::setFocus() { kinovra_focus(native_->id); }
+bool Control::hasFocus() const { return kinovra_has_focus(native_->id) != 0; }
 void Control::raise() { kinovra_raise(native_->id); }
 void Control::stackUnder(const Control& other) { kinovra_stack_under(native_->id, other.native_->id); }
 void Control::setAccessibleName(std::string_view utf8)

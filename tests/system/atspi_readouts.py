@@ -123,8 +123,13 @@ wait_until(lambda: text_of(readout) == "-0.50 m")
 check("text after five steps down", text_of(readout), "-0.50 m")
 wait_until(lambda: ("Nastavená počáteční poloha y", "-0.50 m") in announced)
 check("the new text announced", ("Nastavená počáteční poloha y", "-0.50 m") in announced, True)
-slider = node("Počáteční poloha y", "slider")
-check("the slider's description", slider.description, "-0.50 m")
+# The slider's value as its readout shows it, and as a number that changes
+# with every step (exposed as a spin button: a value read as its text).
+slider = node("Počáteční poloha y", "spin button")
+check("the slider's text", text_of(slider), "-0.50 m")
+check("the slider's value", round(slider.queryValue().currentValue, 6), -0.5)
+acceleration = node("Zrychlení ve směru x", "spin button")
+check("an acceleration's unit", text_of(acceleration), "0.00 m/s²")
 
 # Tab to Start, Return: the position readouts show the body's place.
 key("Tab", "Return")

@@ -16,6 +16,7 @@
 #include "ui/hover_image.h"
 #include "ui/main_form.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,6 +65,7 @@ private slots:
     void speedSliderSetsOnlyTheStep();
     void axesOnly();
     void localeChangeReachesReadouts();
+    void quitByCloseCross_data();
     void quitByCloseCross();
     void quitByClosing_data();
     void quitByClosing();
@@ -250,7 +252,7 @@ void MainFormTest::initialState()
     QVERIFY(native(form->lblY)->isHidden());
     QVERIFY(!native(form->imgVektor)->isHidden());
     QVERIFY(!native(form->imgVektor)->hasCanvas());  // visible, never drawn on
-    QCOMPARE(native(form->imgVyklad)->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(native(form->imgVyklad)->focusPolicy(), Qt::TabFocus);  // reached after the designed order
     QCOMPARE(native(form->trbRychlost)->position(), 1);
     QCOMPARE(native(form->trbRychlost)->pageStep(), 1);
     QCOMPARE(native(form->trbRychlost)->tickInterval(), 1);
@@ -301,7 +303,8 @@ void MainFormTest::stackingAndTabOrder()
     const QList<QWidget*> tabOrder = {native(form->trbSY0),      native(form->btnStart), native(form->trbVY0),
                                       native(form->trbAY0),      native(form->trbSX0),   native(form->trbVX0),
                                       native(form->trbAX0),      native(form->btnPauza), native(form->btnReset),
-                                      native(form->trbRychlost), native(form->chbV),     native(form->chbSlozky)};
+                                      native(form->trbRychlost), native(form->chbV),     native(form->chbSlozky),
+                                      native(form->imgVyklad),   native(form->Image1)};
     for (int i = 1; i < tabOrder.size(); ++i) {
         QWidget* next = tabOrder[i - 1]->nextInFocusChain();
         while (next->focusPolicy() == Qt::NoFocus)
@@ -537,12 +540,30 @@ void MainFormTest::localeChangeReachesReadouts()
     QCOMPARE(native(form->lblSX0)->text(), QString("1.60 m"));
 }
 
+// By the mouse, by the keys of a focused button, and by a screen reader's press.
+void MainFormTest::quitByCloseCross_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"click", "Space", "Return", "press action"})
+        QTest::newRow(how) << QString(how);
+}
+
 void MainFormTest::quitByCloseCross()
 {
+    QFETCH(QString, how);
     bool closing = false;
     form->OnClosing = [&closing] { closing = true; };
     form->show();
-    QTimer::singleShot(0, [&] { QTest::mouseClick(native(form->Image1), Qt::LeftButton, {}, QPoint(5, 5)); });
+    QWidget* cross = native(form->Image1);
+    QTimer::singleShot(0, [&] {
+        if (how == "click")
+            QTest::mouseClick(cross, Qt::LeftButton, {}, QPoint(5, 5));
+        else if (how == "press action")
+            QAccessible::queryAccessibleInterface(cross)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        else
+            QTest::keyClick(cross, how == "Space" ? Qt::Key_Space : Qt::Key_Return);
+    });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });  // guard
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!closing);  // the cross quits without closing the panel first

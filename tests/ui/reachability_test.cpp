@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <map>
 #include <memory>
 
 class ReachabilityTest : public QObject, public FormFixture {
@@ -31,6 +32,9 @@ private slots:
 
     void everyControlHasACzechName();
     void readoutsCarryTheirTextAsValue();
+    void slidersAreHeardAsTheirReadouts_data();
+    void slidersAreHeardAsTheirReadouts();
+    void keysReachAndPressEveryControl();
     void panelIsScaledNotShrunk();
 };
 
@@ -57,7 +61,8 @@ void ReachabilityTest::everyControlHasACzechName()
     };
     for (const auto& [control, name] : expected)
         QCOMPARE(nameOf(control), QString::fromUtf8(name));
-    QCOMPARE(roleOf(native(form->trbSX0)), QAccessible::Slider);
+    // A value read as text: the toolkit's bridge gives a slider no value text.
+    QCOMPARE(roleOf(native(form->trbSX0)), QAccessible::SpinBox);
     QCOMPARE(roleOf(native(form->btnStart)), QAccessible::Button);
     QCOMPARE(roleOf(native(form->imgVyklad)), QAccessible::Button);
     QCOMPARE(roleOf(native(form->Image1)), QAccessible::Button);
@@ -87,13 +92,82 @@ void ReachabilityTest::readoutsCarryTheirTextAsValue()
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(native(form->lblVX0))->textInterface();
     QVERIFY(text != nullptr);
     QCOMPARE(text->text(0, text->characterCount()), QString("1.20 m/s"));
-    QCOMPARE(native(form->trbVX0)->accessibleDescription(), QString("1.20 m/s"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(native(form->trbVX0))->valueInterface()->currentValue().toInt(), 12);
     QTest::mouseClick(native(form->btnStart), Qt::LeftButton);
     form->tmrMainTimer();
     QCOMPARE(valueOf(native(form->lblX)), QString("x = 0.00 m"));
     form->tmrMainTimer();
     QCOMPARE(valueOf(native(form->lblX)), QString("x = 0.01 m"));
+}
+
+// What the slider sets, with the unit as the panel shows it (an
+// acceleration's raised 2 included), as a number that changes with every
+// step, and the speed in words.
+void ReachabilityTest::slidersAreHeardAsTheirReadouts_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("heard");
+    // Each starts at zero (the speed at normal), heard as "0.00" with its unit.
+    QTest::newRow("y start, down") << "trbSY0" << int(Qt::Key_Down) << 3 << -0.3 << "-0.30 m";
+    QTest::newRow("y velocity, up") << "trbVY0" << int(Qt::Key_Up) << 12 << 1.2 << "1.20 m/s";
+    QTest::newRow("y acceleration, end") << "trbAY0" << int(Qt::Key_End) << 1 << -5.0 << QString::fromUtf8("-5.00 m/s²");
+    QTest::newRow("x start, right") << "trbSX0" << int(Qt::Key_Right) << 1 << 0.1 << "0.10 m";
+    QTest::newRow("x acceleration, left") << "trbAX0" << int(Qt::Key_Left) << 2 << -0.2 << QString::fromUtf8("-0.20 m/s²");
+    QTest::newRow("speed, right") << "trbRychlost" << int(Qt::Key_Right) << 1 << 2.0 << "rychle";
+    QTest::newRow("speed, home") << "trbRychlost" << int(Qt::Key_Home) << 1 << 0.0 << "pomalu";
+}
+
+void ReachabilityTest::slidersAreHeardAsTheirReadouts()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(int, times);
+    QFETCH(double, value);
+    QFETCH(QString, heard);
+    const QString unit = heard.section(' ', 1);
+    const std::map<QString, platform::TrackBar*> sliders = {
+        {"trbSY0", form->trbSY0}, {"trbVY0", form->trbVY0}, {"trbAY0", form->trbAY0},
+        {"trbSX0", form->trbSX0}, {"trbAX0", form->trbAX0}, {"trbRychlost", form->trbRychlost}};
+    QWidget* w = native(sliders.at(slider));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    const bool speed = slider == "trbRychlost";
+    QCOMPARE(valueOf(w), speed ? QString::fromUtf8("normálně") : "0.00 " + unit);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(w, Qt::Key(key));
+    QCOMPARE(valueOf(w), heard);
+    QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), heard);
+    QCOMPARE(a->valueInterface()->currentValue().toDouble(), value);
+    QCOMPARE(a->valueInterface()->minimumValue().toDouble(), speed ? 0.0 : -5.0);
+    QCOMPARE(a->valueInterface()->maximumValue().toDouble(), speed ? 2.0 : 5.0);
+    QCOMPARE(a->valueInterface()->minimumStepSize().toDouble(), speed ? 1.0 : 0.1);
+}
+
+// Tab reaches the commentary and the cross after the designed controls;
+// Space on Start gives the focus to Pauza, which now acts, and Znovu with
+// the focus on Pauza gives it back to Start.
+void ReachabilityTest::keysReachAndPressEveryControl()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(native(form.get())));
+    native(form->chbSlozky)->setFocus();
+    QTest::keyClick(native(form.get()), Qt::Key_Tab);
+    QCOMPARE(native(form.get())->focusWidget(), native(form->imgVyklad));
+    QTest::keyClick(native(form.get()), Qt::Key_Tab);
+    QCOMPARE(native(form.get())->focusWidget(), native(form->Image1));
+    QTest::keyClick(native(form.get()), Qt::Key_Tab);
+    QCOMPARE(native(form.get())->focusWidget(), native(form->trbSY0));
+
+    native(form->btnStart)->setFocus();
+    QTest::keyClick(native(form->btnStart), Qt::Key_Space);
+    QVERIFY(form->tmrMain->enabled());
+    QCOMPARE(native(form.get())->focusWidget(), native(form->btnPauza));
+    QTest::keyClick(native(form->btnPauza), Qt::Key_Space);
+    QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
+    QCOMPARE(native(form.get())->focusWidget(), native(form->btnPauza));
+    form->btnResetClick();  // as the keyboard's Znovu would, with the focus left on Pauza
+    QCOMPARE(native(form.get())->focusWidget(), native(form->btnStart));
 }
 
 void ReachabilityTest::panelIsScaledNotShrunk()

@@ -65,6 +65,7 @@ private slots:
         createForm();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(native(form.get())));
+        form->focusFirstControl();  // as the backdrop gives the panel its focus
     }
     void cleanup() { destroyForm(); }
 

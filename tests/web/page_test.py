@@ -83,7 +83,8 @@ async def texts(b):
 
 
 async def value(b, slider):
-    return int(await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuenow')"))
+    """The quantity a slider sets, as a screen reader is given it."""
+    return round(float(await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuenow')")), 6)
 
 
 async def shown_boxes(b):
@@ -139,26 +140,31 @@ async def start_up(b):
 async def tab_order(b):
     designed = ["Počáteční poloha y", "Start", "Počáteční rychlost ve směru y", "Zrychlení ve směru y",
                 "Počáteční poloha x", "Počáteční rychlost ve směru x", "Zrychlení ve směru x", "Znovu",
-                "Rychlost animace", "Vektor rychlosti", "Složky vektoru rychlosti"]
+                "Rychlost animace", "Vektor rychlosti", "Složky vektoru rychlosti", "Mluvený komentář",
+                "Zavřít program"]
     name = ("(() => { const e = document.activeElement; return e.getAttribute('aria-label') ||"
             " (e.closest('label') || e).textContent; })()")
     focused = [await b.evaluate(name)]
     for _ in range(len(designed) - 1):
         await b.key("Tab")
         focused.append(await b.evaluate(name))
-    # Pauza is disabled at start and skipped, as on the desktop.
+    # Pauza is disabled at start and skipped, as on the desktop; the
+    # commentary and the cross come after the designed controls.
     assert focused == designed, f"tab order {focused}"
 
 
 async def slider_keys(b):
     """Keys as a desktop track bar's, vertical and horizontal: the readout,
-    the marker and what a screen reader hears."""
-    rows = [("Počáteční poloha y", "ArrowUp", 50, "5.00 m", [439, 167]),
-            ("Počáteční poloha y", "ArrowDown", 3, "-0.30 m", [439, 286]),
-            ("Počáteční poloha x", "ArrowLeft", 37, "-3.70 m", [355, 280]),
-            ("Počáteční poloha x", "ArrowLeft", 4, "-0.40 m", [429, 280]),
-            ("Počáteční poloha x", "ArrowRight", 60, "5.00 m", [551, 280])]
-    for slider, key, times, readout, marker in rows:
+    the marker and what a screen reader hears (an acceleration with its ²,
+    the speed in words)."""
+    rows = [("Počáteční poloha y", "ArrowUp", 50, "5.00 m", [439, 167], "5.00 m"),
+            ("Počáteční poloha y", "ArrowDown", 3, "-0.30 m", [439, 286], "-0.30 m"),
+            ("Počáteční poloha x", "ArrowLeft", 37, "-3.70 m", [355, 280], "-3.70 m"),
+            ("Počáteční poloha x", "ArrowLeft", 4, "-0.40 m", [429, 280], "-0.40 m"),
+            ("Počáteční poloha x", "ArrowRight", 60, "5.00 m", [551, 280], "5.00 m"),
+            ("Zrychlení ve směru x", "ArrowRight", 3, "0.30 m/s", [439, 280], "0.30 m/s²"),
+            ("Rychlost animace", "ArrowRight", 1, "Rychlost animace", [439, 280], "rychle")]
+    for slider, key, times, readout, marker, heard_as in rows:
         await b.open(URL)
         await focus_and_press(b, slider, key, times)
         shown = await texts(b)
@@ -166,10 +172,11 @@ async def slider_keys(b):
         assert readout in shown and place == marker, \
             f"{slider} {key}×{times}: readout {readout} in {shown}? marker {place}, want {marker}"
         heard = await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuetext')")
-        assert heard == readout, f"{slider} is read out as {heard!r}"
+        assert heard == heard_as, f"{slider} is read out as {heard!r}, want {heard_as!r}"
     await b.open(URL)
     await b.evaluate(f"{by_label('Počáteční rychlost ve směru y')}.focus()")
-    for key, want in (("PageDown", 2), ("ArrowUp", 1), ("End", 50), ("Home", -50), ("PageUp", -50)):
+    # The value given to a screen reader is the quantity: down is negative.
+    for key, want in (("PageDown", -0.2), ("ArrowUp", -0.1), ("End", -5), ("Home", 5), ("PageUp", 5)):
         await b.key(key)
         got = await value(b, "Počáteční rychlost ve směru y")
         assert got == want, f"{key}: value {got}, want {want}"
@@ -197,15 +204,15 @@ async def slider_pointer(b):
     slider = "Počáteční rychlost ve směru x"
     x, y = await thumb_at(b, slider)
     await b.click(x + 30 * fit, y)
-    assert await value(b, slider) == 2, f"a click beside the thumb gave {await value(b, slider)}, want 2"
+    assert await value(b, slider) == 0.2, f"a click beside the thumb gave {await value(b, slider)}, want 0.2"
     # Held 35 px beside it, 101.9 px from the slider's end, until the thumb
     # is under the press (at 28, its centre at 97.5 px), and then some: it stops there.
     x, y = await thumb_at(b, slider)
     await b.pointer([("move", x + 35 * fit, y), ("down",)])
     try:
-        await b.wait_for(f"+{by_label(slider)}.getAttribute('aria-valuenow') >= 28", "the thumb to reach the press")
+        await b.wait_for(f"+{by_label(slider)}.getAttribute('aria-valuenow') >= 2.79", "the thumb to reach the press")
         await asyncio.sleep(0.6)  # six more repeats' time: none may move it on
-        assert await value(b, slider) == 28, f"a held press went on to {await value(b, slider)}"
+        assert await value(b, slider) == 2.8, f"a held press went on to {await value(b, slider)}"
     finally:
         await b.pointer([("up",)])
 
@@ -307,18 +314,47 @@ async def commentary_plays(b):
                      "the commentary's signal")
 
 
+async def keys_move_the_focus_on(b):
+    """Space on Start gives the focus to Pauza, the button that now acts;
+    Enter on the focused commentary plays it."""
+    await b.evaluate(f"{by_text('Start')}.focus()")
+    # Firefox headless under its driver never has a focused window, and
+    # keys then activate no button: there the focused Start is clicked.
+    press = (lambda label: click_on(b, by_text(label))) if b.name == "firefox" else (lambda label: b.key(" "))
+    await press("Start")
+    await b.wait_for(f"document.activeElement === {by_text('Pauza')}", "the focus on Pauza after Start")
+    await press("Pauza")
+    await b.wait_for(f"!!{by_text('Pokračovat')} && document.activeElement === {by_text('Pokračovat')}",
+                     "Pokračovat, still focused")
+    await click_on(b, by_text("Znovu"))
+    await b.evaluate("(Module.kvAudioTap = c => (window.kvTap = window.kvTap || c.createAnalyser()), true)")
+    await b.evaluate(f"{by_label('Mluvený komentář')}.focus()")
+    await b.key("Enter")
+    await b.wait_for("!!window.kvTap", "the commentary started by Enter")
+    await b.evaluate("(Module.kvAudioTap = null, window.kvTap = null, true)")
+
+
 async def the_cross_ends_the_program(b):
-    await click_on(b, by_label("Zavřít program"))
-    await b.wait_for("!document.getElementById('kinovra-ended').hidden", "the end message")
-    assert await b.evaluate("!document.querySelector('.kv-panel')"), "the panel is still there"
-    message = await b.evaluate("document.getElementById('kinovra-ended').textContent")
-    assert "Program skončil" in message and "Spustit znovu" in message, message
-    await click_on(b, "document.querySelector('#kinovra-ended button')")
-    await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
+    """A click, Space on the focused cross, and a screen reader's own press
+    (a click no pointer brought) each end the program."""
+    for how in ("click", "Space", "press"):
+        if how == "click":
+            await click_on(b, by_label("Zavřít program"))
+        elif how == "Space":
+            await b.evaluate(f"{by_label('Zavřít program')}.focus()")
+            await b.key(" ")
+        else:
+            await b.evaluate(f"{by_label('Zavřít program')}.click()")
+        await b.wait_for("!document.getElementById('kinovra-ended').hidden", f"the end message ({how})")
+        assert await b.evaluate("!document.querySelector('.kv-panel')"), "the panel is still there"
+        message = await b.evaluate("document.getElementById('kinovra-ended').textContent")
+        assert "Program skončil" in message and "Spustit znovu" in message, message
+        await click_on(b, "document.querySelector('#kinovra-ended button')")
+        await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
 
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
-            three_colours_and_the_wipe, commentary_plays, the_cross_ends_the_program]
+            three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program]
 
 
 # ---- Chromium: what one engine suffices to show.
@@ -493,10 +529,10 @@ async def fingers(b):
         slider = "Počáteční rychlost ve směru x"
         x, y = await thumb_at(b, slider)
         await b.pointer([("move", x + 30, y), ("down",), ("up",)], "touch")
-        assert await value(b, slider) == 2, f"a tap beside the thumb gave {await value(b, slider)}, want 2"
+        assert await value(b, slider) == 0.2, f"a tap beside the thumb gave {await value(b, slider)}, want 0.2"
         x, y = await thumb_at(b, slider)
         await b.drag(x, y, x + 29.5, y, kind="touch")
-        assert await value(b, slider) == 27, f"a drag by a finger gave {await value(b, slider)}, want 27"
+        assert await value(b, slider) == 2.7, f"a drag by a finger gave {await value(b, slider)}, want 2.7"
         assert await b.evaluate("getComputedStyle(document.querySelector('.kv-slider')).touchAction") == "none", \
             "a drag on a slider may scroll or zoom the page"
         await commentary_by_finger(b)

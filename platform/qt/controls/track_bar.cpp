@@ -2,6 +2,7 @@
 
 #include "platform/qt/system/application.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
@@ -30,6 +31,31 @@ TrackBar::TrackBar(QWidget* parent, Qt::Orientation orientation, int min, int ma
         if (onChange)
             Application::dispatch([&] { onChange(value); });
     });
+    // Until told what the positions stand for, the positions themselves.
+    setSpokenRange(min, max, 1);
+    setSpokenValue(position, QString::number(position));
+}
+
+void TrackBar::setSpokenRange(double min, double max, double step)
+{
+    spokenMin_ = min;
+    spokenMax_ = max;
+    spokenStep_ = step;
+}
+
+void TrackBar::setSpokenValue(double value, const QString& text)
+{
+    if (value == spokenValue_ && text == spokenText_)
+        return;
+    const QString old = spokenText_;
+    spokenValue_ = value;
+    spokenText_ = text;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent valueChanged(this, value);
+        QAccessible::updateAccessibility(&valueChanged);
+        QAccessibleTextUpdateEvent textChanged(this, 0, old, text);
+        QAccessible::updateAccessibility(&textChanged);
+    }
 }
 
 

@@ -23,6 +23,16 @@ public:
 
     std::function<void(int position)> onChange;
 
+    // What a screen reader hears: the value the position stands for and
+    // its words; a change is announced.
+    void setSpokenRange(double min, double max, double step);
+    void setSpokenValue(double value, const QString& text);
+    double spokenValue() const { return spokenValue_; }
+    double spokenMin() const { return spokenMin_; }
+    double spokenMax() const { return spokenMax_; }
+    double spokenStep() const { return spokenStep_; }
+    const QString& spokenText() const { return spokenText_; }
+
     // Where the thumb is drawn, in the slider's coordinates.
     QRect thumbRect() const;
 
@@ -38,6 +48,8 @@ private:
     int along(const QPoint& p) const { return orientation() == Qt::Horizontal ? p.x() : p.y(); }
 
     std::optional<QPoint> pressedAt_;
+    double spokenValue_ = 0, spokenMin_ = 0, spokenMax_ = 0, spokenStep_ = 1;
+    QString spokenText_;
 };
 
 }  // namespace platform::qt

@@ -4,8 +4,10 @@
 #include "platform/qt/system/application.h"
 #include "platform/qt/text/label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <cmath>
 
@@ -86,12 +88,41 @@ void Image::flush()
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!canvas_) {
+    if (canvas_) {
+        followScreen(*canvas_, *this);
+        painter.drawImage(QPointF(0, 0), imageOf(*canvas_));
+    } else {
         painter.drawPixmap(0, 0, picture_);
+    }
+    // The keyboard's focus, dotted around the picture as on a button.
+    if (hasFocus() && focusPolicy() != Qt::NoFocus) {
+        QPen dotted(Qt::black, 1, Qt::DotLine);
+        dotted.setCosmetic(true);
+        painter.setPen(dotted);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void Image::setPressable()
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Image::activate()
+{
+    if (onActivate)
+        onActivate();
+}
+
+void Image::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        activate();
         return;
     }
-    followScreen(*canvas_, *this);
-    painter.drawImage(QPointF(0, 0), imageOf(*canvas_));
+    QWidget::keyPressEvent(event);
 }
 
 bool Image::event(QEvent* event)
@@ -102,6 +133,10 @@ bool Image::event(QEvent* event)
         break;
     case QEvent::Leave:
         Application::dispatch(onPointerLeave);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
         break;
     case QEvent::MouseButtonRelease: {
         const auto* release = static_cast<QMouseEvent*>(event);

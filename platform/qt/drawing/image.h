@@ -43,8 +43,15 @@ public:
     std::function<void()> onPointerLeave;
     std::function<void(bool inside)> onLeftRelease;
 
+    // Takes the focus by Tab, shows it, and is activated by Space and Enter.
+    void setPressable();
+    // Activated from the keyboard or by a screen reader's press.
+    void activate();
+    std::function<void()> onActivate;
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

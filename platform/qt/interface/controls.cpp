@@ -38,11 +38,10 @@ void Label::setFontPoints(std::string_view family, int points)
     qt::native(this)->setFont(font);
 }
 
-void Label::setDescribes(const Control& control) { qt::native(this)->setDescribes(control.native().widget); }
-
 Image::Image(Window* owner) : Control(owner, hold(new qt::Image(qt::widgetOf(owner))))
 {
     qt::native(this)->onLeftRelease = [this](bool inside) { leftReleased(inside); };
+    qt::native(this)->onActivate = [this] { activated(); };
 }
 
 void Image::setPicture(const Bitmap& picture)
@@ -67,11 +66,15 @@ void Image::setTracksPointer(bool on)
     }
 }
 
+void Image::setPressable() { qt::native(this)->setPressable(); }
+
 void Image::leftReleased(bool inside)
 {
     if (inside)
         Application::dispatch(onClick);
 }
+
+void Image::activated() { Application::dispatch(onClick); }
 
 Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
     : Control(owner, hold(new qt::Marker(qt::widgetOf(owner), fill, outline)))
@@ -89,6 +92,13 @@ TrackBar::TrackBar(Window* owner, Orientation orientation, int min, int max, int
         if (onChange)
             onChange(moved);
     };
+}
+
+void TrackBar::setSpokenRange(double min, double max, double step) { qt::native(this)->setSpokenRange(min, max, step); }
+
+void TrackBar::setSpokenValue(double value, std::string_view utf8)
+{
+    qt::native(this)->setSpokenValue(value, qt::fromUtf8(utf8));
 }
 
 Button::Button(Window* owner, std::string_view utf8)

@@ -79,6 +79,9 @@ bool Control::isHidden() const { return native_->widget->isHidden(); }
 bool Control::isVisible() const { return native_->widget->isVisible(); }
 void Control::setEnabled(bool on) { native_->widget->setEnabled(on); }
 bool Control::isEnabled() const { return native_->widget->isEnabled(); }
+void Control::setFocus() { native_->widget->setFocus(Qt::OtherFocusReason); }
+// The window's focus, even while another window is active.
+bool Control::hasFocus() const { return native_->widget->window()->focusWidget() == native_->widget; }
 void Control::raise() { native_->widget->raise(); }
 void Control::stackUnder(const Control& other) { native_->widget->stackUnder(other.native_->widget); }
 
@@ -136,6 +139,7 @@ void Window::setFont(std::string_view family, int pixels)
 
 void Window::setTabOrder(std::initializer_list<const Control*> order)
 {
+    tabOrder_.assign(order);
     const Control* previous = nullptr;
     for (const Control* control : order) {
         if (previous)
@@ -165,6 +169,14 @@ void Window::close() { native().widget->close(); }
 void Window::focusFirstControl()
 {
     QWidget* self = native().widget;
+    // The focus chain also holds controls made before the ordered ones.
+    for (const Control* control : tabOrder_) {
+        QWidget* w = control->native().widget;
+        if (w->isEnabled() && w->isVisibleTo(self) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
     for (QWidget* w = self->nextInFocusChain(); w != self && self->isAncestorOf(w); w = w->nextInFocusChain()) {
         if (w->isEnabled() && w->isVisibleTo(self) && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);

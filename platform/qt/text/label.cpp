@@ -39,8 +39,6 @@ void Label::setText(const QString& text)
     if (size() == oldSize)
         update();
     textsUnsent_ = framesSentAsOneBox();
-    if (describes_)
-        describes_->setAccessibleDescription(text_);
     if (QAccessible::isActive()) {
         // Screen readers hear the new text as a change of the label's text and value.
         QAccessibleTextUpdateEvent textChanged(this, 0, old, text_);
@@ -56,13 +54,6 @@ void Label::sendChangedTexts()
         return;
     textsUnsent_ = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
-
-void Label::setDescribes(QWidget* control)
-{
-    describes_ = control;
-    if (describes_)
-        describes_->setAccessibleDescription(text_);
 }
 
 void Label::setTransparent(bool on)

@@ -2,7 +2,6 @@
 // and is filled with its parent's colour unless transparent.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 namespace platform::qt {
@@ -21,9 +20,6 @@ public:
     void setAutoSize(bool on);
     // Sets the pixel height of the characters, as designed layouts give them.
     void setFontPixels(const QString& family, int pixels, bool bold = false);
-    // The text also becomes the accessible description of this control, so a
-    // screen reader on a slider hears its value as the readout shows it.
-    void setDescribes(QWidget* control);
 
     // On X11 the toolkit reports a frame's changes to the X server as one box
     // around them all, which a remote desktop then sends whole. Pictures call
@@ -42,7 +38,6 @@ private:
     QString text_;
     bool transparent_ = false;
     bool autoSize_ = true;
-    QPointer<QWidget> describes_;
 
     static bool textsUnsent_;
 };
