@@ -14,7 +14,7 @@ web_packages=(cmake make emscripten nodejs python3 python3-fonttools python3-bro
 test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
                imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream
                openbox weston xwayland qt6-gtk-platformtheme adwaita-qt6
-               dbus at-spi2-core python3 python3-pyatspi python3-xlib
+               dbus at-spi2-core python3 python3-pyatspi python3-xlib orca speech-dispatcher
                g++-aarch64-linux-gnu qemu-user
                "${web_packages[@]}" chromium python3-websockets
                firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 gstreamer1.0-plugins-good)

@@ -191,6 +191,21 @@ marker_at() {  # the marker's white centre at a panel place
 # The position readouts, shown only while a run is on.
 readouts_shown() { shot && [ "$(darkest $((px + 544)) $((py + 552)) 60 30)" -lt 80 ]; }
 
+# A private session bus with the AT-SPI bus on it, and the screen reader
+# flag raised as a screen reader raises it.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    pids+=($!)
+    wait_for "$patience" test -s "$work/bus" || fail "no session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+    pids+=($!)
+    bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+    wait_for "$patience" bus_up || fail "no AT-SPI bus"
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+}
+
 start_program() {
     local started
     started=$(date +%s%N)
