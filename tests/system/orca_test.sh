@@ -3,6 +3,10 @@
 # (openbox on a private display, a private session and AT-SPI bus), keys
 # pressed as a pupil presses them, and what Orca says read from its own
 # debug log ("SPEECH OUTPUT: '…'").
+# Not in the test command yet: on a busy machine Qt's bridge waits for Orca
+# to answer each key and gives up ("keyEventError NoReply"), and Orca then
+# speaks a focus only after the deadline.
+# usage: with_null_sink.sh orca_test.sh build/kinovra
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
