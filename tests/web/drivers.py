@@ -43,11 +43,19 @@ def free_port():
         return s.getsockname()[1]
 
 
+class PageLeaving(Failure):
+    """The page was being replaced while asked (a reload it started itself)."""
+
+
 async def deadline_loop(what, attempt, interval=0.05):
-    """Calls attempt until it returns something true, up to the deadline."""
+    """Calls attempt until it returns something true, up to the deadline; a
+    page being replaced meanwhile is not there yet."""
     deadline = time.monotonic() + PATIENCE
     while True:
-        value = await attempt()
+        try:
+            value = await attempt()
+        except PageLeaving:
+            value = None
         if value:
             return value
         if time.monotonic() > deadline:
@@ -453,7 +461,9 @@ class WebKit(Driver):
                 with urllib.request.urlopen(req, timeout=PATIENCE) as reply:
                     return json.load(reply)["value"]
             except urllib.error.HTTPError as e:
-                raise Failure(f"{method} {path}: {e.read().decode(errors='replace')[:500]}")
+                text = e.read().decode(errors='replace')[:500]
+                leaving = "no such frame" in text and "unload" in text
+                raise (PageLeaving if leaving else Failure)(f"{method} {path}: {text}")
         return await asyncio.get_running_loop().run_in_executor(None, request)
 
     async def set_viewport(self, width, height, scale=1):
