@@ -398,14 +398,12 @@ void TfrmMain::SetEditMode(bool editing)
 {
     // The keyboard's focus on a control about to be disabled goes on to the
     // button that now acts, not to the next control or to nothing.
-    const platform::Control* const disabled[] = {trbSX0, trbVX0, trbAX0, trbSY0, trbVY0, trbAY0, trbRychlost, btnStart};
+    platform::Control* const editors[] = {trbSX0, trbVX0, trbAX0, trbSY0, trbVY0, trbAY0, trbRychlost, btnStart};
     const bool focusLost = editing ? btnPauza->hasFocus()
-                                   : std::any_of(std::begin(disabled), std::end(disabled),
+                                   : std::any_of(std::begin(editors), std::end(editors),
                                                  [](const platform::Control* c) { return c->hasFocus(); });
-    for (platform::TrackBar* slider : {trbSX0, trbVX0, trbAX0, trbSY0, trbVY0, trbAY0})
-        slider->setEnabled(editing);
-    trbRychlost->setEnabled(editing);
-    btnStart->setEnabled(editing);
+    for (platform::Control* control : editors)
+        control->setEnabled(editing);
     imgVektor->setVisible(!editing);
     btnPauza->setEnabled(!editing);
     tmrMain->setEnabled(!editing);
