@@ -7,6 +7,7 @@ namespace model {
 TickFrame tickAt(const MotionParameters& p, double t, PixelPoint origin, PixelPoint centre)
 {
     TickFrame f;
+    f.t = t;
     f.x = positionAt(p.sx0, p.vx0, p.ax0, t);
     f.y = positionAt(p.sy0, p.vy0, p.ay0, t);
     f.xs = storedOffset(f.x);

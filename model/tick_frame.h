@@ -20,6 +20,7 @@ struct MotionParameters {
 };
 
 struct TickFrame {
+    double t = 0;                 // s, the time drawn
     double x = 0, y = 0;          // m
     double xs = 0, ys = 0;        // px, held as doubles
     PixelPoint trail;             // plot pixel the trail goes to

@@ -119,6 +119,9 @@ public:
     bool restoreFocus();
     // Takes another window as a panel lying on this one, and owns it.
     void adopt(Window& panel);
+    // Said by a screen reader when it is free (a polite live region), and
+    // shown nowhere; the same text said again is said again.
+    void announce(std::string_view utf8);
 
     // Told when it closes (it then closes), when it becomes active or is
     // shown, and when its size changes.

@@ -4,7 +4,8 @@
 
 TfrmBack::TfrmBack() : platform::Window(nullptr)
 {
-    setTitle("frmBack");
+    // The caption is never shown: it names the program to the desktop and screen readers.
+    setTitle("Kinovra — Skládání pohybů");
     setBackground(0x000000);
     setFont("MS Sans Serif", 11);
     onActivate = [this] { FormActivate(); };

@@ -67,7 +67,7 @@ std::string positionText(char axis, double value)
 TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
 {
     hide();
-    setTitle("frmMain");
+    setTitle("Skládání pohybů");  // named by its topic when it is a window of its own
     setFixedSize(kPanelWidth, kPanelHeight);
     setBackground(model::kWindowBackground);
     setFont(kWindowFont.family, kWindowFont.pixels);
@@ -422,6 +422,8 @@ void TfrmMain::btnStartClick()
     imgPaint->canvas().moveTo({model::plotPixelX(originX, model::scaledOffset(p.sx0)),
                                model::plotPixelY(originY, model::scaledOffset(p.sy0))});
     SetEditMode(false);
+    onPlot_ = true;
+    announce("Start");
 }
 
 void TfrmMain::btnPauzaClick()
@@ -429,6 +431,10 @@ void TfrmMain::btnPauzaClick()
     const model::RunState state = run_.togglePause();
     btnPauza->setText(state == model::RunState::Paused ? "Pokračovat" : "Pauza");
     tmrMain->setEnabled(state == model::RunState::Running);
+    if (state == model::RunState::Paused)
+        announce(pauseAnnouncement());
+    else if (state == model::RunState::Running)
+        announce("Pokračování");
 }
 
 void TfrmMain::btnResetClick()
@@ -437,6 +443,29 @@ void TfrmMain::btnResetClick()
     SetEditMode(true);
     readAllParameters();
     btnPauza->setText("Pauza");
+    announce("Znovu");
+}
+
+// "Pauza, t = 1,25 s, x = 0,50 m, y = 2,00 m": the instant the panel shows.
+std::string TfrmMain::pauseAnnouncement() const
+{
+    const model::MotionParameters& p = run_.parameters();
+    const std::optional<model::TickFrame>& shown = run_.lastTick();
+    const double t = shown ? shown->t : 0;
+    const double x = shown ? shown->x : p.sx0;
+    const double y = shown ? shown->y : p.sy0;
+    return "Pauza, t = " + model::formatFixed2(t, platform::DecimalSeparator::current()) + " s, " +
+           positionText('x', x) + ", " + positionText('y', y);
+}
+
+// Said once when the body leaves the plot and once when it comes back, not per tick.
+void TfrmMain::announcePlotLeft(model::PixelPoint trail)
+{
+    const bool onPlot = trail.x >= 0 && trail.x < imgPaint->width() && trail.y >= 0 && trail.y < imgPaint->height();
+    if (onPlot == onPlot_)
+        return;
+    onPlot_ = onPlot;
+    announce(onPlot ? "Těleso je zpět v grafu" : "Těleso opustilo graf");
 }
 
 void TfrmMain::ClearVectorImage()
@@ -454,6 +483,7 @@ void TfrmMain::tmrMainTimer()
 
     lblX->setText(positionText('x', frame.x));
     lblY->setText(positionText('y', frame.y));
+    announcePlotLeft(frame.trail);
 
     model::Surface& plot = imgPaint->canvas();
     plot.setPenColour(run_.trailColour());

@@ -125,8 +125,11 @@ private:
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
     void speakSpeed(int position);
+    std::string pauseAnnouncement() const;
+    void announcePlotLeft(model::PixelPoint trail);
 
     model::Run run_;
+    bool onPlot_ = true;  // where the body was last, for saying when it leaves
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 

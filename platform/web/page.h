@@ -30,6 +30,7 @@ void kinovra_accessible(int id, int what, const char* text);
 void kinovra_pointing(int id);
 void kinovra_pressable(int id);
 void kinovra_reparent(int id, int ownerId);
+void kinovra_announce(int id, const char* text);
 void kinovra_destroy(int id);
 
 int kinovra_label_create(int ownerId);

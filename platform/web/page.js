@@ -336,6 +336,20 @@ var LibraryKinovra = {
         attribute[kvAccessible.Role] = 'role';
         target.setAttribute(attribute[what], UTF8ToString(text));
     },
+    // A polite live region of the window, out of sight; a repeated text
+    // differs by a trailing space, or it would not be said again.
+    kinovra_announce: function (id, text) {
+        var w = kv.elements[id];
+        if (!w.kvAnnouncer) {
+            w.kvAnnouncer = kv.make('div', 'kv-announcer');
+            w.kvAnnouncer.setAttribute('aria-live', 'polite');
+            w.appendChild(w.kvAnnouncer);
+        }
+        var said = UTF8ToString(text);
+        if (said === w.kvAnnouncer.kvSaid) said += '\u00a0';
+        w.kvAnnouncer.kvSaid = said;
+        kv.later(w.kvAnnouncer, 'text', said);
+    },
     // A window of its own becomes a panel on its new owner.
     kinovra_reparent: function (id, ownerId) {
         var e = kv.elements[id];

@@ -166,6 +166,8 @@ bool Window::restoreFocus() { return kinovra_restore_focus(native().id) != 0; }
 
 void Window::adoptNative(Window& panel) { kinovra_reparent(panel.native().id, native().id); }
 
+void Window::announce(std::string_view utf8) { kinovra_announce(native().id, std::string(utf8).c_str()); }
+
 }  // namespace platform
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kinovra_event(int id, int kind, int arg)

@@ -98,6 +98,12 @@ announced = []
 def on_text_inserted(event):
     announced.append((event.source.name, event.any_data))
 pyatspi.Registry.registerEventListener(on_text_inserted, "object:text-changed:insert")
+# A run's announcements: a notification shown with what it says.
+notified = []
+def on_showing(event):
+    if event.detail1 and event.source.getRoleName() == "notification":
+        notified.append(event.source.name)
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
 readout = node("Nastavená počáteční poloha y")
 
 
@@ -137,7 +143,27 @@ position_y = node("Okamžitá poloha y")
 wait_until(lambda: text_of(position_y) == "y = -0.50 m")
 check("text of Okamžitá poloha y", text_of(position_y), "y = -0.50 m")
 check("text of Okamžitá poloha x", text_of(node("Okamžitá poloha x")), "x = 0.00 m")
+wait_until(lambda: notified)
+check("Start announced", notified, ["Start"])
+# Nothing more while it runs (no announcement per tick), then the focus is on
+# Pauza: Return pauses and says where the body is, Return again goes on.
+pump(3)
+check("nothing announced while running", notified, ["Start"])
+key("Return")
+wait_until(lambda: len(notified) > 1)
+pause = notified[1] if len(notified) > 1 else ""
+check("a pause says t, x and y", (pause.startswith("Pauza, t = ") and pause.endswith(" s, x = 0.00 m, y = -0.50 m")
+                                   and pause != "Pauza, t = 0.00 s, x = 0.00 m, y = -0.50 m"), True)
+key("Return")
+wait_until(lambda: len(notified) > 2)
+check("going on announced", notified[2:], ["Pokračování"])
 pyatspi.Registry.deregisterEventListener(on_text_inserted, "object:text-changed:insert")
+pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+
+# No internal name of the design reaches a screen reader; the window says what it is.
+names = {name for name, _ in by_name(app)}
+check("no internal names", sorted(names & {"frmMain", "frmBack"}), [])
+check("the window's name", [w.name for w in app], ["Kinovra — Skládání pohybů"])
 
 if failures:
     sys.exit(f"FAIL: {len(failures)} checks")

@@ -234,7 +234,7 @@ void MainFormTest::initialState()
 {
     QCOMPARE(native(form.get())->size(), QSize(800, 600));
     QVERIFY(native(form.get())->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(native(form.get())->windowTitle(), QString("frmMain"));
+    QCOMPARE(native(form.get())->windowTitle(), QString("Skládání pohybů"));
     QCOMPARE(native(form.get())->palette().color(QPalette::Window), QColor(0xF7, 0xF7, 0xEF));
     QCOMPARE(native(form->btnStart)->text(), QString("Start"));
     QCOMPARE(native(form->btnPauza)->text(), QString("Pauza"));
@@ -608,7 +608,7 @@ void MainFormTest::backdropShowsPanelCentredWithFocus()
     QCOMPARE(native(frmMain)->geometry(), QRect(240, 212, 800, 600));
     QCOMPARE(native(&back)->focusWidget(), native(frmMain->trbSY0));
     QCOMPARE(native(&back)->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(native(&back)->windowTitle(), QString("frmBack"));
+    QCOMPARE(native(&back)->windowTitle(), QString("Kinovra — Skládání pohybů"));
     // Activation brings back the control that had the focus.
     native(frmMain->chbV)->setFocus();
     QEvent activate(QEvent::WindowActivate);

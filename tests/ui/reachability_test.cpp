@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 
 #include "model/colours.h"
+#include "platform/qt/controls/announcer.h"
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
@@ -15,6 +16,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
+
+#include <QEvent>
 
 #include <map>
 #include <memory>
@@ -35,6 +38,7 @@ private slots:
     void slidersAreHeardAsTheirReadouts_data();
     void slidersAreHeardAsTheirReadouts();
     void keysReachAndPressEveryControl();
+    void runSpeaksAtItsTurnsOnly();
     void panelIsScaledNotShrunk();
 };
 
@@ -168,6 +172,51 @@ void ReachabilityTest::keysReachAndPressEveryControl()
     QCOMPARE(native(form.get())->focusWidget(), native(form->btnPauza));
     form->btnResetClick();  // as the keyboard's Znovu would, with the focus left on Pauza
     QCOMPARE(native(form.get())->focusWidget(), native(form->btnStart));
+}
+
+// What a screen reader is told as it is shown, once at each turn of a run.
+class Heard : public QObject {
+public:
+    QStringList said;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
+            said << (a->role() == QAccessible::Notification ? a->text(QAccessible::Name) : "not a notification");
+        }
+        return false;
+    }
+};
+
+void ReachabilityTest::runSpeaksAtItsTurnsOnly()
+{
+    native(form.get())->show();
+    press(native(form->trbVX0), Qt::Key_Right, 50);  // 5 m/s: off the plot's right edge after 3.07 s
+    click(form->btnStart);
+    auto* announcer = native(form.get())->findChild<platform::qt::Announcer*>();
+    QVERIFY(announcer);
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), QString("Start"));
+    QCOMPARE(announcer->size(), QSize(0, 0));
+    Heard heard;
+    announcer->installEventFilter(&heard);
+
+    ticks(10);
+    click(form->btnPauza);
+    click(form->btnPauza);
+    ticks(290);  // still on the plot: nothing said per tick
+    QCOMPARE(heard.said, QStringList({"Pauza, t = 0.09 s, x = 0.45 m, y = 0.00 m", "Pokračování"}));
+    ticks(200);
+    ticks(100);  // said once, however long it stays off
+    click(form->btnReset);
+    // The same words again are said again; a pause before the first tick tells the start.
+    click(form->btnStart);
+    click(form->btnPauza);
+    QCOMPARE(heard.said.join(" | "), QStringList({"Pauza, t = 0.09 s, x = 0.45 m, y = 0.00 m", "Pokračování",
+                                      "Těleso opustilo graf", "Znovu", "Start",
+                                      "Pauza, t = 0.00 s, x = 0.00 m, y = 0.00 m"}).join(" | "));
+    QVERIFY(announcer->isVisible());
 }
 
 void ReachabilityTest::panelIsScaledNotShrunk()

@@ -8,6 +8,7 @@ whiteboard, fingers, a browser language of "C", a start that fails, full
 screen, the focus ring, and the page installed and working offline over HTTP.
 usage: page_test.py chromium|firefox|webkit build-web/site/index.html tests/reference"""
 import asyncio
+import re
 import functools
 import http.server
 import math
@@ -82,6 +83,13 @@ async def texts(b):
     return await b.evaluate("[...document.querySelectorAll('.kv-label')].map(e => e.textContent)")
 
 
+async def said(b):
+    """What the page last gave a screen reader to say politely."""
+    await next_frame(b)
+    return await b.evaluate("(() => { const e = document.querySelector('.kv-panel [aria-live=polite]');"
+                            " return e ? e.textContent.trim() : null; })()")
+
+
 async def value(b, slider):
     """The quantity a slider sets, as a screen reader is given it."""
     return round(float(await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuenow')")), 6)
@@ -135,6 +143,8 @@ async def start_up(b):
     assert await b.evaluate(f"{by_text('Pauza')}.disabled"), "Pauza enabled at start"
     title = await b.evaluate("document.title")
     assert title == TITLE, f"the tab says {title!r}"
+    names = await b.evaluate("[...document.querySelectorAll('[aria-label]')].map(e => e.getAttribute('aria-label'))")
+    assert not {"frmMain", "frmBack"} & set(names), f"an internal name among {names}"
 
 
 async def tab_order(b):
@@ -221,11 +231,15 @@ async def slider_look(b):
     """A vertical slider stands upright with its minimum at the top: a grey
     groove, filled blue down to a thumb lying across it, tick marks beside."""
     slider = "Počáteční poloha y"
-    geometry = await b.evaluate("(s => { const f = document.querySelector('.kv-panel').getBoundingClientRect()"
-                                ".width / 800; const box = s.getBoundingClientRect();"
-                                " const t = s.querySelector('.kv-thumb').getBoundingClientRect();"
-                                " return [box.width / f, box.height / f, t.width / f, t.height / f,"
-                                f" (t.top - box.top) / f, s.querySelectorAll('.kv-ticks i').length]; }})({by_label(slider)})")
+    measure = ("(s => { const f = document.querySelector('.kv-panel').getBoundingClientRect()"
+               ".width / 800; const box = s.getBoundingClientRect();"
+               " const t = s.querySelector('.kv-thumb').getBoundingClientRect();"
+               " return [box.width / f, box.height / f, t.width / f, t.height / f,"
+               f" (t.top - box.top) / f, s.querySelectorAll('.kv-ticks i').length]; }})({by_label(slider)})")
+    # On a busy machine the panel was once caught without a width here: measured once laid out.
+    await next_frame(b)
+    await b.wait_for(f"{measure}.every(Number.isFinite)", "the panel laid out")
+    geometry = await b.evaluate(measure)
     assert [round(v) for v in geometry] == [33, 129, 19, 11, 59, 11], f"slider, thumb, ticks: {geometry}"
     await focus_and_press(b, slider, "Home", 1)
     thumb_top = await b.evaluate(f"{by_label(slider)}.querySelector('.kv-thumb').getBoundingClientRect().top -"
@@ -266,18 +280,25 @@ async def paced_run(b):
 async def pause_resume_reset(b):
     await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 10)
     await click_on(b, by_text("Start"))
+    assert await said(b) == "Start", f"Start said as {await said(b)!r}"
     await b.wait_for("[...document.querySelectorAll('.kv-label')].some(e => e.textContent.startsWith('x = '))",
                      "the position readouts")
     await click_on(b, by_text("Pauza"))
     assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "no Pokračovat after Pauza"
+    # The pause says the instant the readouts show.
+    shown = [t for t in await texts(b) if t.startswith(("x = ", "y = "))]
+    pause = await said(b)
+    assert re.fullmatch(r"Pauza, t = \d+\.\d\d s, " + re.escape(", ".join(shown)), pause), f"the pause said {pause!r}"
     before = await element(b, MARKER)
     await asyncio.sleep(0.3)  # twenty slots' time: a paused body must not move
     assert await element(b, MARKER) == before, "the body moved while paused"
     await click_on(b, by_text("Pokračovat"))
+    assert await said(b) == "Pokračování", f"going on said as {await said(b)!r}"
     await b.wait_for(f"(() => {{ const p = document.querySelector('.kv-panel').getBoundingClientRect();"
                      f" const r = {MARKER}.getBoundingClientRect(); const f = p.width / 800;"
                      f" return Math.round((r.left - p.left) / f) !== {before[0]}; }})()", "the body to move on")
     await click_on(b, by_text("Znovu"))
+    assert await said(b) == "Znovu", f"Znovu said as {await said(b)!r}"
     assert await element(b, MARKER) == [439, 280, 20, 20], "the body is not back at the start"
     assert await b.evaluate(f"!!{by_text('Pauza')} && {by_text('Pauza')}.disabled"), "Pauza after Znovu"
     assert not await b.evaluate(f"{by_text('Start')}.disabled"), "Start disabled after Znovu"

@@ -1,5 +1,6 @@
 #include "platform/qt/controls/accessibility.h"
 
+#include "platform/qt/controls/announcer.h"
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/text/label.h"
@@ -139,8 +140,22 @@ public:
     }
 };
 
+// What it says is its name; setting the widget's own name would report a
+// name change as well, which the bridge sends without the name.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Announcer*>(widget())->text() : QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* makeAccessible(const QString&, QObject* object)
 {
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
     if (auto* label = dynamic_cast<Label*>(object))
         return new LabelAccessible(label);
     if (auto* slider = dynamic_cast<TrackBar*>(object))

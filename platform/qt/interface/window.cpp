@@ -2,6 +2,7 @@
 #include "platform/qt/interface/native.h"
 
 #include "platform/qt/controls/accessibility.h"
+#include "platform/qt/controls/announcer.h"
 #include "platform/qt/controls/panel_style.h"
 
 #include <QCloseEvent>
@@ -196,6 +197,15 @@ bool Window::restoreFocus()
 
 // A window of its own becomes a plain child, hidden until shown.
 void Window::adoptNative(Window& panel) { panel.native().widget->setParent(native().widget); }
+
+void Window::announce(std::string_view utf8)
+{
+    QWidget* window = native().widget;
+    auto* announcer = window->findChild<qt::Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer)
+        announcer = new qt::Announcer(window);
+    announcer->say(qt::fromUtf8(utf8));
+}
 
 namespace qt {
 
