@@ -40,7 +40,8 @@ private:
 // Places far off the window are held inside this range; they stay invisible.
 constexpr int kPlacementLimit = 1 << 24;  // px
 
-enum class AccessibleRole { Button, Graphic };
+// Decoration: shown only; a screen reader neither lists nor reads it.
+enum class AccessibleRole { Button, Graphic, Decoration };
 
 // A rectangle on its window, in the window's pixels, in the stacking order
 // of creation (later ones above).

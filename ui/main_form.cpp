@@ -82,6 +82,7 @@ TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
         label->setFontPoints("Arial", kTickLabelPoints);
         label->setAutoSize(true);
         label->stackUnder(*trbSY0);
+        label->setAccessibleRole(platform::AccessibleRole::Decoration);  // the plot is named as a whole
     }
 
     const std::span<const std::uint8_t> commentary = platform::resourceBytes("WAVE", "SND_KOMENT");
@@ -236,6 +237,10 @@ void TfrmMain::nameForScreenReaders()
     imgVyklad->setAccessibleRole(platform::AccessibleRole::Button);
     Image1->setAccessibleRole(platform::AccessibleRole::Button);
     imgPaint->setAccessibleRole(platform::AccessibleRole::Graphic);
+    // Subscripts and exponents are read with their headings and readouts, not apart.
+    for (platform::Label* piece : {Label2, Label8, Label14, Label16, Label11, Label17, Label4, Label6, Label18, Label19,
+                                   lblAY0index, lblAX0index})
+        piece->setAccessibleRole(platform::AccessibleRole::Decoration);
     const std::pair<platform::Control*, const char*> names[] = {
         {trbSY0, "Počáteční poloha y"},
         {trbVY0, "Počáteční rychlost ve směru y"},
@@ -255,6 +260,13 @@ void TfrmMain::nameForScreenReaders()
         {imgVyklad, "Mluvený komentář"},
         {Image1, "Zavřít program"},
         {imgPaint, "Graf trajektorie tělesa"},
+        // Headings with their subscripts, as one text.
+        {Label1, "Poloha y0"},
+        {Label3, "Rychlost vy0"},
+        {Label5, "Zrychlení ay0"},
+        {Label7, "Poloha x0"},
+        {Label10, "Rychlost vx0"},
+        {Label13, "Zrychlení ax0"},
     };
     for (const auto& [control, name] : names)
         control->setAccessibleName(name);

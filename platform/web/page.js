@@ -334,6 +334,7 @@ var LibraryKinovra = {
         attribute[kvAccessible.Name] = 'aria-label';
         attribute[kvAccessible.Description] = 'aria-description';
         attribute[kvAccessible.Role] = 'role';
+        attribute[kvAccessible.Hidden] = 'aria-hidden';
         target.setAttribute(attribute[what], UTF8ToString(text));
     },
     // A polite live region of the window, out of sight; a repeated text

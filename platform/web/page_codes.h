@@ -24,6 +24,7 @@ enum class Accessible : int {
     Name = 1,
     Description = 2,
     Role = 3,
+    Hidden = 4,  // shown only, not read
 };
 
 }  // namespace platform::web

@@ -96,8 +96,11 @@ void Control::setAccessibleDescription(std::string_view utf8)
 
 void Control::setAccessibleRole(AccessibleRole role)
 {
-    kinovra_accessible(native_->id, static_cast<int>(web::Accessible::Role),
-                       role == AccessibleRole::Button ? "button" : "img");
+    if (role == AccessibleRole::Decoration)
+        kinovra_accessible(native_->id, static_cast<int>(web::Accessible::Hidden), "true");
+    else
+        kinovra_accessible(native_->id, static_cast<int>(web::Accessible::Role),
+                           role == AccessibleRole::Button ? "button" : "img");
 }
 
 void Control::setPointingCursor() { kinovra_pointing(native_->id); }

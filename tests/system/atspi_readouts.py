@@ -160,6 +160,21 @@ check("going on announced", notified[2:], ["Pokračování"])
 pyatspi.Registry.deregisterEventListener(on_text_inserted, "object:text-changed:insert")
 pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
+# Subscripts, exponents and axis numbers are not read apart; headings are read whole.
+def shown_label_texts(app):
+    found, stack = [], [app]
+    while stack:
+        for child in stack.pop():
+            if child is None:
+                continue
+            stack.append(child)
+            if child.getRoleName() == "label" and child.getState().contains(pyatspi.STATE_SHOWING):
+                found.append(child.name)
+    return found
+shown_labels = shown_label_texts(app)
+check("pieces read apart", [t for t in shown_labels if t in {"", "0", "2", "x", "y", "-10", "-5", "5", "10"}], [])
+check("a heading read whole", "Zrychlení ay0" in shown_labels, True)
+
 # No internal name of the design reaches a screen reader; the window says what it is.
 names = {name for name, _ in by_name(app)}
 check("no internal names", sorted(names & {"frmMain", "frmBack"}), [])

@@ -39,6 +39,7 @@ private slots:
     void slidersAreHeardAsTheirReadouts();
     void keysReachAndPressEveryControl();
     void runSpeaksAtItsTurnsOnly();
+    void headingsReadWholeAndPiecesNotAtAll();
     void panelIsScaledNotShrunk();
 };
 
@@ -217,6 +218,29 @@ void ReachabilityTest::runSpeaksAtItsTurnsOnly()
                                       "Těleso opustilo graf", "Znovu", "Start",
                                       "Pauza, t = 0.00 s, x = 0.00 m, y = 0.00 m"}).join(" | "));
     QVERIFY(announcer->isVisible());
+}
+
+void ReachabilityTest::headingsReadWholeAndPiecesNotAtAll()
+{
+    native(form.get())->show();
+    const std::pair<platform::Label*, const char*> headings[] = {
+        {form->Label1, "Poloha y0"},     {form->Label3, "Rychlost vy0"},   {form->Label5, "Zrychlení ay0"},
+        {form->Label7, "Poloha x0"},     {form->Label10, "Rychlost vx0"},  {form->Label13, "Zrychlení ax0"},
+        {form->Label22, "Okamžitá poloha"}, {form->Label12, "x [m]"},
+    };
+    for (const auto& [label, name] : headings) {
+        QCOMPARE(nameOf(native(label)), QString(name));
+        QVERIFY(!QAccessible::queryAccessibleInterface(native(label))->state().invisible);
+    }
+    std::vector<platform::Label*> pieces = {form->Label2,  form->Label8,  form->Label14,     form->Label16,
+                                            form->Label11, form->Label17, form->Label4,      form->Label6,
+                                            form->Label18, form->Label19, form->lblAY0index, form->lblAX0index};
+    pieces.insert(pieces.end(), form->tickLabels.begin(), form->tickLabels.end());
+    for (platform::Label* piece : pieces) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(native(piece));
+        QVERIFY2(a->state().invisible && a->text(QAccessible::Name).isEmpty() && !a->textInterface(),
+                 qPrintable(native(piece)->text()));
+    }
 }
 
 void ReachabilityTest::panelIsScaledNotShrunk()

@@ -145,6 +145,11 @@ async def start_up(b):
     assert title == TITLE, f"the tab says {title!r}"
     names = await b.evaluate("[...document.querySelectorAll('[aria-label]')].map(e => e.getAttribute('aria-label'))")
     assert not {"frmMain", "frmBack"} & set(names), f"an internal name among {names}"
+    # Subscripts, exponents and axis numbers are not read apart.
+    read = await b.evaluate("[...document.querySelectorAll('.kv-label')].filter(e => !e.closest('[aria-hidden=true]'))"
+                            ".map(e => e.textContent)")
+    apart = [t for t in read if t in {"0", "2", "x", "y", "-10", "-5", "5", "10"}]
+    assert not apart and "0.00 m" in read, f"read apart: {apart} of {read}"
 
 
 async def tab_order(b):

@@ -14,6 +14,7 @@ namespace platform::qt {
 namespace {
 
 constexpr const char* kRoleProperty = "kinovraAccessibleRole";
+constexpr const char* kDecorativeProperty = "kinovraDecorative";
 
 // Read-only text without a cursor or selection, as a screen reader reads a
 // label's text or a value shown in words.
@@ -152,8 +153,25 @@ public:
     }
 };
 
+// A piece of a heading drawn apart (a subscript, an exponent) or an axis
+// number: a screen reader's review skips what is not showing.
+class DecorationAccessible : public QAccessibleWidget {
+public:
+    explicit DecorationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 QAccessibleInterface* makeAccessible(const QString&, QObject* object)
 {
+    if (object->property(kDecorativeProperty).toBool())
+        return new DecorationAccessible(static_cast<QWidget*>(object));
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new AnnouncerAccessible(announcer);
     if (auto* label = dynamic_cast<Label*>(object))
@@ -180,5 +198,7 @@ void setAccessibleRole(QWidget* control, QAccessible::Role role)
 {
     control->setProperty(kRoleProperty, static_cast<int>(role));
 }
+
+void setDecorative(QWidget* control) { control->setProperty(kDecorativeProperty, true); }
 
 }  // namespace platform::qt

@@ -10,5 +10,7 @@ namespace platform::qt {
 
 void installAccessibility();
 void setAccessibleRole(QWidget* control, QAccessible::Role role);
+// Shown only: reported as not showing, with neither name nor text.
+void setDecorative(QWidget* control);
 
 }  // namespace platform::qt

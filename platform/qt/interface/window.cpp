@@ -98,8 +98,11 @@ void Control::setAccessibleDescription(std::string_view utf8)
 
 void Control::setAccessibleRole(AccessibleRole role)
 {
-    qt::setAccessibleRole(native_->widget,
-                          role == AccessibleRole::Button ? QAccessible::Button : QAccessible::Graphic);
+    switch (role) {
+    case AccessibleRole::Button: qt::setAccessibleRole(native_->widget, QAccessible::Button); break;
+    case AccessibleRole::Graphic: qt::setAccessibleRole(native_->widget, QAccessible::Graphic); break;
+    case AccessibleRole::Decoration: qt::setDecorative(native_->widget); break;
+    }
 }
 
 void Control::setPointingCursor() { native_->widget->setCursor(Qt::PointingHandCursor); }
