@@ -71,6 +71,16 @@ expect_heard "Zavřít program" "Tab from the commentary"
 mark_now
 key Tab Tab space
 expect_heard "Pauza" "Space on Start"
+expect_heard "Start" "Space on Start"
+
+# Space on Pauza says where the body is, Space again that it goes on.
+mark_now
+key space
+expect_heard "Pauza, t = " "Space on Pauza"
+expect_heard "s, x = 0.00 m, y = 0.00 m" "Space on Pauza"
+mark_now
+key space
+expect_heard "Pokračování" "Space on Pokračovat"
 
 mark=0
 echo "--- what Orca said, in order:"
