@@ -3,9 +3,6 @@
 # (openbox on a private display, a private session and AT-SPI bus), keys
 # pressed as a pupil presses them, and what Orca says read from its own
 # debug log ("SPEECH OUTPUT: '…'").
-# Not in the test command yet: on a busy machine Qt's bridge waits for Orca
-# to answer each key and gives up ("keyEventError NoReply"), and Orca then
-# speaks a focus only after the deadline.
 # usage: with_null_sink.sh orca_test.sh build/kinovra
 set -euo pipefail
 binary=$1
@@ -21,18 +18,26 @@ export HOME=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
 speech-dispatcher --run-single --communication-method unix_socket --timeout 0 >"$work/speechd.log" 2>&1 &
 pids+=($!)
 wait_for "$patience" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "no speech server"
-orca --user-prefs "$work/orca" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+# Orca writes its debug file through a buffer, so a test reading it would
+# hear an utterance only when the next 8 KB are full: on a terminal Python
+# writes each line at once, so Orca writes to one (util-linux's script) and
+# the terminal's output is copied to the log as it comes.
+script --quiet --flush --command "orca --user-prefs '$work/orca' --debug-file /dev/stdout" "$work/orca.log" </dev/null >/dev/null 2>&1 &
 pids+=($!)
 
 # Everything Orca has said since the last mark, one utterance a line.
-said() { { grep -a "SPEECH OUTPUT: '" "$work/orca.log" 2>/dev/null || true; } | sed "s/.*SPEECH OUTPUT: '\(.*\)'.*/\1/" | tail -n +$((mark + 1)); }
+# A line reads: SPEECH OUTPUT: 'text' {'established': False}
+said() {
+    { grep -a "SPEECH OUTPUT: '" "$work/orca.log" 2>/dev/null || true; } |
+        sed -e "s/' *{'established.*//" -e "s/.*SPEECH OUTPUT: '//" -e 's/\r$//' | tail -n +$((mark + 1))
+}
 mark=0
 mark_now() { mark=$(grep -ac "SPEECH OUTPUT: '" "$work/orca.log" 2>/dev/null || true); }
 heard() { said | grep -qF -- "$1"; }
 expect_heard() {  # what to hear, after what
     wait_for "$patience" heard "$1" || {
         echo "--- Orca said since $2:"; said | tail -n 30
-        echo "--- its output and its speech server's:"; head -n 30 "$work/orca.out"; tail -n 8 "$work/speechd.log"
+        echo "--- its speech server's output:"; tail -n 8 "$work/speechd.log"
         cp "$work/orca.log" "${TMPDIR:-/tmp}/kinovra_orca.log" 2>/dev/null && echo "its log: ${TMPDIR:-/tmp}/kinovra_orca.log"
         fail "Orca did not say \"$1\" after $2"
     }
@@ -81,6 +86,18 @@ expect_heard "s, x = 0.00 m, y = 0.00 m" "Space on Pauza"
 mark_now
 key space
 expect_heard "Pokračování" "Space on Pokračovat"
+
+# Running, the readouts change at every tick and nothing of it is said:
+# listened to for 3 s of the run, then paused.
+mark_now
+sleep 3
+key space
+expect_heard "Pauza, t = " "Space on Pauza after 3 s"
+if said | grep -vxF -e "space " -e "space" | grep -v "^notification Pauza, t = " | grep -q .; then
+    echo "--- Orca said while the body ran:"; said
+    fail "Orca spoke during the run"
+fi
+checks=$((checks + 1))
 
 mark=0
 echo "--- what Orca said, in order:"
