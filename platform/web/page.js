@@ -239,7 +239,14 @@ var LibraryKinovra = {
             kv.watchScale();
             window.addEventListener('resize', kv.windowChanged);
         }
-        var id = kv.add(kv.make('div', ownerId ? 'kv-panel' : 'kv-window'), ownerId);
+        var w = kv.make('div', ownerId ? 'kv-panel' : 'kv-window');
+        // Its polite live region, out of sight, there from the start: a
+        // region that appears with its first text is not read by every
+        // engine (Firefox adds it to its tree as new content, not a change).
+        w.kvAnnouncer = w.appendChild(kv.make('div', 'kv-announcer'));
+        w.kvAnnouncer.setAttribute('role', 'status');
+        w.kvAnnouncer.setAttribute('aria-live', 'polite');
+        var id = kv.add(w, ownerId);
         if (!ownerId) window.addEventListener('focus', function () { kv.event(id, kvEvent.Activate, 0); });
         return id;
     },
@@ -337,15 +344,10 @@ var LibraryKinovra = {
         attribute[kvAccessible.Hidden] = 'aria-hidden';
         target.setAttribute(attribute[what], UTF8ToString(text));
     },
-    // A polite live region of the window, out of sight; a repeated text
-    // differs by a trailing space, or it would not be said again.
+    // Said through the window's live region; a repeated text differs by a
+    // trailing space, or it would not be said again.
     kinovra_announce: function (id, text) {
         var w = kv.elements[id];
-        if (!w.kvAnnouncer) {
-            w.kvAnnouncer = kv.make('div', 'kv-announcer');
-            w.kvAnnouncer.setAttribute('aria-live', 'polite');
-            w.appendChild(w.kvAnnouncer);
-        }
         var said = UTF8ToString(text);
         if (said === w.kvAnnouncer.kvSaid) said += '\u00a0';
         w.kvAnnouncer.kvSaid = said;

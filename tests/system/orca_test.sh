@@ -10,40 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 DESKTOP=openbox
 . "$here/desktop_session.sh"
 
-start_accessibility_bus
-mkdir -p "$work/orca"
-export HOME=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
-# Its speech server, started here so that it stops with the test (Orca
-# would start one of its own that outlives it).
-speech-dispatcher --run-single --communication-method unix_socket --timeout 0 >"$work/speechd.log" 2>&1 &
-pids+=($!)
-wait_for "$patience" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "no speech server"
-# Orca writes its debug file through a buffer, so a test reading it would
-# hear an utterance only when the next 8 KB are full: on a terminal Python
-# writes each line at once, so Orca writes to one (util-linux's script) and
-# the terminal's output is copied to the log as it comes.
-script --quiet --flush --command "orca --user-prefs '$work/orca' --debug-file /dev/stdout" "$work/orca.log" </dev/null >/dev/null 2>&1 &
-pids+=($!)
-
-# Everything Orca has said since the last mark, one utterance a line.
-# A line reads: SPEECH OUTPUT: 'text' {'established': False}
-said() {
-    { grep -a "SPEECH OUTPUT: '" "$work/orca.log" 2>/dev/null || true; } |
-        sed -e "s/' *{'established.*//" -e "s/.*SPEECH OUTPUT: '//" -e 's/\r$//' | tail -n +$((mark + 1))
-}
-mark=0
-mark_now() { mark=$(grep -ac "SPEECH OUTPUT: '" "$work/orca.log" 2>/dev/null || true); }
-heard() { said | grep -qF -- "$1"; }
-expect_heard() {  # what to hear, after what
-    wait_for "$patience" heard "$1" || {
-        echo "--- Orca said since $2:"; said | tail -n 30
-        echo "--- its speech server's output:"; tail -n 8 "$work/speechd.log"
-        cp "$work/orca.log" "${TMPDIR:-/tmp}/kinovra_orca.log" 2>/dev/null && echo "its log: ${TMPDIR:-/tmp}/kinovra_orca.log"
-        fail "Orca did not say \"$1\" after $2"
-    }
-    checks=$((checks + 1))
-}
-expect_heard "Screen reader on" "its start"
+. "$here/orca_session.sh"
 
 mark_now
 start_program

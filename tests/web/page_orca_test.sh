@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# What a blind pupil hears on the page: Orca on a private desktop (openbox,
+# a private session and AT-SPI bus), the page in a browser's own window,
+# keys pressed as a pupil presses them.
+# usage: with_null_sink.sh page_orca_test.sh chromium|firefox|webkit build-web/site/index.html
+set -euo pipefail
+engine=$1
+page=$(realpath "$2")
+here=$(cd "$(dirname "$0")/../system" && pwd)
+binary=/bin/false  # no program of ours: the browser is started here
+DESKTOP=openbox
+. "$here/desktop_session.sh"
+# Not reading the whole page aloud at its load (Orca's default on the web):
+# that reading moves the focus through the page while the test presses keys.
+orca_settings='"sayAllOnLoad": false'
+. "$here/orca_session.sh"
+
+mark_now
+case "$engine" in
+    chromium)
+        # No offer to translate the Czech page: it would take the focus.
+        mkdir -p "$work/browser/Default"
+        echo '{"translate": {"enabled": false}}' >"$work/browser/Default/Preferences"
+        chromium --no-sandbox --force-renderer-accessibility --no-first-run --no-default-browser-check \
+            --disable-background-networking --disable-features=Translate,TranslateUI --test-type --user-data-dir="$work/browser" --window-size=1200,900 \
+            --window-position=0,0 --app="file://$page" >"$work/app.log" 2>&1 & ;;
+    firefox)
+        # A quiet profile: no first-run pages, no notices in a bar.
+        mkdir -p "$work/browser"
+        for pref in '"browser.shell.checkDefaultBrowser", false' '"app.update.enabled", false' \
+                    '"datareporting.policy.dataSubmissionEnabled", false' \
+                    '"datareporting.policy.dataSubmissionPolicyBypassNotification", true' \
+                    '"browser.startup.homepage_override.mstone", "ignore"' \
+                    '"network.captive-portal-service.enabled", false' '"network.connectivity-service.enabled", false'; do
+            echo "user_pref($pref);"
+        done >"$work/browser/user.js"
+        MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote --profile "$work/browser" --kiosk \
+            "file://$page" >"$work/app.log" 2>&1 & ;;
+    webkit)
+        "$(ls /usr/lib/*/webkit*/MiniBrowser | head -n 1)" --geometry=1200x900 "file://$page" >"$work/app.log" 2>&1 & ;;
+    *) fail "unknown engine $engine" ;;
+esac
+pids+=($!)
+case "$engine" in
+    chromium) expect_heard "Finished loading Kinovra — Skládání pohybů" "the page's start" ;;
+    firefox | webkit) expect_heard "Počáteční poloha y" "the page's start" ;;
+esac
+
+# The page puts the focus on the first slider; a pupil's first Tab goes on
+# to Start. (Whether Orca reads that first focus while it reads the loaded
+# page is its own race; the slider is heard when the focus comes back.)
+mark_now
+key Tab
+expect_heard "Start" "the first Tab"
+
+# A slider's steps are heard as its readout, each one.
+mark_now
+key shift+Tab
+expect_heard "Počáteční poloha y" "Shift+Tab back from Start"
+expect_heard "0.00 m" "Shift+Tab back from Start"
+mark_now
+key Down
+expect_heard "-0.10 m" "Down on the first slider"
+mark_now
+key Up
+expect_heard "0.00 m" "Up on the first slider"
+
+# A velocity and an acceleration with their units as the panel shows them.
+mark_now
+key Tab Tab
+expect_heard "Počáteční rychlost ve směru y" "Tab to the y velocity"
+expect_heard "0.00 m/s" "Tab to the y velocity"
+mark_now
+key Tab
+expect_heard "Zrychlení ve směru y" "Tab to the y acceleration"
+expect_heard "0.00 m/s²" "Tab to the y acceleration"
+
+# Space on Start: the focus goes to Pauza, which now acts, and the run
+# says it has started.
+mark_now
+key shift+Tab
+expect_heard "Počáteční rychlost ve směru y" "Shift+Tab to the y velocity"
+mark_now
+key shift+Tab
+expect_heard "Start" "Shift+Tab to Start"
+mark_now
+key space
+expect_heard "Pauza" "Space on Start"
+
+# What the run says. Not in WebKit: Orca 43 reads WebKitGTK pages with a
+# script of its own that has no live regions, and WebKitGTK sends no event
+# when the region's text changes; the page test checks the region's text
+# in WebKit as in the other engines.
+if [ "$engine" != webkit ]; then
+    expect_heard "Start" "Space on Start"
+
+    # Space on Pauza says where the body is, Space again that it goes on.
+    mark_now
+    key space
+    expect_heard "Pauza, t = " "Space on Pauza"
+    expect_heard "s, x = 0.00 m, y = 0.00 m" "Space on Pauza"
+    mark_now
+    key space
+    expect_heard "Pokračování" "Space on Pokračovat"
+
+    # Running, the readouts change at every tick and nothing of it is said:
+    # listened to for 3 s of the run, then paused.
+    mark_now
+    sleep 3
+    key space
+    expect_heard "Pauza, t = " "Space on Pauza after 3 s"
+    if said | grep -vxF -e "space " -e "space" | grep -v "Pauza, t = " | grep -q .; then
+        echo "--- Orca said while the body ran:"; said
+        fail "Orca spoke during the run"
+    fi
+    checks=$((checks + 1))
+fi
+
+# The commentary and the cross come after the designed controls (those
+# disabled during a run are passed over).
+# What Orca says when the focus comes to a control: its name and role.
+focus_count() { said | grep -cE "(push button|check box|slider)" || true; }
+focus_count_above() { [ "$(focus_count)" -gt "$1" ]; }
+mark_now
+tabs=0
+until heard "Mluvený komentář"; do
+    tabs=$((tabs + 1))
+    [ "$tabs" -le 15 ] || fail "15 Tabs from the run's button and no commentary"
+    before=$(focus_count)
+    key Tab
+    wait_for "$patience" focus_count_above "$before" ||
+        fail "Orca said no control after Tab $tabs from the run's button"
+done
+checks=$((checks + 1))
+mark_now
+key Tab
+expect_heard "Zavřít program" "Tab from the commentary"
+
+mark=0
+echo "--- what Orca said, in order:"
+said | tr '\n' '|'
+echo
+report "screen reader (Orca) on the page in $engine"
