@@ -16,6 +16,8 @@ pids=()
 app_pid=""
 cleanup() {
     set +e
+    # A test's own first steps of stopping, if it has any.
+    declare -F stop_first >/dev/null && stop_first
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     local i
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
@@ -192,7 +194,9 @@ marker_at() {  # the marker's white centre at a panel place
 readouts_shown() { shot && [ "$(darkest $((px + 544)) $((py + 552)) 60 30)" -lt 80 ]; }
 
 # A private session bus with the AT-SPI bus on it, and the screen reader
-# flag raised as a screen reader raises it.
+# flag raised as a screen reader raises it (unless $1 is "no-screen-reader":
+# a screen reader started later raises it itself).
+accessibility_bus=""
 start_accessibility_bus() {
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
     pids+=($!)
@@ -202,6 +206,8 @@ start_accessibility_bus() {
     pids+=($!)
     bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
     wait_for "$patience" bus_up || fail "no AT-SPI bus"
+    accessibility_bus=started
+    [ "${1:-}" = no-screen-reader ] && return
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
 }

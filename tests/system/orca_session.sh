@@ -1,7 +1,7 @@
 # Sourced after desktop_session.sh: a private speech server and Orca on the
 # session's AT-SPI bus, and what Orca has said, read from its debug log
 # ("SPEECH OUTPUT: '…'"). Returns once Orca has said it is on.
-start_accessibility_bus
+[ -n "$accessibility_bus" ] || start_accessibility_bus
 mkdir -p "$work/orca"
 # Settings of the test's own (JSON, general keys), if it sets any; Orca's
 # defaults otherwise.
@@ -15,12 +15,39 @@ export HOME=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
 speech-dispatcher --run-single --communication-method unix_socket --timeout 0 >"$work/speechd.log" 2>&1 &
 pids+=($!)
 wait_for "$patience" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" || fail "no speech server"
+
 # Orca writes its debug file through a buffer, so a test reading it would
 # hear an utterance only when the next 8 KB are full: on a terminal Python
 # writes each line at once, so Orca writes to one (util-linux's script) and
-# the terminal's output is copied to the log as it comes.
-script --quiet --flush --command "orca --user-prefs '$work/orca' --debug-file /dev/stdout" "$work/orca.log" </dev/null >/dev/null 2>&1 &
-pids+=($!)
+# the terminal's output is appended to the log as it comes.
+# Orca is found by its private preferences folder. It is stopped before its
+# terminal, which then ends and is waited for: Orca refuses to start while
+# any other process named orca, even an unreaped one, exists for the user.
+orca_terminal=""
+start_orca() {
+    mark_now
+    script --quiet --flush --append --command "exec orca --user-prefs '$work/orca' --debug-file /dev/stdout" \
+        "$work/orca.log" </dev/null >/dev/null 2>&1 &
+    orca_terminal=$!
+    expect_heard "Screen reader on" "its start"
+}
+orca_gone() { ! pgrep -f "orca --user-prefs $work/orca" >/dev/null; }
+stop_orca() {
+    [ -n "$orca_terminal" ] || return 0
+    pkill -f "orca --user-prefs $work/orca"
+    wait_for "$patience" orca_gone || { kill "$orca_terminal"; fail "Orca still runs after it was stopped"; }
+    wait "$orca_terminal" 2>/dev/null || true
+    orca_terminal=""
+}
+# At the end, however the test ended: no failing, no leftover.
+stop_first() {
+    [ -n "$orca_terminal" ] || return 0
+    pkill -f "orca --user-prefs $work/orca"
+    local deadline=$(( $(date +%s) + 10 ))
+    while ! orca_gone && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
+    orca_gone || pkill -KILL -f "orca --user-prefs $work/orca"
+    wait "$orca_terminal" 2>/dev/null
+}
 
 # Everything Orca has said since the last mark, one utterance a line.
 # A line reads: SPEECH OUTPUT: 'text' {'established': False}
@@ -40,4 +67,4 @@ expect_heard() {  # what to hear, after what
     }
     checks=$((checks + 1))
 }
-expect_heard "Screen reader on" "its start"
+start_orca

@@ -10,12 +10,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 DESKTOP=openbox
 . "$here/desktop_session.sh"
 
-. "$here/orca_session.sh"
-
-mark_now
+# The screen reader started after the program, as a pupil may start it:
+# the program's accessibility wakes when Orca raises the screen reader flag.
+start_accessibility_bus no-screen-reader
 start_program
-expect_heard "Počáteční poloha y" "the program's start"
-expect_heard "0.00 m" "the program's start"
+. "$here/orca_session.sh"
+expect_heard "Počáteční poloha y" "Orca's start"
+expect_heard "0.00 m" "Orca's start"
 
 # A slider's steps are heard as its readout, each one.
 mark_now
@@ -65,6 +66,13 @@ if said | grep -vxF -e "space " -e "space" | grep -v "^notification Pauza, t = "
     fail "Orca spoke during the run"
 fi
 checks=$((checks + 1))
+
+# Orca restarted while the run waits paused: the new one hears it go on.
+stop_orca
+start_orca
+mark_now
+key space
+expect_heard "Pokračování" "Space on Pokračovat with Orca restarted"
 
 mark=0
 echo "--- what Orca said, in order:"
