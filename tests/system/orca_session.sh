@@ -67,4 +67,28 @@ expect_heard() {  # what to hear, after what
     }
     checks=$((checks + 1))
 }
+
+# With the focus on Pauza of a running flight at the panel's start values:
+# Space on Pauza says where the body is, Space again that it goes on; then,
+# while it runs, the readouts change at every tick and nothing of it is
+# said: listened to for 3 s of the run, then paused.
+hear_the_run() {
+    mark_now
+    key space
+    expect_heard "Pauza, t = " "Space on Pauza"
+    expect_heard "s, x = 0.00 m, y = 0.00 m" "Space on Pauza"
+    mark_now
+    key space
+    expect_heard "Pokračování" "Space on Pokračovat"
+    mark_now
+    sleep 3
+    key space
+    expect_heard "Pauza, t = " "Space on Pauza after 3 s"
+    if said | grep -vxF -e "space " -e "space" | grep -v "Pauza, t = " | grep -q .; then
+        echo "--- Orca said while the body ran:"; said
+        fail "Orca spoke during the run"
+    fi
+    checks=$((checks + 1))
+}
+
 start_orca

@@ -46,26 +46,7 @@ key Tab Tab space
 expect_heard "Pauza" "Space on Start"
 expect_heard "Start" "Space on Start"
 
-# Space on Pauza says where the body is, Space again that it goes on.
-mark_now
-key space
-expect_heard "Pauza, t = " "Space on Pauza"
-expect_heard "s, x = 0.00 m, y = 0.00 m" "Space on Pauza"
-mark_now
-key space
-expect_heard "Pokračování" "Space on Pokračovat"
-
-# Running, the readouts change at every tick and nothing of it is said:
-# listened to for 3 s of the run, then paused.
-mark_now
-sleep 3
-key space
-expect_heard "Pauza, t = " "Space on Pauza after 3 s"
-if said | grep -vxF -e "space " -e "space" | grep -v "^notification Pauza, t = " | grep -q .; then
-    echo "--- Orca said while the body ran:"; said
-    fail "Orca spoke during the run"
-fi
-checks=$((checks + 1))
+hear_the_run
 
 # Orca restarted while the run waits paused: the new one hears it go on.
 stop_orca

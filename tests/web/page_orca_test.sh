@@ -93,27 +93,7 @@ expect_heard "Pauza" "Space on Start"
 # in WebKit as in the other engines.
 if [ "$engine" != webkit ]; then
     expect_heard "Start" "Space on Start"
-
-    # Space on Pauza says where the body is, Space again that it goes on.
-    mark_now
-    key space
-    expect_heard "Pauza, t = " "Space on Pauza"
-    expect_heard "s, x = 0.00 m, y = 0.00 m" "Space on Pauza"
-    mark_now
-    key space
-    expect_heard "Pokračování" "Space on Pokračovat"
-
-    # Running, the readouts change at every tick and nothing of it is said:
-    # listened to for 3 s of the run, then paused.
-    mark_now
-    sleep 3
-    key space
-    expect_heard "Pauza, t = " "Space on Pauza after 3 s"
-    if said | grep -vxF -e "space " -e "space" | grep -v "Pauza, t = " | grep -q .; then
-        echo "--- Orca said while the body ran:"; said
-        fail "Orca spoke during the run"
-    fi
-    checks=$((checks + 1))
+    hear_the_run
 fi
 
 # The commentary and the cross come after the designed controls (those
