@@ -24,7 +24,13 @@ wait_for "$patience" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" |
 # terminal, which then ends and is waited for: Orca refuses to start while
 # any other process named orca, even an unreaped one, exists for the user.
 orca_terminal=""
+# One Orca per user at a time: test runs side by side take turns.
+exec {orca_lock}>"${TMPDIR:-/tmp}/kinovra-orca-$(id -u).lock"
+flock --timeout 900 "$orca_lock" || fail "another test run kept Orca for 15 minutes"
+no_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
 start_orca() {
+    wait_for "$patience" no_orca ||
+        fail "another Orca runs for this user (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')); Orca runs once per user"
     mark_now
     script --quiet --flush --append --command "exec orca --user-prefs '$work/orca' --debug-file /dev/stdout" \
         "$work/orca.log" </dev/null >/dev/null 2>&1 &
