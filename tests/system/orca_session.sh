@@ -37,23 +37,24 @@ start_orca() {
     orca_terminal=$!
     expect_heard "Screen reader on" "its start"
 }
-orca_gone() { ! pgrep -f "orca --user-prefs $work/orca" >/dev/null; }
+orca_process="orca --user-prefs $work/orca"  # as its command line reads, not its terminal's
+orca_gone() { ! pgrep -f "$orca_process" >/dev/null; }
+# Stopped, and its terminal reaped. At the end of a test, however it ended
+# ("lenient"): killed after 10 s, never failing (nor waiting on the program).
 stop_orca() {
     [ -n "$orca_terminal" ] || return 0
-    pkill -f "orca --user-prefs $work/orca"
-    wait_for "$patience" orca_gone || { kill "$orca_terminal"; fail "Orca still runs after it was stopped"; }
+    pkill -f "$orca_process"
+    if [ "${1:-}" = lenient ]; then
+        local deadline=$(( $(date +%s) + 10 ))
+        while ! orca_gone && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
+        orca_gone || pkill -KILL -f "$orca_process"
+    else
+        wait_for "$patience" orca_gone || { kill "$orca_terminal"; fail "Orca still runs after it was stopped"; }
+    fi
     wait "$orca_terminal" 2>/dev/null || true
     orca_terminal=""
 }
-# At the end, however the test ended: no failing, no leftover.
-stop_first() {
-    [ -n "$orca_terminal" ] || return 0
-    pkill -f "orca --user-prefs $work/orca"
-    local deadline=$(( $(date +%s) + 10 ))
-    while ! orca_gone && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
-    orca_gone || pkill -KILL -f "orca --user-prefs $work/orca"
-    wait "$orca_terminal" 2>/dev/null
-}
+stop_first() { stop_orca lenient; }
 
 # Everything Orca has said since the last mark, one utterance a line.
 # A line reads: SPEECH OUTPUT: 'text' {'established': False}

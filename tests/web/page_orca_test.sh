@@ -116,6 +116,13 @@ mark_now
 key Tab
 expect_heard "Zavřít program" "Tab from the commentary"
 
+# A screen reader started after the page (or restarted on it) reads it.
+stop_orca
+start_orca
+mark_now
+key shift+Tab
+expect_heard "Mluvený komentář" "Shift+Tab with Orca started after the page"
+
 mark=0
 echo "--- what Orca said, in order:"
 said | tr '\n' '|'

@@ -379,8 +379,48 @@ async def the_cross_ends_the_program(b):
         await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
 
 
+READ = """(() => {
+    const p = document.querySelector('.kv-panel').getBoundingClientRect(), f = p.width / 800;
+    return [...document.body.querySelectorAll('*')]
+        .filter(e => !e.closest('[aria-hidden=true]') && (e.getAttribute('role') || e.getAttribute('aria-label')
+                     || e.tabIndex >= 0 || e.classList.contains('kv-label')) && e.getClientRects().length)
+        .map(e => { const r = e.getBoundingClientRect();
+                    return [e.getAttribute('role') || e.tagName, e.getAttribute('aria-label') || e.textContent.trim(),
+                            e.getAttribute('aria-valuetext'), !!e.disabled, e.tabIndex,
+                            e.closest('.kv-panel') ? [(r.left - p.left) / f, (r.top - p.top) / f,
+                                                      r.width / f, r.height / f] : null]; });
+})()"""
+
+
+async def read_at_any_fit(b):
+    """A phone's window and a whiteboard's (the panel at 0.5 and 1.8 of its
+    size): a screen reader is given the same names, roles, values and order as
+    at the designed size, each where it is drawn, and a key still says its value."""
+    designed = await b.evaluate(READ)
+    try:
+        for fit in (0.5, 1.8):
+            await b.set_viewport(round(800 * fit), round(600 * fit))
+            await b.wait_for(f"Math.abs(document.querySelector('.kv-panel').getBoundingClientRect().width"
+                             f" - {800 * fit}) < 1", f"the panel at {fit} of its size")
+            read = await b.evaluate(READ)
+            told, meant = [r[:5] for r in read], [d[:5] for d in designed]
+            assert told == meant, f"fit {fit}: {[r for r in told if r not in meant]} instead of" \
+                                  f" {[d for d in meant if d not in told]}, or in another order"
+            slack = 1 / fit + 0.5  # a CSS pixel's rounding, in designed pixels
+            moved = [(r[1], r[5], d[5]) for r, d in zip(read, designed)
+                     if (r[5] is None) != (d[5] is None) or r[5] and max(abs(u - v) for u, v in zip(r[5], d[5])) > slack]
+            assert not moved, f"fit {fit}: not where drawn: {moved}"
+            await focus_and_press(b, "Zrychlení ve směru x", "ArrowRight", 1)
+            heard = await b.evaluate(f"{by_label('Zrychlení ve směru x')}.getAttribute('aria-valuetext')")
+            assert heard == "0.10 m/s²", f"fit {fit}: the slider says {heard!r}"
+            await b.key("ArrowLeft")
+    finally:
+        await b.set_viewport(800, 600)
+
+
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
-            three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program]
+            three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program,
+            read_at_any_fit]
 
 
 # ---- Chromium: what one engine suffices to show.
