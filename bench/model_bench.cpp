@@ -17,9 +17,10 @@ void BM_TickModel(benchmark::State& state)
     const model::PixelPoint centre{150, 150};
     double t = 0;
     for (auto _ : state) {
-        const model::TickFrame frame = model::tickAt(p, t, origin, centre);
-        benchmark::DoNotOptimize(model::positionReadout('x', frame.x, U'.'));
-        benchmark::DoNotOptimize(model::positionReadout('y', frame.y, U'.'));
+        const model::BodyState s = model::stateAt(p, t);
+        const model::TickFrame frame = model::frameFor(s, origin, centre);
+        benchmark::DoNotOptimize(model::positionReadout('x', s.x, U'.'));
+        benchmark::DoNotOptimize(model::positionReadout('y', s.y, U'.'));
         benchmark::DoNotOptimize(model::arrowHead(centre, frame.velocityTip));
         benchmark::DoNotOptimize(model::arrowHead(centre, frame.horizontalTip));
         benchmark::DoNotOptimize(model::arrowHead(centre, frame.verticalTip));

@@ -18,6 +18,12 @@ constexpr double kTimeStepSlow = 0.001f;
 constexpr double kTimeStepNormal = 0.01f;
 constexpr double kTimeStepFast = 0.1f;
 
+// The six values the sliders set: m, m/s, m/s².
+struct MotionParameters {
+    double sx0 = 0, vx0 = 0, ax0 = 0;
+    double sy0 = 0, vy0 = 0, ay0 = 0;
+};
+
 double paramFromPositionX(int position);
 double paramFromPositionY(int position);
 

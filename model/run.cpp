@@ -22,10 +22,14 @@ void Run::setSpeed(int speedPosition) { dt_ = timeStepForSpeed(speedPosition, dt
 bool Run::start()
 {
     colourIndex_ = (colourIndex_ + 1) % kTrailColourCount;
+    const bool wipe = colourIndex_ == 0;
+    if (wipe)
+        flights_.clear();
+    flights_.emplace_back(parameters_, dt_, colourIndex_);
     t_ = 0;
     state_ = RunState::Running;
     lastTick_.reset();
-    return colourIndex_ == 0;
+    return wipe;
 }
 
 RunState Run::togglePause()
@@ -43,9 +47,11 @@ void Run::reset()
     lastTick_.reset();
 }
 
-const TickFrame& Run::tick(PixelPoint origin, PixelPoint overlayCentre)
+const BodyState& Run::tick()
 {
-    lastTick_ = tickAt(parameters_, t_, origin, overlayCentre);
+    lastTick_ = stateAt(parameters_, t_);
+    if (state_ != RunState::Editing && !flights_.empty())
+        flights_.back().record(t_);
     t_ = advanceClock(t_, dt_);
     return *lastTick_;
 }

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "colours.h"
+#include "flight.h"
 #include "motion.h"
-#include "tick_frame.h"
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace model {
 
@@ -37,8 +38,9 @@ public:
     RunState togglePause();
     // Back to editing; the clock, the step and the colour stay.
     void reset();
-    // One tick: everything at the current time, then the clock moves on by a step.
-    const TickFrame& tick(PixelPoint origin, PixelPoint overlayCentre);
+    // One tick: the body's state at the current time, kept with its flight;
+    // then the clock moves on by a step.
+    const BodyState& tick();
     // A run that has gone on for a long time, without ticking through it.
     void setClock(double t) { t_ = t; }
 
@@ -47,9 +49,12 @@ public:
     double time() const { return t_; }
     double step() const { return dt_; }
     int colourIndex() const { return colourIndex_; }
-    Colour trailColour() const { return kTrailColours[static_cast<std::size_t>(colourIndex_)]; }
-    // What the last tick since Start drew; nothing before the first tick and after Reset.
-    const std::optional<TickFrame>& lastTick() const { return lastTick_; }
+    Colour trailColour() const { return trailColour(colourIndex_); }
+    static Colour trailColour(int colourIndex) { return kTrailColours[static_cast<std::size_t>(colourIndex)]; }
+    // The last tick since Start; nothing before the first tick and after Reset.
+    const std::optional<BodyState>& lastTick() const { return lastTick_; }
+    // The flights the plot shows, oldest first: those since the last wipe.
+    const std::vector<Flight>& flights() const { return flights_; }
 
 private:
     static constexpr std::array<Colour, kTrailColourCount> kTrailColours = {kTrailOrange, kTrailBrickRed,
@@ -60,7 +65,8 @@ private:
     double dt_ = kTimeStepNormal;
     int colourIndex_ = kTrailColourCount - 1;  // so that the first Start takes colour 0
     RunState state_ = RunState::Editing;
-    std::optional<TickFrame> lastTick_;
+    std::optional<BodyState> lastTick_;
+    std::vector<Flight> flights_;
 };
 
 }  // namespace model

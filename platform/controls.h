@@ -57,6 +57,10 @@ public:
     model::Surface& canvas();
     // Shows what was drawn on the surface since the last call.
     void flush();
+    // At a new scale of the screen the surface is drawn again by this, on
+    // itself (not shown until the back end shows it), rather than from a
+    // record of all that was drawn on it.
+    void drawAgainBy(std::function<void()> draw);
 
     // Reports the pointer's moves as well as its presses.
     void setTracksPointer(bool on);
@@ -114,12 +118,13 @@ public:
     std::function<void()> onClick;
 };
 
-// Its state follows the user's clicks and keys.
+// Unchecked at first; its state follows the user's clicks and keys.
 class CheckBox : public Control {
 public:
     CheckBox(Window* owner, std::string_view utf8);
 
-    bool isChecked() const;
+    // The new state, whenever it changes.
+    std::function<void(bool checked)> onChange;
 };
 
 // A drawing surface shown with one colour as transparent, floating over the

@@ -215,8 +215,10 @@ void TfrmMain::createControls()
 
     chbV = new platform::CheckBox(this, "Vektor rychlosti");
     chbV->setGeometry(656, 552, 97, 17);
+    chbV->onChange = [this](bool checked) { chbVChange(checked); };
     chbSlozky = new platform::CheckBox(this, "Složky vektoru rychlosti");
     chbSlozky->setGeometry(656, 576, 137, 17);
+    chbSlozky->onChange = [this](bool checked) { chbSlozkyChange(checked); };
 
     tmrMain = new platform::Timer(this);
     tmrMain->setInterval(1);
@@ -284,6 +286,7 @@ void TfrmMain::FormCreate()
     originX = model::originFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
     originY = model::originFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
     readAllParameters();
+    imgPaint->drawAgainBy([this] { drawPlotAgain(); });
     DrawAxes();
 }
 
@@ -313,6 +316,12 @@ void TfrmMain::placeMarkerAtStart()
 {
     const model::MotionParameters& p = run_.parameters();
     centreOnPlot(shpTeleso, model::scaledOffset(p.sx0), model::scaledOffset(p.sy0));
+}
+
+// Where Start puts the trail's pen: the start point's plot pixel.
+model::PixelPoint TfrmMain::startPixel(const model::MotionParameters& p) const
+{
+    return {model::plotPixelX(originX, model::scaledOffset(p.sx0)), model::plotPixelY(originY, model::scaledOffset(p.sy0))};
 }
 
 void TfrmMain::followReadout(platform::Label* index, const platform::Label* readout)
@@ -365,6 +374,11 @@ void TfrmMain::trbRychlostChange(int position)
     speakSpeed(position);
 }
 
+// The arrows follow at the next tick, as when the state was read there.
+void TfrmMain::chbVChange(bool checked) { showVelocity_ = checked; }
+
+void TfrmMain::chbSlozkyChange(bool checked) { showComponents_ = checked; }
+
 void TfrmMain::speakSpeed(int position)
 {
     static constexpr const char* kWords[] = {"pomalu", "normálně", "rychle"};
@@ -373,9 +387,8 @@ void TfrmMain::speakSpeed(int position)
 
 // ---- The plot -------------------------------------------------------------------
 
-void TfrmMain::DrawAxes()
+void TfrmMain::drawAxesOn(model::Surface& plot)
 {
-    model::Surface& plot = imgPaint->canvas();
     const int w = imgPaint->width();
     const int h = imgPaint->height();
     plot.setBrushColour(model::kWindowBackground);
@@ -386,6 +399,29 @@ void TfrmMain::DrawAxes()
     plot.lineTo({w, originY});
     plot.moveTo({originX, 0});
     plot.lineTo({originX, h});
+}
+
+// The plot as Start and the ticks drew it, from the flights it shows: each
+// trail from its start point through every tick. The pen rests where the
+// last tick left it, so a run goes on from there.
+void TfrmMain::drawPlotAgain()
+{
+    model::Surface& plot = imgPaint->canvas();
+    drawAxesOn(plot);
+    const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
+    for (const model::Flight& flight : run_.flights()) {
+        plot.moveTo(startPixel(flight.parameters()));
+        plot.setPenColour(model::Run::trailColour(flight.colourIndex()));
+        plot.setPenWidth(kTrailWidth);
+        flight.forEachTick([&](std::size_t, const model::BodyState& s) {
+            plot.lineTo(model::frameFor(s, {originX, originY}, centre).trail);
+        });
+    }
+}
+
+void TfrmMain::DrawAxes()
+{
+    drawAxesOn(imgPaint->canvas());
     imgPaint->flush();
 
     for (int i = 0; i < model::kTickLabelCount; ++i) {
@@ -430,9 +466,7 @@ void TfrmMain::btnStartClick()
     placeMarkerAtStart();
     if (run_.start())
         DrawAxes();  // the first run and every third one start on a clean plot
-    const model::MotionParameters& p = run_.parameters();
-    imgPaint->canvas().moveTo({model::plotPixelX(originX, model::scaledOffset(p.sx0)),
-                               model::plotPixelY(originY, model::scaledOffset(p.sy0))});
+    imgPaint->canvas().moveTo(startPixel(run_.parameters()));
     SetEditMode(false);
     onPlot_ = true;
     announce("Start");
@@ -462,7 +496,7 @@ void TfrmMain::btnResetClick()
 std::string TfrmMain::pauseAnnouncement() const
 {
     const model::MotionParameters& p = run_.parameters();
-    const std::optional<model::TickFrame>& shown = run_.lastTick();
+    const std::optional<model::BodyState>& shown = run_.lastTick();
     const double t = shown ? shown->t : 0;
     const double x = shown ? shown->x : p.sx0;
     const double y = shown ? shown->y : p.sy0;
@@ -491,10 +525,11 @@ void TfrmMain::ClearVectorImage()
 void TfrmMain::tmrMainTimer()
 {
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
-    const model::TickFrame& frame = run_.tick({originX, originY}, centre);
+    const model::BodyState& state = run_.tick();
+    const model::TickFrame frame = model::frameFor(state, {originX, originY}, centre);
 
-    lblX->setText(positionText('x', frame.x));
-    lblY->setText(positionText('y', frame.y));
+    lblX->setText(positionText('x', state.x));
+    lblY->setText(positionText('y', state.y));
     announcePlotLeft(frame.trail);
 
     model::Surface& plot = imgPaint->canvas();
@@ -508,11 +543,11 @@ void TfrmMain::tmrMainTimer()
 
     ClearVectorImage();
     model::Surface& overlay = imgVektor->canvas();
-    if (chbV->isChecked()) {
+    if (showVelocity_) {
         overlay.setPenColour(model::kRed);
         model::DrawArrow(overlay, centre, frame.velocityTip);
     }
-    if (chbSlozky->isChecked()) {
+    if (showComponents_) {
         overlay.setPenColour(model::kBlue);
         model::DrawArrow(overlay, centre, frame.horizontalTip);
         model::DrawArrow(overlay, centre, frame.verticalTip);

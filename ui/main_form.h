@@ -35,6 +35,9 @@ public:
     void trbVY0Change(int position);
     void trbAY0Change(int position);
     void trbRychlostChange(int position);
+    // The check boxes' handlers take their new state.
+    void chbVChange(bool checked);
+    void chbSlozkyChange(bool checked);
     void btnStartClick();
     void btnPauzaClick();
     void btnResetClick();
@@ -121,6 +124,9 @@ private:
     template <typename Placed>
     void centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset);
     void placeMarkerAtStart();
+    model::PixelPoint startPixel(const model::MotionParameters& p) const;
+    void drawAxesOn(model::Surface& plot);
+    void drawPlotAgain();
     void followReadout(platform::Label* index, const platform::Label* readout);
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
@@ -129,7 +135,9 @@ private:
     void announcePlotLeft(model::PixelPoint trail);
 
     model::Run run_;
-    bool onPlot_ = true;  // where the body was last, for saying when it leaves
+    bool onPlot_ = true;
+    bool showVelocity_ = false;    // chbV
+    bool showComponents_ = false;  // chbSlozky  // where the body was last, for saying when it leaves
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 static_assert(std::endian::native == std::endian::little, "the buffer's bytes are R, G, B, A in memory");
 
@@ -50,9 +51,22 @@ void RasterCanvas::setScale(double scale)
     deviceWidth_ = deviceSize(width_, scale_);
     deviceHeight_ = deviceSize(height_, scale_);
     pixels_.assign(static_cast<std::size_t>(deviceWidth_) * static_cast<std::size_t>(deviceHeight_), kWhite);
-    for (Op& op : ops_)
-        op.box = draw(op);
+    if (drawAgain_) {
+        ops_.clear();
+        points_.clear();
+        drawAgain_();
+    } else {
+        for (Op& op : ops_)
+            op.box = draw(op);
+    }
     dirty_ = all();
+}
+
+void RasterCanvas::setDrawnAgainBy(std::function<void()> draw)
+{
+    drawAgain_ = std::move(draw);
+    ops_.clear();
+    points_.clear();
 }
 
 std::uint32_t RasterCanvas::stored(model::Colour c) const { return keyed_ && c == key_ ? 0u : (c & 0xFFFFFFu) | kOpaque; }
@@ -99,7 +113,7 @@ RasterCanvas::Box RasterCanvas::takeDirty()
 
 std::optional<RasterCanvas::Box> RasterCanvas::drawnSinceFillOf(std::uint32_t value) const
 {
-    if (ops_.empty() || ops_.front().kind != Kind::Fill || ops_.front().box != all() ||
+    if (drawAgain_ || ops_.empty() || ops_.front().kind != Kind::Fill || ops_.front().box != all() ||
         stored(ops_.front().brush) != value)
         return std::nullopt;
     Box box;
@@ -125,9 +139,11 @@ void RasterCanvas::apply(Op op, const model::PixelPoint* points, std::size_t cou
     op.count = count;
     points_.insert(points_.end(), points, points + count);
     op.box = draw(op);
-    if (op.box.empty()) {
-        // Nothing of it is on the surface, now or at any scale.
+    if (op.box.empty() || drawAgain_) {
+        // Nothing of it is on the surface, now or at any scale; or its
+        // owner draws it again.
         points_.resize(op.first);
+        touch(op.box);
         return;
     }
     ops_.push_back(op);

@@ -9,6 +9,7 @@
 #include "platform/core/pen_surface.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,13 @@ public:
     RasterCanvas(int width, int height, double scale = 1);
 
     // Draws what the surface shows again at another scale: everything since
-    // the last fill of the whole surface is kept for this.
+    // the last fill of the whole surface is kept for this, unless its owner
+    // draws it again itself.
     void setScale(double scale);
+    // The owner keeps what it drew (the plot, its flights) and draws it again
+    // by this at a new scale; nothing drawn is kept here then, so a surface
+    // drawn on at every tick does not grow.
+    void setDrawnAgainBy(std::function<void()> draw);
     double scale() const { return scale_; }
 
     // Pixels of this colour are stored fully transparent, so the buffer can
@@ -97,6 +103,7 @@ private:
     bool keyed_ = false;
     model::Colour key_ = 0;
     Box dirty_;
+    std::function<void()> drawAgain_;
     // What was drawn since the last fill of the whole surface, that fill first.
     std::vector<Op> ops_;
     std::vector<model::PixelPoint> points_;

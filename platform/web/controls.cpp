@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -154,6 +155,12 @@ void Image::flush()
         web::showSurface(native().id, *native().canvas);
 }
 
+void Image::drawAgainBy(std::function<void()> draw)
+{
+    canvas();
+    native().canvas->setDrawnAgainBy(std::move(draw));
+}
+
 void Image::setTracksPointer(bool on) { native().tracksPointer = on; }
 void Image::setPressable() { kinovra_pressable(native().id); }
 
@@ -220,12 +227,10 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
     : Control(owner, element(kinovra_checkbox_create(web::idOf(owner), std::string(utf8).c_str())))
 {
     web::listen(native().id, [this](web::Event e, int on) {
-        if (e == web::Event::Toggle)
-            native().checked = on != 0;
+        if (e == web::Event::Toggle && onChange)
+            Application::dispatch([&] { onChange(on != 0); });
     });
 }
-
-bool CheckBox::isChecked() const { return native().checked; }
 
 // ---- Overlay
 

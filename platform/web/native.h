@@ -42,9 +42,8 @@ struct platform::Control::Native {
     int textHeight = 0;
     bool autoSize = true;
     bool transparent = false;
-    // An image's pointer reports, a check box's state, a picture's surface.
+    // An image's pointer reports, a picture's surface.
     bool tracksPointer = false;
-    bool checked = false;
     std::unique_ptr<platform::RasterCanvas> canvas;
     // Told when the size changes (the marker draws itself anew), and when
     // it is shown after being hidden (a window counts as activated).

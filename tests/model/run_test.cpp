@@ -6,14 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace model;
-
-namespace {
-constexpr PixelPoint kOrigin{345, 250};
-constexpr PixelPoint kCentre{150, 150};
-}  // namespace
 
 // S Start, P Pauza, R Znovu, from a new run.
 TEST(TheRun, StateTable)
@@ -100,11 +96,11 @@ TEST(TheRun, TickTable)
         run.start();
         EXPECT_FALSE(run.lastTick());
         for (int i = 0; i < r.ticks; ++i)
-            run.tick(kOrigin, kCentre);
+            run.tick();
         EXPECT_EQ(run.time(), r.t);
         ASSERT_TRUE(run.lastTick());
         EXPECT_EQ(run.lastTick()->x, r.x);
-        EXPECT_EQ(run.lastTick()->velocity.x, 2.0);
+        EXPECT_EQ(run.lastTick()->vx, 2.0);
     }
 }
 
@@ -113,13 +109,13 @@ TEST(TheRun, PauseKeepsTheClockAndStartRestartsIt)
     model::Run run;
     run.setParameter(Parameter::VX0, 50);
     run.start();
-    run.tick(kOrigin, kCentre);
-    run.tick(kOrigin, kCentre);
+    run.tick();
+    run.tick();
     const double t = run.time();
     EXPECT_EQ(run.togglePause(), RunState::Paused);
     EXPECT_EQ(run.time(), t);
     EXPECT_EQ(run.togglePause(), RunState::Running);
-    run.tick(kOrigin, kCentre);
+    run.tick();
     EXPECT_EQ(run.lastTick()->x, 5 * t);  // the tick after resuming reads the clock it left
     run.reset();
     EXPECT_FALSE(run.lastTick());

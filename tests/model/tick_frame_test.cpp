@@ -22,10 +22,10 @@ TEST(TickFrame, PositionAfterAHundredTicks)
     double t = 0;
     for (int i = 0; i < 100; ++i)
         t = advanceClock(t, kTimeStepNormal);
-    const TickFrame f = tickAt(p, t, kOrigin, kCentre);
-    EXPECT_EQ(f.x, 1.9999999552965164);
-    EXPECT_EQ(f.y, 0.0);
-    EXPECT_EQ(f.trail, (PixelPoint{345 + 44, 250}));  // 44.99999899 px, truncated
+    const BodyState s = stateAt(p, t);
+    EXPECT_EQ(s.x, 1.9999999552965164);
+    EXPECT_EQ(s.y, 0.0);
+    EXPECT_EQ(frameFor(s, kOrigin, kCentre).trail, (PixelPoint{345 + 44, 250}));  // 44.99999899 px, truncated
 }
 
 // At t = 0 the tick's trail point is the start point, except where the offset
@@ -44,7 +44,7 @@ TEST(TickFrame, FirstTickAgainstTheStartPoint)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const TickFrame f = tickAt({r.sx0, 0, 0, r.sy0, 0, 0}, 0, kOrigin, kCentre);
+        const TickFrame f = frameFor(stateAt({r.sx0, 0, 0, r.sy0, 0, 0}, 0), kOrigin, kCentre);
         const PixelPoint start{plotPixelX(kOrigin.x, scaledOffset(r.sx0)), plotPixelY(kOrigin.y, scaledOffset(r.sy0))};
         EXPECT_EQ(f.trail.x - start.x, r.dx);
         EXPECT_EQ(f.trail.y - start.y, r.dy);
@@ -64,7 +64,7 @@ TEST(TickFrame, ArrowTipsOfWorkedVelocities)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const TickFrame f = tickAt({0, r.vx0, 0, 0, r.vy0, 0}, 0, kOrigin, kCentre);
+        const TickFrame f = frameFor(stateAt({0, r.vx0, 0, 0, r.vy0, 0}, 0), kOrigin, kCentre);
         EXPECT_EQ(f.velocityTip, r.velocity);
         EXPECT_EQ(f.horizontalTip, r.horizontal);
         EXPECT_EQ(f.verticalTip, r.vertical);
@@ -76,7 +76,7 @@ TEST(TickFrame, VelocityGrowsWithAcceleration)
     MotionParameters p;
     p.vy0 = 5.0;
     p.ay0 = -5.0;
-    EXPECT_EQ(tickAt(p, 1.0, kOrigin, kCentre).velocity.y, 0.0);
-    EXPECT_EQ(tickAt(p, 1.0, kOrigin, kCentre).y, 2.5);
-    EXPECT_EQ(tickAt(p, 2.0, kOrigin, kCentre).velocity.y, -5.0);
+    EXPECT_EQ(stateAt(p, 1.0).vy, 0.0);
+    EXPECT_EQ(stateAt(p, 1.0).y, 2.5);
+    EXPECT_EQ(stateAt(p, 2.0).vy, -5.0);
 }

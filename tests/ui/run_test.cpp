@@ -21,6 +21,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -37,6 +38,7 @@ private slots:
     void stateTable_data();
     void stateTable();
     void trailColoursCycleAndWipe();
+    void plotDrawnAgainFromItsFlights();
     void resetWhilePaused();
     void pauseTwiceLosesNoTick();
     void firstTickAfterStart_data();
@@ -126,6 +128,44 @@ void RunTest::trailColoursCycleAndWipe()
     ticks(60);
     QCOMPARE(plot().pixel(390, 273), model::kTrailOrange);
     QCOMPARE(plot().pixel(390, 228), model::kWindowBackground);
+}
+
+// A new scale of the screen draws the plot again from the flights it shows:
+// the wiped ones gone, the others in their colours, and back at the first
+// scale the same to the pixel; the run then goes on from where it was, as on
+// a panel whose scale never changed.
+void RunTest::plotDrawnAgainFromItsFlights()
+{
+    const auto fly = [](TfrmMain& panel, bool rescaled) {
+        press(native(panel.trbVX0), Qt::Key_Right, 30);
+        press(native(panel.trbVY0), Qt::Key_Up, 40);
+        press(native(panel.trbAY0), Qt::Key_Down, 25);
+        for (int run = 0; run < 5; ++run) {  // the fourth Start wipes the first three
+            press(native(panel.trbSY0), Qt::Key_Down, 7);
+            click(native(panel.btnStart));
+            for (int i = 0; i < 90; ++i)
+                panel.tmrMainTimer();
+            if (run < 4)
+                click(native(panel.btnReset));
+        }
+        platform::RasterCanvas& plot = native(panel.imgPaint)->canvas();
+        if (rescaled) {
+            plot.setScale(2);
+            QCOMPARE(plot.deviceWidth(), 2 * 690);
+            QVERIFY(countPixels(plot, model::kTrailOrange) > 0);
+            QVERIFY(countPixels(plot, model::kTrailBrickRed) > 0);
+            QCOMPARE(countPixels(plot, model::kTrailBlue), 0);
+            plot.setScale(1);
+        }
+        for (int i = 0; i < 40; ++i)
+            panel.tmrMainTimer();
+    };
+    TfrmMain steady(nullptr);
+    fly(steady, false);
+    fly(*form, true);
+    const platform::RasterCanvas& once = native(steady.imgPaint)->canvas();
+    QVERIFY(countPixels(plot(), model::kTrailBrickRed) > 0);
+    QVERIFY(std::equal(plot().rgba(), plot().rgba() + 4 * 690 * 500, once.rgba()));
 }
 
 void RunTest::resetWhilePaused()
@@ -278,7 +318,7 @@ void RunTest::subPixelComponents()
     native(form->chbSlozky)->setChecked(true);
     click(native(form->btnStart));
     ticks(2);
-    const double v = slider == "x" ? form->run().lastTick()->velocity.x : form->run().lastTick()->velocity.y;
+    const double v = slider == "x" ? form->run().lastTick()->vx : form->run().lastTick()->vy;
     QVERIFY2(std::abs(v * 11.25) < 1, qPrintable(QString::number(v)));
     QCOMPARE(countPixels(overlay(), model::kBlack) > 0, drawn);
 }

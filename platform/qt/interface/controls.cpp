@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -52,6 +54,7 @@ void Image::setPicture(const Bitmap& picture)
 
 model::Surface& Image::canvas() { return qt::native(this)->canvas(); }
 void Image::flush() { qt::native(this)->flush(); }
+void Image::drawAgainBy(std::function<void()> draw) { qt::native(this)->canvas().setDrawnAgainBy(std::move(draw)); }
 
 void Image::setTracksPointer(bool on)
 {
@@ -116,9 +119,11 @@ void Button::setText(std::string_view utf8) { qt::native(this)->setText(qt::from
 CheckBox::CheckBox(Window* owner, std::string_view utf8)
     : Control(owner, hold(new QCheckBox(qt::fromUtf8(utf8), qt::widgetOf(owner))))
 {
+    QObject::connect(qt::native(this), &QCheckBox::toggled, [this](bool checked) {
+        if (onChange)
+            Application::dispatch([&] { onChange(checked); });
+    });
 }
-
-bool CheckBox::isChecked() const { return qt::native(this)->isChecked(); }
 
 Overlay::Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent)
     : Component(owner),
