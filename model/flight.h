@@ -18,6 +18,52 @@ struct BodyState {
 // Where the body is and how fast it moves at time t.
 BodyState stateAt(const MotionParameters& p, double t);
 
+// Time marks on a trail: a tick at every tenth of a second of the clock, a
+// whole second, the top of the flight (vy turns from positive to negative)
+// and a turning point along x (vx changes sign).
+enum class MarkKind { Tenth, Second, Top, TurnX };
+
+// The ticks a tenth of a second apart at a step: 10 at speed 1, 100 at
+// speed 0, every tick at speed 2. The clock is a count of ticks times the
+// step, so a mark is a count of ticks, never a comparison of clocks.
+std::size_t ticksPerTenth(double dt);
+
+// The marks of a flight's ticks, fed to it one tick after another from the
+// first. A top or a turning point is the one of the two ticks around the
+// change of sign that lies further out, so it is known one tick after it.
+class MarkFinder {
+public:
+    explicit MarkFinder(double dt) : tenth_(ticksPerTenth(dt)) {}
+
+    // f(tickIndex, state, kind) for the marks tick i completes: its own tenth
+    // or second, then a top or a turning point at it or at the tick before.
+    template <typename F>
+    void feed(std::size_t i, const BodyState& s, F&& f)
+    {
+        if (i % tenth_ == 0)
+            f(i, s, i % (10 * tenth_) == 0 ? MarkKind::Second : MarkKind::Tenth);
+        if (i > 0) {
+            if (last_.vy > 0 && s.vy <= 0) {
+                if (s.y >= last_.y)
+                    f(i, s, MarkKind::Top);
+                else
+                    f(i - 1, last_, MarkKind::Top);
+            }
+            if ((last_.vx > 0 && s.vx <= 0) || (last_.vx < 0 && s.vx >= 0)) {
+                if (last_.vx > 0 ? s.x >= last_.x : s.x <= last_.x)
+                    f(i, s, MarkKind::TurnX);
+                else
+                    f(i - 1, last_, MarkKind::TurnX);
+            }
+        }
+        last_ = s;
+    }
+
+private:
+    std::size_t tenth_;
+    BodyState last_;
+};
+
 // One flight: the parameters, the step and the colour it ran with, and the
 // clocks of its ticks as stretches of steps. Every state is computed again
 // exactly as its tick computed it, and a flight of any length takes this
@@ -50,6 +96,10 @@ public:
         }
     }
 
+    // f(tickIndex, state, kind) for every time mark of the ticks made.
+    template <typename F>
+    void forEachMark(F&& f) const;
+
 private:
     struct Stretch {
         double from;        // s
@@ -62,5 +112,12 @@ private:
     double next_ = 0;  // s, the clock a tick after the last
     std::vector<Stretch> stretches_;
 };
+
+template <typename F>
+void Flight::forEachMark(F&& f) const
+{
+    MarkFinder marks(dt_);
+    forEachTick([&](std::size_t i, const BodyState& s) { marks.feed(i, s, f); });
+}
 
 }  // namespace model

@@ -145,3 +145,113 @@ TEST(KeptFlight, KeptAsLongAsThePlotShowsThem)
         EXPECT_EQ(f.step(), kTimeStepNormal);
     }
 }
+
+namespace {
+
+struct Marked {
+    std::size_t tick;
+    BodyState state;
+    MarkKind kind;
+};
+
+std::vector<Marked> marksOf(const model::Run& run)
+{
+    std::vector<Marked> marks;
+    run.flights().back().forEachMark(
+        [&](std::size_t i, const BodyState& s, MarkKind kind) { marks.push_back({i, s, kind}); });
+    return marks;
+}
+
+model::Run flown(std::vector<std::pair<Parameter, int>> set, int speed, int ticks)
+{
+    model::Run run;
+    for (const auto& [which, position] : set)
+        run.setParameter(which, position);
+    run.setSpeed(speed);
+    run.start();
+    for (int i = 0; i < ticks; ++i)
+        run.tick();
+    return run;
+}
+
+}  // namespace
+
+// A mark is a count of ticks: every tenth of a second of steps, a larger one
+// at every whole second, from the start; the mark's clock is that count of
+// steps added up.
+TEST(TimeMarks, TicksOfATwoSecondFlightAtEachSpeed)
+{
+    struct Row { int speed, ticks; std::size_t every, marks, seconds; double second; };
+    const Row rows[] = {
+        {0, 2001, 100, 21, 3, 1.0000000474974513},
+        {1, 201, 10, 21, 3, 0.99999997764825820},
+        {2, 21, 1, 21, 3, 1.0000000149011612},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.speed);
+        const model::Run run = flown({{Parameter::VX0, 20}}, r.speed, r.ticks);
+        const std::vector<Marked> marks = marksOf(run);
+        ASSERT_EQ(marks.size(), r.marks);
+        std::size_t seconds = 0;
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+            EXPECT_EQ(marks[m].tick, m * r.every);
+            seconds += marks[m].kind == MarkKind::Second;
+            EXPECT_EQ(marks[m].kind == MarkKind::Second, m % 10 == 0);
+        }
+        EXPECT_EQ(seconds, r.seconds);
+        EXPECT_EQ(marks[10].state.t, r.second);
+        EXPECT_EQ(marks[10].state.x, positionAt(0, 2, 0, r.second));
+    }
+}
+
+// The top and a turning point along x mark the tick that lies furthest out
+// (the highest, the furthest right or left of all ticks), once; a flight
+// that never turns has none.
+TEST(TimeMarks, TopAndTurningPoints)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<Parameter, int>> set;
+        int speed, ticks;
+        std::size_t tops, turns;
+    };
+    const Row rows[] = {
+        {"thrown up at 5 m/s, falling at 5 m/s², speed 1", {{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 1, 200, 1, 0},
+        {"the same at speed 0", {{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 0, 2000, 1, 0},
+        {"the same at speed 2", {{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 2, 20, 1, 0},
+        {"x back at 2 m/s² from 3 m/s", {{Parameter::VX0, 30}, {Parameter::AX0, -20}}, 1, 300, 0, 1},
+        {"x back to the right", {{Parameter::VX0, -30}, {Parameter::AX0, 20}}, 2, 30, 0, 1},
+        {"both, unevenly", {{Parameter::VX0, 7}, {Parameter::AX0, -3}, {Parameter::VY0, -13}, {Parameter::AY0, 9}}, 1, 400, 1, 1},
+        {"thrown across, falling from the start", {{Parameter::VX0, 20}, {Parameter::AY0, 50}}, 1, 200, 0, 0},
+        {"rising for ever", {{Parameter::VY0, -20}}, 1, 200, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const model::Run run = flown(r.set, r.speed, r.ticks);
+        std::vector<BodyState> states;
+        run.flights().back().forEachTick([&](std::size_t, const BodyState& s) { states.push_back(s); });
+        std::size_t tops = 0, turns = 0;
+        for (const Marked& m : marksOf(run)) {
+            if (m.kind == MarkKind::Top) {
+                ++tops;
+                for (const BodyState& s : states)
+                    EXPECT_LE(s.y, m.state.y);
+                EXPECT_EQ(m.state.t, states[m.tick].t);
+            } else if (m.kind == MarkKind::TurnX) {
+                ++turns;
+                const bool right = states[0].vx > 0;  // the furthest right of all
+                for (const BodyState& s : states)
+                    EXPECT_TRUE(right ? s.x <= m.state.x : s.x >= m.state.x) << s.t;
+            }
+        }
+        EXPECT_EQ(tops, r.tops);
+        EXPECT_EQ(turns, r.turns);
+    }
+    // The worked flight's top: 2.5 m at t = 1 s, at the hundredth tick.
+    const model::Run worked = flown({{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 1, 200);
+    for (const Marked& m : marksOf(worked))
+        if (m.kind == MarkKind::Top) {
+            EXPECT_EQ(m.tick, 100u);
+            EXPECT_NEAR(m.state.y, 2.5, 1e-9);
+        }
+}
