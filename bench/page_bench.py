@@ -17,7 +17,7 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "tests", "web"))
-from drivers import ENGINES, by_text, set_flight  # noqa: E402
+from drivers import ENGINES, MARKER, by_text, set_flight  # noqa: E402
 
 PAGE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "build-web", "site",
                                                                             "index.html"))
@@ -78,7 +78,7 @@ async def flight(b):
     await b.evaluate(f"({by_text('Start')}.click(), true)")
     cpu = await measure(b, RUN)
     await b.evaluate(f"({by_text('Pauza')}.click(), true)")
-    left = await b.evaluate("document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left -"
+    left = await b.evaluate(f"{MARKER}.getBoundingClientRect().left -"
                             " document.querySelector('.kv-panel').getBoundingClientRect().left")
     x = (left + 10 - 449) / 22.5  # m, from the marker's centre on the panel
     ticks = (x + 5) / 1.5 / STEP

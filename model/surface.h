@@ -30,6 +30,9 @@ public:
     // Left and top inclusive, right and bottom exclusive.
     virtual void fillRect(int left, int top, int right, int bottom) = 0;
     virtual void fillPolygon(const PixelPoint* points, int count) = 0;
+    // The ellipse in the rectangle, filled with the brush, outlined by a
+    // solid pen (its width measured inwards).
+    virtual void drawEllipse(int left, int top, int right, int bottom) = 0;
 };
 
 }  // namespace model

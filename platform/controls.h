@@ -61,6 +61,8 @@ public:
     // itself (not shown until the back end shows it), rather than from a
     // record of all that was drawn on it.
     void drawAgainBy(std::function<void()> draw);
+    // Pixels of this colour on the surface show what lies beneath.
+    void setTransparentColour(model::Colour colour);
 
     // Reports the pointer's moves as well as its presses.
     void setTracksPointer(bool on);

@@ -92,6 +92,10 @@ private:
     std::unique_ptr<Native> native_;
 };
 
+// Keys a window takes whatever control has the focus: Space, the full stop,
+// the letters M and T in either case, "?" or F1, and Esc.
+enum class Key { Space, FullStop, M, T, Help, Escape };
+
 // A window: on its own, frameless, or lying on its owner as a panel.
 class Window : public Control {
 public:
@@ -129,6 +133,12 @@ public:
     std::function<void()> onClose;
     std::function<void()> onActivate;
     std::function<void()> onResize;
+    // Told of those keys pressed in its window (its owner's, for a panel)
+    // before the focused control is; true when used, and the control then
+    // never gets it. A focused button, check box or pressable picture keeps
+    // Space for itself, and keys held with Ctrl, Alt or the system key are
+    // never offered.
+    std::function<bool(Key)> onKey;
 
 private:
     friend class Component;

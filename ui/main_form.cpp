@@ -26,6 +26,11 @@ constexpr int kAxisWidth = 2;      // px
 constexpr int kTickLabelGap = 5;   // px between the origin and the labels
 constexpr int kTickLabelPoints = 14;
 constexpr int kOverlaySize = 300;  // px, each side
+// Time marks: dots across, the top and the turning points as diamonds.
+constexpr int kTenthMark = 6;     // px
+constexpr int kSecondMark = 10;   // px
+constexpr int kTurnMark = 8;      // px from the centre to a corner
+constexpr int kMarkReach = 20;    // px beyond the plot where a mark still shows a part
 
 // The parameter sliders: a tick mark every 10 positions, paging by two.
 constexpr int kParameterTickEvery = 10;
@@ -224,6 +229,11 @@ void TfrmMain::createControls()
     tmrMain->setInterval(1);
     tmrMain->onTimer = [this] { tmrMainTimer(); };
 
+    timeMarks = picture(imgPaint->x(), imgPaint->y(), imgPaint->width(), imgPaint->height());
+    timeMarks->stackUnder(*shpTeleso);
+    timeMarks->setAccessibleRole(platform::AccessibleRole::Decoration);
+    timeMarks->hide();
+
     nameForScreenReaders();
 
     // The commentary and the cross are reached too, after the designed order.
@@ -288,6 +298,9 @@ void TfrmMain::FormCreate()
     readAllParameters();
     imgPaint->drawAgainBy([this] { drawPlotAgain(); });
     DrawAxes();
+    timeMarks->setTransparentColour(model::kWindowBackground);
+    timeMarks->drawAgainBy([this] { drawMarksAgain(); });
+    onKey = [this](platform::Key key) { return keyPressed(key); };
 }
 
 // Every parameter handler in the designed order, at the positions the
@@ -419,6 +432,99 @@ void TfrmMain::drawPlotAgain()
     }
 }
 
+// A time mark on the layer over the trails, in the flight's colour with a
+// thin dark outline so that it shows on its own trail.
+void TfrmMain::drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, model::Colour colour)
+{
+    const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
+    const model::PixelPoint p = model::frameFor(s, {originX, originY}, centre).trail;
+    if (p.x < -kMarkReach || p.x > timeMarks->width() + kMarkReach || p.y < -kMarkReach ||
+        p.y > timeMarks->height() + kMarkReach)
+        return;  // nothing of it shows (and far off, the corners would not fit an int)
+    layer.setPenColour(model::kBlack);
+    layer.setPenWidth(1);
+    layer.setPenStyle(model::PenStyle::Solid);
+    if (kind == model::MarkKind::Tenth || kind == model::MarkKind::Second) {
+        const int size = kind == model::MarkKind::Second ? kSecondMark : kTenthMark;
+        layer.setBrushColour(colour);
+        layer.drawEllipse(p.x - size / 2, p.y - size / 2, p.x - size / 2 + size, p.y - size / 2 + size);
+        return;
+    }
+    const model::PixelPoint diamond[] = {
+        {p.x, p.y - kTurnMark}, {p.x + kTurnMark, p.y}, {p.x, p.y + kTurnMark}, {p.x - kTurnMark, p.y}};
+    layer.setBrushColour(model::kWhite);
+    layer.fillPolygon(diamond, 4);
+}
+
+// Every mark of the flights the plot shows, on a clear layer.
+void TfrmMain::drawMarksAgain()
+{
+    model::Surface& layer = timeMarks->canvas();
+    layer.setBrushColour(model::kWindowBackground);
+    layer.fillRect(0, 0, timeMarks->width(), timeMarks->height());
+    if (!marksShown_)
+        return;
+    for (const model::Flight& flight : run_.flights()) {
+        const model::Colour colour = model::Run::trailColour(flight.colourIndex());
+        flight.forEachMark([&](std::size_t, const model::BodyState& s, model::MarkKind kind) {
+            drawMark(layer, s, kind, colour);
+        });
+    }
+}
+
+void TfrmMain::showTimeMarks(bool on)
+{
+    if (on == marksShown_)
+        return;
+    marksShown_ = on;
+    if (on)
+        drawMarksAgain();
+    timeMarks->flush();
+    timeMarks->setVisible(on);
+    announce(on ? "Časové značky zapnuty" : "Časové značky vypnuty");
+}
+
+// ---- Keys ------------------------------------------------------------------------
+
+bool TfrmMain::keyPressed(platform::Key key)
+{
+    const model::RunState state = run_.state();
+    switch (key) {
+    case platform::Key::Space:
+        if (state == model::RunState::Editing)
+            btnStartClick();
+        else
+            btnPauzaClick();
+        return true;
+    case platform::Key::FullStop:
+        step();
+        return true;
+    case platform::Key::T:
+        showTimeMarks(!marksShown_);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TfrmMain::step()
+{
+    switch (run_.state()) {
+    case model::RunState::Editing:
+        btnStartClick();
+        tmrMainTimer();
+        btnPauzaClick();
+        break;
+    case model::RunState::Paused:
+        tmrMainTimer();
+        announce(pauseAnnouncement());
+        break;
+    case model::RunState::Running:
+        btnPauzaClick();
+        break;
+    }
+}
+
 void TfrmMain::DrawAxes()
 {
     drawAxesOn(imgPaint->canvas());
@@ -464,8 +570,12 @@ void TfrmMain::SetEditMode(bool editing)
 void TfrmMain::btnStartClick()
 {
     placeMarkerAtStart();
-    if (run_.start())
+    if (run_.start()) {
         DrawAxes();  // the first run and every third one start on a clean plot
+        drawMarksAgain();
+        timeMarks->flush();
+    }
+    liveMarks_ = model::MarkFinder(run_.step());
     imgPaint->canvas().moveTo(startPixel(run_.parameters()));
     SetEditMode(false);
     onPlot_ = true;
@@ -537,6 +647,19 @@ void TfrmMain::tmrMainTimer()
     plot.setPenWidth(kTrailWidth);
     plot.lineTo(frame.trail);
     imgPaint->flush();
+
+    if (run_.state() != model::RunState::Editing && !run_.flights().empty()) {
+        const std::size_t tick = run_.flights().back().ticks() - 1;
+        bool marked = false;
+        liveMarks_.feed(tick, state, [&](std::size_t, const model::BodyState& s, model::MarkKind kind) {
+            if (marksShown_) {
+                drawMark(timeMarks->canvas(), s, kind, run_.trailColour());
+                marked = true;
+            }
+        });
+        if (marked)
+            timeMarks->flush();
+    }
 
     centreOnPlot(shpTeleso, frame.xs, frame.ys);
     centreOnPlot(imgVektor, frame.xs, frame.ys);

@@ -47,6 +47,12 @@ public:
     void imgVykladMouseLeave();
     void imgVykladClick();
 
+    // Keys pressed anywhere on the panel; true when used.
+    bool keyPressed(platform::Key key);
+    // One tick and paused: from editing, a run's first tick; while running, a pause.
+    void step();
+    void showTimeMarks(bool on);
+
     void DrawAxes();
     void SetEditMode(bool editing);
     void ClearVectorImage();
@@ -105,6 +111,9 @@ public:
     platform::CheckBox* chbV;
     platform::CheckBox* chbSlozky;
     platform::Timer* tmrMain;
+    // Not designed: the time marks, over the trails and under the marker;
+    // hidden while they are off.
+    platform::Image* timeMarks;
 
     // The plot's origin in its own pixels, and the run it shows.
     int originX = 0;
@@ -127,6 +136,8 @@ private:
     model::PixelPoint startPixel(const model::MotionParameters& p) const;
     void drawAxesOn(model::Surface& plot);
     void drawPlotAgain();
+    void drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, model::Colour colour);
+    void drawMarksAgain();
     void followReadout(platform::Label* index, const platform::Label* readout);
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
@@ -137,7 +148,9 @@ private:
     model::Run run_;
     bool onPlot_ = true;
     bool showVelocity_ = false;    // chbV
-    bool showComponents_ = false;  // chbSlozky  // where the body was last, for saying when it leaves
+    bool showComponents_ = false;  // chbSlozky
+    bool marksShown_ = false;
+    model::MarkFinder liveMarks_{model::kTimeStepNormal};  // of the flight the ticks draw  // where the body was last, for saying when it leaves
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 

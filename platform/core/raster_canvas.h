@@ -48,9 +48,7 @@ public:
     void lineTo(model::PixelPoint p) override;
     void fillRect(int left, int top, int right, int bottom) override;
     void fillPolygon(const model::PixelPoint* points, int count) override;
-    // The ellipse in the rectangle, filled with the brush, outlined by a
-    // solid pen (its width measured inwards).
-    void drawEllipse(int left, int top, int right, int bottom);
+    void drawEllipse(int left, int top, int right, int bottom) override;
 
     int width() const { return width_; }  // designed pixels
     int height() const { return height_; }

@@ -161,6 +161,12 @@ void Image::drawAgainBy(std::function<void()> draw)
     native().canvas->setDrawnAgainBy(std::move(draw));
 }
 
+void Image::setTransparentColour(model::Colour colour)
+{
+    canvas();
+    native().canvas->setTransparentColour(colour);
+}
+
 void Image::setTracksPointer(bool on) { native().tracksPointer = on; }
 void Image::setPressable() { kinovra_pressable(native().id); }
 

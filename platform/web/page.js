@@ -4,7 +4,7 @@
 // sound, full screen, and the page's reports back to the program
 // (Module._kinovra_event). Codes are page_codes.h's (kvEvent, kvAccessible).
 mergeInto(LibraryManager.library, {
-    $kv__deps: ['$kvEvent', '$kvAccessible'],
+    $kv__deps: ['$kvEvent', '$kvAccessible', '$kvKeyCode'],
     $kv: {
         elements: [null],
         timers: {},
@@ -22,6 +22,23 @@ mergeInto(LibraryManager.library, {
         shownLater: [],  // elements with changes to make in the next frame
         event: function (id, kind, arg) {
             if (!kv.quit) Module['_kinovra_event'](id, kind, arg | 0);
+        },
+        // A window's key for a key press (kvKeyCode), or 0. A focused button,
+        // check box or pressable picture keeps Space; keys with Ctrl, Alt or
+        // the system key are the browser's.
+        windowKey: function (ev) {
+            if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.isComposing) return 0;
+            var t = ev.target;
+            switch (ev.key) {
+            case ' ':
+                return t && t.closest && t.closest('button, input, .kv-pressable') ? 0 : kvKeyCode.Space;
+            case '.': return kvKeyCode.FullStop;
+            case 'm': case 'M': return kvKeyCode.M;
+            case 't': case 'T': return kvKeyCode.T;
+            case '?': case 'F1': return kvKeyCode.Help;
+            case 'Escape': return kvKeyCode.Escape;
+            }
+            return 0;
         },
         // Device pixels per designed pixel.
         scale: function () { return kv.fit * kv.dpr; },
@@ -248,6 +265,14 @@ var LibraryKinovra = {
         w.kvAnnouncer.setAttribute('aria-live', 'polite');
         var id = kv.add(w, ownerId);
         if (!ownerId) window.addEventListener('focus', function () { kv.event(id, kvEvent.Activate, 0); });
+        // Looked at before the focused control gets it.
+        document.addEventListener('keydown', function (ev) {
+            var key = kv.windowKey(ev);
+            if (key && !kv.quit && kv.elements[id] && Module['_kinovra_key'](id, key)) {
+                ev.preventDefault();
+                ev.stopPropagation();
+            }
+        }, true);
         return id;
     },
     // A window of a fixed size on the page is fitted to the browser window.

@@ -19,6 +19,16 @@ enum class Event : int {
     Timer = 10,
 };
 
+// The keys a window takes whatever has the focus (platform::Key, in order).
+enum class KeyCode : int {
+    Space = 1,
+    FullStop = 2,
+    M = 3,
+    T = 4,
+    Help = 5,  // "?" or F1
+    Escape = 6,
+};
+
 // What a control tells screen readers.
 enum class Accessible : int {
     Name = 1,

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,13 @@ namespace {
 std::unordered_map<int, std::function<void(Event, int)>>& listeners()
 {
     static std::unordered_map<int, std::function<void(Event, int)>> all;
+    return all;
+}
+
+// Windows by element, for the keys the page offers them.
+std::unordered_map<int, Window*>& windows()
+{
+    static std::unordered_map<int, Window*> all;
     return all;
 }
 }  // namespace
@@ -110,6 +118,7 @@ Window::Window(Window* owner)
 {
     // Shown counts as activated, as on desktops that do not activate new windows.
     native().shown = [this] { Application::dispatch(onActivate); };
+    web::windows()[native().id] = this;
     web::listen(native().id, [this](web::Event e, int) {
         if (e == web::Event::Activate)
             Application::dispatch(onActivate);
@@ -122,6 +131,7 @@ Window::Window(Window* owner)
 
 void Window::forgetNative()
 {
+    web::windows().erase(native().id);
     web::unlisten(native().id);
     native().shown = nullptr;
 }
@@ -172,6 +182,21 @@ void Window::adoptNative(Window& panel) { kinovra_reparent(panel.native().id, na
 void Window::announce(std::string_view utf8) { kinovra_announce(native().id, std::string(utf8).c_str()); }
 
 }  // namespace platform
+
+// A key the page offers a window (page_codes.h's KeyCode); 1 when it used it.
+extern "C" EMSCRIPTEN_KEEPALIVE int kinovra_key(int id, int code)
+{
+    using platform::Key;
+    static constexpr Key kKeys[] = {Key::Space, Key::FullStop, Key::M, Key::T, Key::Help, Key::Escape};
+    const auto found = platform::web::windows().find(id);
+    if (found == platform::web::windows().end() || code < 1 || code > static_cast<int>(std::size(kKeys)))
+        return 0;
+    platform::Window* window = found->second;
+    bool used = false;
+    if (window->onKey)
+        platform::Application::dispatch([&] { used = window->onKey(kKeys[code - 1]); });
+    return used ? 1 : 0;
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kinovra_event(int id, int kind, int arg)
 {

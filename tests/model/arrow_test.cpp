@@ -26,6 +26,7 @@ public:
         pen = p;
     }
     void fillRect(int, int, int, int) override {}
+    void drawEllipse(int, int, int, int) override {}
     void fillPolygon(const PixelPoint* points, int count) override
     {
         polygons.push_back({std::vector<PixelPoint>(points, points + count), brushColour, penStyle});

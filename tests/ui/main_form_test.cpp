@@ -279,7 +279,8 @@ void MainFormTest::stackingAndTabOrder()
         if (auto* w = qobject_cast<QWidget*>(child))
             stack << w;
     const QList<QWidget*> graphic = {
-        native(form->Image2),      native(form->imgPaint),    native(form->shpTeleso),
+        native(form->Image2),      native(form->imgPaint),    native(form->timeMarks),  // over the trails
+        native(form->shpTeleso),
         native(form->Label1),      native(form->Label2),      native(form->lblSY0),
         native(form->Label3),      native(form->lblVY0),      native(form->Label5),
         native(form->lblAY0),      native(form->Label7),      native(form->Label8),

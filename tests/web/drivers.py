@@ -498,6 +498,10 @@ class WebKit(Driver):
 ENGINES = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
 
 
+# The body's marker: the panel's picture of its size, 20 × 20 designed pixels.
+MARKER = "[...document.querySelectorAll('.kv-image')].find(e => e.kvBox && e.kvBox.w === 20 && e.kvBox.h === 20)"
+
+
 def by_text(text):
     """A label or button of the panel by its text, as a script expression."""
     return ("[...document.querySelectorAll('.kv-label, .kv-button')]"

@@ -17,7 +17,7 @@ import sys
 import threading
 import traceback
 
-from drivers import ENGINES, Failure, by_label, by_text, focus_and_press, pixels
+from drivers import ENGINES, MARKER, Failure, by_label, by_text, focus_and_press, pixels
 
 ENGINE = sys.argv[1]
 PAGE = os.path.abspath(sys.argv[2])
@@ -26,7 +26,6 @@ URL = "file://" + PAGE
 PLOT = (104, 40, 690, 500)  # the plot's rectangle on the panel
 CREAM, BLACK, WHITE = (0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF)
 DESIGNED = {CREAM, BLACK, WHITE, (0xFF, 0x99, 0), (0xFF, 0, 0), (0, 0, 0xFF)}
-MARKER = "document.querySelectorAll('.kv-image')[2]"
 PLOT_CANVAS = "document.querySelector('[aria-label=\"Graf trajektorie tělesa\"] canvas')"
 OVERLAY_CANVAS = "document.querySelector('.kv-overlay')"
 TITLE = "Kinovra — Skládání pohybů"
@@ -379,6 +378,51 @@ async def the_cross_ends_the_program(b):
         await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
 
 
+MARKS = "[...document.querySelectorAll('.kv-image')].find(e => e.kvBox && e.kvBox.w === 690 && e !== " \
+        "document.querySelector('[aria-label=\"Graf trajektorie tělesa\"]'))"
+
+
+async def readout_x(b):
+    return next(t for t in await texts(b) if t.startswith("x = "))
+
+
+async def keys_and_marks(b):
+    """Space on a slider starts a run and the focus goes to Pauza; the full
+    stop pauses, then steps one tick (the readout one tick on); T shows the
+    time marks in the flight's colour over the trail and hides them again,
+    the plot as it was."""
+    await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 50)  # 5 m/s: 0.05 m a tick
+    await b.key(" ")
+    await b.wait_for(f"document.activeElement === {by_text('Pauza')}", "Space on a slider to start, Pauza focused")
+    await b.wait_for("[...document.querySelectorAll('.kv-label')].some(e => /^x = [1-9]\\./.test(e.textContent))",
+                     "the run under way")
+    await b.key(".")
+    await b.wait_for(f"!!{by_text('Pokračovat')}", "the full stop to pause the run")
+    before = await readout_x(b)
+    await b.key(".")
+    await b.wait_for(f"[...document.querySelectorAll('.kv-label')].some(e => e.textContent.startsWith('x = ')"
+                     f" && e.textContent !== {before!r})", "a step")
+    after = await readout_x(b)
+    assert abs(float(after[4:-2]) - float(before[4:-2]) - 0.05) < 0.011, f"a step from {before} to {after}"
+    assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "the step did not stay paused"
+
+    left, top, fit = await panel(b)
+    plot = await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit)
+    await b.key("t")
+    await b.wait_for(f"getComputedStyle({MARKS}).visibility !== 'hidden'", "T to show the marks")
+    orange = await b.evaluate(f"""(() => {{ const c = {MARKS}.querySelector('canvas');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let n = 0;
+        for (let i = 0; i < d.length; i += 4) n += d[i] === 255 && d[i + 1] === 0x99 && d[i + 2] === 0 && d[i + 3] === 255;
+        return n; }})()""")
+    assert orange > 20, f"{orange} pixels of marks in the flight's colour"
+    await next_frame(b)
+    assert await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit) != plot, "no marks shown"
+    await b.key("T")
+    await b.wait_for(f"getComputedStyle({MARKS}).visibility === 'hidden'", "T again to hide the marks")
+    await next_frame(b)
+    assert await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit) == plot, "the plot changed"
+
+
 READ = """(() => {
     const p = document.querySelector('.kv-panel').getBoundingClientRect(), f = p.width / 800;
     return [...document.body.querySelectorAll('*')]
@@ -420,7 +464,7 @@ async def read_at_any_fit(b):
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program,
-            read_at_any_fit]
+            read_at_any_fit, keys_and_marks]
 
 
 # ---- Chromium: what one engine suffices to show.

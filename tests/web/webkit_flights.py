@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from drivers import Failure, WebKit, by_text, set_flight  # noqa: E402
+from drivers import MARKER, Failure, WebKit, by_text, set_flight  # noqa: E402
 
 here = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_PAGE = os.path.join(here, "..", "..", "build-web", "site", "index.html")
@@ -104,7 +104,7 @@ async def flight(b, page, seconds, variant):
         await b.evaluate(f"(() => {{ {script} return true; }})()")
     await set_flight(b, arrows=variant != "no-arrows")
     memory = await b.evaluate("HEAPU8.buffer.byteLength")
-    marker = "document.querySelectorAll('.kv-image')[2].getBoundingClientRect().left"
+    marker = f"{MARKER}.getBoundingClientRect().left"
     before = await b.evaluate(marker)
     await b.evaluate(f"(window.kvFlying = true, {by_text('Start')}.click(), true)")
     await asyncio.sleep(seconds)  # the flight's length: the pupil watches it

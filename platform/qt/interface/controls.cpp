@@ -55,6 +55,7 @@ void Image::setPicture(const Bitmap& picture)
 model::Surface& Image::canvas() { return qt::native(this)->canvas(); }
 void Image::flush() { qt::native(this)->flush(); }
 void Image::drawAgainBy(std::function<void()> draw) { qt::native(this)->canvas().setDrawnAgainBy(std::move(draw)); }
+void Image::setTransparentColour(model::Colour colour) { qt::native(this)->canvas().setTransparentColour(colour); }
 
 void Image::setTracksPointer(bool on)
 {

@@ -5,24 +5,67 @@
 #include "platform/qt/controls/announcer.h"
 #include "platform/qt/controls/panel_style.h"
 
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
 namespace {
 
+// The window's key for a key press in it; Space only where no button-like
+// control has the focus (a slider, or nothing but the window).
+std::optional<Key> windowKey(const QKeyEvent& e, const QWidget& receiver)
+{
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (e.key()) {
+    case Qt::Key_Space:
+        if (qobject_cast<const QAbstractSlider*>(&receiver) || receiver.isWindow())
+            return Key::Space;
+        return std::nullopt;
+    case Qt::Key_Period: return Key::FullStop;
+    case Qt::Key_M: return Key::M;
+    case Qt::Key_T: return Key::T;
+    case Qt::Key_F1:
+    case Qt::Key_Question: return Key::Help;
+    case Qt::Key_Escape: return Key::Escape;
+    default: return std::nullopt;
+    }
+}
+
 // A window's widget: tells its neutral window what happens to it.
 class WindowWidget : public QWidget {
 public:
-    WindowWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+    WindowWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+    {
+        // Keys reach the focused control first: they are looked at on the way.
+        qApp->installEventFilter(this);
+    }
 
     Window* window = nullptr;  // none once that is being destroyed
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !window || !window->onKey || !watched->isWidgetType())
+            return false;
+        const auto* receiver = static_cast<QWidget*>(watched);
+        if (receiver->window() != QWidget::window())
+            return false;
+        const std::optional<Key> key = windowKey(*static_cast<QKeyEvent*>(event), *receiver);
+        if (!key)
+            return false;
+        bool used = false;
+        Application::dispatch([&] { used = window->onKey(*key); });
+        return used;
+    }
     bool event(QEvent* event) override
     {
         const bool handled = QWidget::event(event);

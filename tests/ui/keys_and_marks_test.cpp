@@ -1,0 +1,215 @@
+// The panel's own keys and the time marks, as a user meets them: Space and
+// the full stop in every state of a run, a focused button keeping Space,
+// keys with Ctrl left alone; marks on the trails, for flights already drawn,
+// wiped with the plot, of one designed size at every scale, and gone again
+// without a trace.
+#include "offscreen_main.h"
+
+#include "canvas_pixels.h"
+#include "form_fixture.h"
+
+#include "model/colours.h"
+#include "model/flight.h"
+#include "model/motion.h"
+#include "model/plot_mapping.h"
+#include "model/readout_format.h"
+#include "model/tick_frame.h"
+#include "platform/qt/controls/button.h"
+#include "platform/qt/controls/track_bar.h"
+#include "platform/qt/drawing/image.h"
+#include "platform/qt/system/timer.h"
+#include "platform/qt/text/label.h"
+#include "ui/main_form.h"
+
+#include <QCheckBox>
+#include <QImage>
+
+class KeysAndMarksTest : public QObject, public FormFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { createForm(); }
+    void cleanup() { destroyForm(); }
+
+    void spaceDrivesTheRun();
+    void focusedButtonsKeepSpace();
+    void stepInEveryState_data();
+    void stepInEveryState();
+    void keysWithCtrlAreNotThePanels();
+    void marksOnTheTrail();
+    void marksForFlightsDrawnAndWiped();
+    void marksOffLeaveNoTrace();
+    void marksKeepTheirSizeAtEveryScale();
+
+private:
+    QWidget* panel() { return native(form.get()); }
+    void key(QWidget* to, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(to, k, m); }
+    bool running() const { return form->run().state() == model::RunState::Running; }
+    platform::RasterCanvas& marks() { return native(form->timeMarks)->canvas(); }
+    // 5 m/s to the right from the origin: a mark every 0.1 s, 11.25 px on.
+    void setFlight() { press(native(form->trbVX0), Qt::Key_Right, 50); }
+    QWidget* focused() { return panel()->focusWidget(); }
+};
+
+void KeysAndMarksTest::spaceDrivesTheRun()
+{
+    native(form->trbSX0)->setFocus();
+    key(native(form->trbSX0), Qt::Key_Space);
+    QVERIFY(running());
+    QCOMPARE(focused(), native(form->btnPauza));  // the button that now acts
+    // With the focus on no control, Space is Pauza, then Pokračovat.
+    panel()->setFocus();
+    key(panel(), Qt::Key_Space);
+    QCOMPARE(form->run().state(), model::RunState::Paused);
+    QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
+    key(panel(), Qt::Key_Space);
+    QVERIFY(running());
+    QCOMPARE(native(form->btnPauza)->text(), QString("Pauza"));
+}
+
+void KeysAndMarksTest::focusedButtonsKeepSpace()
+{
+    native(form->chbV)->setFocus();
+    key(native(form->chbV), Qt::Key_Space);
+    QVERIFY(native(form->chbV)->isChecked());
+    QCOMPARE(form->run().state(), model::RunState::Editing);
+    native(form->btnReset)->setFocus();
+    key(native(form->btnReset), Qt::Key_Space);
+    QCOMPARE(form->run().state(), model::RunState::Editing);
+}
+
+void KeysAndMarksTest::stepInEveryState_data()
+{
+    QTest::addColumn<QString>("before");  // S Start, P Pauza
+    QTest::addColumn<int>("ticksBefore");
+    QTest::addColumn<int>("ticked");      // by the full stop
+    QTest::newRow("editing: Start, one tick, paused") << "" << 0 << 1;
+    QTest::newRow("paused: one tick") << "SP" << 30 << 1;
+    QTest::newRow("running: pause") << "S" << 30 << 0;
+}
+
+// One step is one tick as the timer's: the clock, the readouts and the
+// marker one tick on, and the run paused.
+void KeysAndMarksTest::stepInEveryState()
+{
+    QFETCH(QString, before);
+    QFETCH(int, ticksBefore);
+    QFETCH(int, ticked);
+    setFlight();
+    for (const QChar a : before)
+        click(a == 'S' ? form->btnStart : form->btnPauza);
+    if (before == "SP")
+        click(form->btnPauza), ticks(ticksBefore), click(form->btnPauza);
+    else
+        ticks(ticksBefore);
+    const double t = form->run().time();
+    const QPoint marker = native(form->shpTeleso)->pos();
+    panel()->setFocus();
+    key(panel(), Qt::Key_Period);
+    QCOMPARE(form->run().state(), model::RunState::Paused);
+    QVERIFY(!form->tmrMain->enabled());
+    QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
+    const double stepped = before.isEmpty() ? 0 : t;
+    QCOMPARE(form->run().time(), ticked ? model::advanceClock(stepped, model::kTimeStepNormal) : t);
+    QVERIFY(form->run().lastTick());
+    QCOMPARE(form->run().lastTick()->t, ticked ? stepped : form->run().lastTick()->t);
+    const model::BodyState& shown = *form->run().lastTick();
+    QCOMPARE(native(form->lblX)->text(), QString::fromStdString(model::positionReadout('x', shown.x, U'.')));
+    QVERIFY(native(form->lblX)->isVisibleTo(panel()));
+    const double xs = model::frameFor(shown, {345, 250}, {150, 150}).xs;
+    QCOMPARE(native(form->shpTeleso)->x(), model::centredLeft(104, 345, xs, 20));
+    QVERIFY(ticked == 0 || before.isEmpty() || native(form->shpTeleso)->pos() != marker);
+}
+
+void KeysAndMarksTest::keysWithCtrlAreNotThePanels()
+{
+    panel()->setFocus();
+    key(panel(), Qt::Key_Space, Qt::ControlModifier);
+    key(panel(), Qt::Key_Period, Qt::ControlModifier);
+    key(panel(), Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(form->run().state(), model::RunState::Editing);
+    QVERIFY(native(form->timeMarks)->isHidden());
+}
+
+// A dot every tenth of a second, a larger one every second, in the flight's
+// colour with a dark outline; the layer shows only them.
+void KeysAndMarksTest::marksOnTheTrail()
+{
+    setFlight();
+    panel()->setFocus();
+    key(panel(), Qt::Key_T);
+    QVERIFY(!native(form->timeMarks)->isHidden());
+    click(form->btnStart);
+    ticks(201);  // 2 s
+    // t = 1 s at x = 5 m: plot pixel 345 + 112; t = 0.5 s at 401.
+    QCOMPARE(marks().pixel(457, 250), model::kTrailOrange);
+    QCOMPARE(marks().pixel(457 - 5, 250), model::kBlack);  // a second's dot: 10 px across
+    QCOMPARE(marks().pixel(457 - 6, 250), model::kWindowBackground);
+    QCOMPARE(marks().pixel(401, 250), model::kTrailOrange);  // 0.5 s
+    QCOMPARE(marks().pixel(401 - 3, 250), model::kBlack);    // a tenth's: 6 px
+    QCOMPARE(marks().pixel(401 - 4, 250), model::kWindowBackground);
+    int dots = 0;
+    for (int x = 330; x < 690; ++x)
+        dots += marks().pixel(x, 250) == model::kWindowBackground && marks().pixel(x + 1, 250) == model::kBlack;
+    QCOMPARE(dots, 21);  // 0 to 2 s, each dot's left edge
+}
+
+void KeysAndMarksTest::marksForFlightsDrawnAndWiped()
+{
+    setFlight();
+    for (int run = 0; run < 3; ++run) {
+        press(native(form->trbSY0), Qt::Key_Down, 10);  // each 1 m lower
+        click(form->btnStart);
+        ticks(101);
+        click(form->btnReset);
+    }
+    QCOMPARE(countPixels(marks(), model::kTrailBlue), 0);
+    panel()->setFocus();
+    key(panel(), Qt::Key_T);  // the flights already drawn get theirs
+    QCOMPARE(marks().pixel(457, 250 + 23), model::kTrailOrange);  // y = -1 m
+    QCOMPARE(marks().pixel(457, 250 + 45), model::kTrailBrickRed);
+    QCOMPARE(marks().pixel(457, 250 + 68), model::kTrailBlue);
+    click(form->btnStart);  // the fourth wipes the plot and its marks
+    QCOMPARE(countPixels(marks(), model::kTrailBrickRed), 0);
+    QCOMPARE(countPixels(marks(), model::kTrailBlue), 0);
+    QCOMPARE(countPixels(marks(), model::kTrailOrange), 0);
+}
+
+// Off again, the panel shows exactly what it showed without marks.
+void KeysAndMarksTest::marksOffLeaveNoTrace()
+{
+    setFlight();
+    press(native(form->trbVY0), Qt::Key_Up, 30);
+    press(native(form->trbAY0), Qt::Key_Down, 30);
+    click(form->btnStart);
+    ticks(150);
+    click(form->btnPauza);
+    panel()->grab();
+    const QImage without = panel()->grab().toImage();
+    panel()->setFocus();
+    key(panel(), Qt::Key_T);
+    QVERIFY(panel()->grab().toImage() != without);
+    key(panel(), Qt::Key_T);
+    QCOMPARE(panel()->grab().toImage(), without);
+}
+
+// A second's dot is 10 designed pixels across at every scale.
+void KeysAndMarksTest::marksKeepTheirSizeAtEveryScale()
+{
+    setFlight();
+    panel()->setFocus();
+    key(panel(), Qt::Key_T);
+    click(form->btnStart);
+    ticks(101);
+    for (const double s : {1.0, 1.5, 2.0}) {
+        marks().setScale(s);
+        const int y = static_cast<int>(250.5 * s);
+        int across = 0;
+        for (int x = static_cast<int>(450 * s); x < static_cast<int>(464 * s); ++x)
+            across += marks().pixel(x, y) != model::kWindowBackground;
+        QVERIFY2(std::abs(across - 10 * s) <= 1, qPrintable(QString("scale %1: %2 px").arg(s).arg(across)));
+    }
+}
+
+KINOVRA_OFFSCREEN_TEST_MAIN(KeysAndMarksTest)
+#include "keys_and_marks_test.moc"
