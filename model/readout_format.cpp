@@ -11,7 +11,6 @@ namespace model {
 namespace {
 
 constexpr int kSignificantDigits = 18;
-constexpr int kDecimals = 2;
 
 void appendUtf8(std::string& out, char32_t c)
 {
@@ -45,16 +44,16 @@ void increment(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-// The magnitude times 100, truncated after the 18-digit rounding, and whether
-// the digit after the second decimal rounds it up.
-std::string hundredthsDigits(double magnitude)
+// The magnitude times 10^decimals, truncated after the 18-digit rounding,
+// and rounded up where the digit after the last decimal says so.
+std::string scaledDigits(double magnitude, int decimals)
 {
     const SignificantDigits significant = significant18(magnitude);
     const std::string& mantissa = significant.digits;
     const int exponent = significant.exponent;
 
     // Number of digits of the integer magnitude×100.
-    const int kept = exponent + 1 + kDecimals;
+    const int kept = exponent + 1 + decimals;
     std::string digits;
     char decider = '0';
     if (kept <= 0) {
@@ -87,14 +86,17 @@ SignificantDigits significant18(double magnitude)
     return out;
 }
 
-std::string formatFixed2(double v, char32_t decimalSeparator)
+std::string formatFixed2(double v, char32_t decimalSeparator) { return formatFixed(v, 2, decimalSeparator); }
+
+std::string formatFixed(double v, int decimals, char32_t decimalSeparator)
 {
     if (std::isnan(v))
         return "NAN";
     if (std::isinf(v))
         return v < 0 ? "-INF" : "INF";
 
-    std::string digits = v == 0 ? std::string("0") : hundredthsDigits(std::fabs(v));
+    const auto kDecimals = static_cast<std::size_t>(decimals);
+    std::string digits = v == 0 ? std::string("0") : scaledDigits(std::fabs(v), decimals);
     if (digits.size() < kDecimals + 1)
         digits.insert(0, kDecimals + 1 - digits.size(), '0');
 

@@ -14,6 +14,8 @@ constexpr double kReadoutLimit = 1000.0;
 // to 18 significant digits and only the digit after the second decimal decides
 // the rounding (5 and above rounds up). A result of zero carries no minus sign.
 std::string formatFixed2(double v, char32_t decimalSeparator);
+// The same with 1 to 6 decimals.
+std::string formatFixed(double v, int decimals, char32_t decimalSeparator);
 
 bool isOutOfRange(double v);
 

@@ -125,7 +125,10 @@ class CheckBox : public Control {
 public:
     CheckBox(Window* owner, std::string_view utf8);
 
-    // The new state, whenever it changes.
+    // Checked or not as the program says, without telling onChange.
+    void setChecked(bool on);
+
+    // The new state, whenever the user changes it.
     std::function<void(bool checked)> onChange;
 };
 

@@ -96,10 +96,15 @@ private:
 // the letters M and T in either case, "?" or F1, and Esc.
 enum class Key { Space, FullStop, M, T, Help, Escape };
 
-// A window: on its own, frameless, or lying on its owner as a panel.
+// Where a window with an owner stands: lying on it as a panel, or beside it
+// as a window of its own that the user can move (to another screen), always
+// in front of its owner.
+enum class Placement { OnOwner, BesideOwner };
+
+// A window: on its own, frameless, or with an owner as its placement says.
 class Window : public Control {
 public:
-    explicit Window(Window* owner);
+    explicit Window(Window* owner, Placement placement = Placement::OnOwner);
     ~Window() override;
 
     void setTitle(std::string_view utf8);
@@ -113,6 +118,10 @@ public:
 
     // Full screen, and following the screen when it changes.
     void showCoveringScreen();
+    // On the page: the designed size fitted to the browser window (the
+    // panel, or the panel with the windows beside it). A desktop window
+    // does not scale.
+    void setFittedSize(int width, int height);
     // Asks to be the window the user works in.
     void activate();
     // Asks to close, as the desktop's close shortcut does.

@@ -4,6 +4,7 @@
 // keyboard focus, unless the program is closing.
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/window.h"
 
 #include <functional>
@@ -16,6 +17,12 @@ public:
     // focus (back to the control that had it, else to the first) when the
     // backdrop is.
     void holdPanel(platform::Window* panel, std::function<void()> focusFirstControl);
+
+    // A window beside the panel (the measurement panel), or none: placed
+    // with the panel so that neither covers the other.
+    void holdBeside(platform::Window* beside);
+    // The backdrop's own control that opens and closes the measurement panel.
+    std::function<void()> OnMeasure;
 
     void FormActivate();
 
@@ -30,6 +37,10 @@ private:
     // program ends.
     void FormClose();
 
+    void placeMeasureButton();
+
     platform::Window* panel_ = nullptr;
+    platform::Window* beside_ = nullptr;
+    platform::Button* measure_ = nullptr;
     std::function<void()> focusFirstControl_;
 };

@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
         auto* panel = new TfrmMain(back.get());
         panel->OnClosing = [b = back.get()] { b->appClosing = 1; };
         back->holdPanel(panel, [panel] { panel->focusFirstControl(); });
+        panel->OnMeasurement = [b = back.get()](platform::Window* opened) { b->holdBeside(opened); };
+        back->OnMeasure = [panel] { panel->toggleMeasurement(); };
         back->showCoveringScreen();
         return app->exec();
     });

@@ -11,6 +11,7 @@
 #include "model/readout_format.h"
 #include "model/tick_frame.h"
 #include "ui/hover_image.h"
+#include "ui/measurement_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,7 @@ TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
 
 TfrmMain::~TfrmMain()
 {
+    ownMeasurement_.reset();
     for (platform::Label*& label : tickLabels) {
         delete label;
         label = nullptr;
@@ -481,7 +483,50 @@ void TfrmMain::showTimeMarks(bool on)
         drawMarksAgain();
     timeMarks->flush();
     timeMarks->setVisible(on);
+    if (measurement_)
+        measurement_->showMarks(on);
     announce(on ? "Časové značky zapnuty" : "Časové značky vypnuty");
+}
+
+void TfrmMain::toggleMeasurement()
+{
+    if (!measurement_) {
+        measurement_ = new MeasurementPanel(owner());
+        if (!owner())
+            ownMeasurement_.reset(measurement_);
+        measurement_->OnStep = [this] { step(); };
+        measurement_->OnMarks = [this](bool on) { showTimeMarks(on); };
+        measurement_->OnKey = [this](platform::Key key) { return keyPressed(key); };
+        measurement_->onClose = [this] {
+            measurement_->hide();
+            if (OnMeasurement)
+                OnMeasurement(nullptr);
+        };
+    }
+    const bool open = measurement_->isHidden();
+    if (!open) {
+        measurement_->onClose();
+        if (!restoreFocus())
+            focusFirstControl();
+        return;
+    }
+    measurement_->showMarks(marksShown_);
+    showInstant();
+    measurement_->show();
+    if (OnMeasurement)
+        OnMeasurement(measurement_);
+    announce("Měření otevřeno");
+}
+
+// The last tick's instant in the measurement panel, if it is open.
+void TfrmMain::showInstant()
+{
+    if (!measurement_ || measurement_->isHidden())
+        return;
+    if (run_.lastTick())
+        measurement_->showInstant(*run_.lastTick(), run_.trailColour(), run_.step() == model::kTimeStepSlow);
+    else
+        measurement_->clearInstant();
 }
 
 // ---- Keys ------------------------------------------------------------------------
@@ -501,6 +546,14 @@ bool TfrmMain::keyPressed(platform::Key key)
         return true;
     case platform::Key::T:
         showTimeMarks(!marksShown_);
+        return true;
+    case platform::Key::M:
+        toggleMeasurement();
+        return true;
+    case platform::Key::Escape:
+        if (!measurement_ || measurement_->isHidden())
+            return false;
+        toggleMeasurement();
         return true;
     default:
         return false;
@@ -576,6 +629,7 @@ void TfrmMain::btnStartClick()
         timeMarks->flush();
     }
     liveMarks_ = model::MarkFinder(run_.step());
+    showInstant();
     imgPaint->canvas().moveTo(startPixel(run_.parameters()));
     SetEditMode(false);
     onPlot_ = true;
@@ -663,6 +717,7 @@ void TfrmMain::tmrMainTimer()
 
     centreOnPlot(shpTeleso, frame.xs, frame.ys);
     centreOnPlot(imgVektor, frame.xs, frame.ys);
+    showInstant();
 
     ClearVectorImage();
     model::Surface& overlay = imgVektor->canvas();

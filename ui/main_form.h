@@ -16,6 +16,7 @@
 #include <span>
 
 class THoverImage;
+class MeasurementPanel;
 
 class TfrmMain : public platform::Window {
 public:
@@ -52,6 +53,13 @@ public:
     // One tick and paused: from editing, a run's first tick; while running, a pause.
     void step();
     void showTimeMarks(bool on);
+    // Opens the measurement panel, or closes it.
+    void toggleMeasurement();
+    // The measurement panel, once it has been opened; nothing before.
+    MeasurementPanel* measurement() const { return measurement_; }
+    // Told when the measurement panel opens (with it) and closes (nothing),
+    // so that whoever holds the panel can place it.
+    std::function<void(platform::Window* opened)> OnMeasurement;
 
     void DrawAxes();
     void SetEditMode(bool editing);
@@ -138,6 +146,7 @@ private:
     void drawPlotAgain();
     void drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, model::Colour colour);
     void drawMarksAgain();
+    void showInstant();
     void followReadout(platform::Label* index, const platform::Label* readout);
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
@@ -150,7 +159,9 @@ private:
     bool showVelocity_ = false;    // chbV
     bool showComponents_ = false;  // chbSlozky
     bool marksShown_ = false;
-    model::MarkFinder liveMarks_{model::kTimeStepNormal};  // of the flight the ticks draw  // where the body was last, for saying when it leaves
+    model::MarkFinder liveMarks_{model::kTimeStepNormal};  // of the flight the ticks draw
+    MeasurementPanel* measurement_ = nullptr;
+    std::unique_ptr<MeasurementPanel> ownMeasurement_;  // when the panel has no owner to keep it  // where the body was last, for saying when it leaves
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 

@@ -238,6 +238,8 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
     });
 }
 
+void CheckBox::setChecked(bool on) { kinovra_checkbox_checked(native().id, on); }
+
 // ---- Overlay
 
 Overlay::Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent)

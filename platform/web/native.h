@@ -35,6 +35,7 @@ struct platform::Control::Native {
     int x = 0, y = 0, width = 0, height = 0;
     bool hidden = false;
     bool enabled = true;
+    bool besideOwner = false;  // a window beside its owner, not fitted by its own size
     // A label's text and font.
     std::string text;
     double fontPixels = 11;

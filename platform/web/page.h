@@ -10,7 +10,7 @@ double kinovra_scale();
 void kinovra_fit(int width, int height);
 void kinovra_started();
 
-int kinovra_window_create(int ownerId);
+int kinovra_window_create(int ownerId, bool besideOwner);
 void kinovra_window_background(int id, std::uint32_t colour);
 void kinovra_window_font(int id, int pixels);
 void kinovra_title(int id, const char* title);
@@ -55,6 +55,7 @@ void kinovra_slider_spoken(int id, double value, const char* text);
 int kinovra_button_create(int ownerId, const char* text);
 void kinovra_button_text(int id, const char* text);
 int kinovra_checkbox_create(int ownerId, const char* text);
+void kinovra_checkbox_checked(int id, bool on);
 
 void kinovra_tab_order(const int* ids, int count);
 void kinovra_focus_first(int id);

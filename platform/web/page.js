@@ -250,13 +250,13 @@ mergeInto(LibraryManager.library, {
 var LibraryKinovra = {
     kinovra_scale: function () { return kv.scale(); },
 
-    kinovra_window_create: function (ownerId) {
+    kinovra_window_create: function (ownerId, besideOwner) {
         if (kv.elements.length === 1) {
             kv.refit();
             kv.watchScale();
             window.addEventListener('resize', kv.windowChanged);
         }
-        var w = kv.make('div', ownerId ? 'kv-panel' : 'kv-window');
+        var w = kv.make('div', ownerId ? (besideOwner ? 'kv-panel kv-beside' : 'kv-panel') : 'kv-window');
         // Its polite live region, out of sight, there from the start: a
         // region that appears with its first text is not read by every
         // engine (Firefox adds it to its tree as new content, not a change).
@@ -265,8 +265,11 @@ var LibraryKinovra = {
         w.kvAnnouncer.setAttribute('aria-live', 'polite');
         var id = kv.add(w, ownerId);
         if (!ownerId) window.addEventListener('focus', function () { kv.event(id, kvEvent.Activate, 0); });
-        // Looked at before the focused control gets it.
+        // Looked at before the focused control gets it, by the window the
+        // focus is in; with the focus on none, by the panel.
         document.addEventListener('keydown', function (ev) {
+            var t = ev.target, within = t && t.closest ? t.closest('.kv-panel') : null;
+            if (within ? within !== w : w.className !== 'kv-panel') return;
             var key = kv.windowKey(ev);
             if (key && !kv.quit && kv.elements[id] && Module['_kinovra_key'](id, key)) {
                 ev.preventDefault();
@@ -278,7 +281,11 @@ var LibraryKinovra = {
     // A window of a fixed size on the page is fitted to the browser window.
     kinovra_fit: function (width, height) {
         kv.fitted = {w: width, h: height};
-        if (kv.refit()) kv.relayout();
+        if (kv.refit()) {
+            kv.relayout();
+            // The backdrop holds more or fewer designed pixels now.
+            kv.covering.forEach(function (w) { kv.event(w, kvEvent.Resize, 0); });
+        }
         kv.placeFullScreen();
     },
     kinovra_window_background: function (id, colour) { kv.elements[id].style.backgroundColor = kv.css(colour); },
@@ -600,12 +607,15 @@ var LibraryKinovra = {
         return id;
     },
 
+    kinovra_checkbox_checked: function (id, on) { kv.elements[id].querySelector('input').checked = !!on; },
+
+    // A window beside the panel comes after all of the panel's controls.
     kinovra_tab_order: function (ids, count) {
         for (var i = 0; i < count; ++i) {
-            var f = kv.focusable(kv.elements[HEAP32[(ids >> 2) + i]]);
+            var e = kv.elements[HEAP32[(ids >> 2) + i]], f = kv.focusable(e);
             if (!f) continue;
-            f.kvTab = i + 1;
-            if (!(f.getAttribute('role') === 'slider' && f.getAttribute('aria-disabled') === 'true')) f.tabIndex = i + 1;
+            f.kvTab = i + 1 + (e.closest('.kv-beside') ? 100 : 0);
+            if (!(f.getAttribute('role') === 'slider' && f.getAttribute('aria-disabled') === 'true')) f.tabIndex = f.kvTab;
         }
     },
     kinovra_focus_first: function (id) {

@@ -113,8 +113,10 @@ void Control::setAccessibleRole(AccessibleRole role)
 
 void Control::setPointingCursor() { kinovra_pointing(native_->id); }
 
-Window::Window(Window* owner)
-    : Control(owner, std::make_unique<Native>(Native{.id = kinovra_window_create(web::idOf(owner))}))
+Window::Window(Window* owner, Placement placement)
+    : Control(owner, std::make_unique<Native>(Native{
+                         .id = kinovra_window_create(web::idOf(owner), placement == Placement::BesideOwner),
+                         .besideOwner = placement == Placement::BesideOwner}))
 {
     // Shown counts as activated, as on desktops that do not activate new windows.
     native().shown = [this] { Application::dispatch(onActivate); };
@@ -137,12 +139,15 @@ void Window::forgetNative()
 }
 
 void Window::setTitle(std::string_view utf8) { kinovra_title(native().id, std::string(utf8).c_str()); }
-// On the page a window of a fixed size is fitted to the browser window.
+// On the page a panel of a fixed size is fitted to the browser window.
 void Window::setFixedSize(int width, int height)
 {
     resize(width, height);
-    kinovra_fit(width, height);
+    if (!native().besideOwner)
+        kinovra_fit(width, height);
 }
+
+void Window::setFittedSize(int width, int height) { kinovra_fit(width, height); }
 void Window::setBackground(model::Colour colour) { kinovra_window_background(native().id, colour); }
 
 // Shown in the Liberation Sans shipped with the page, as every text.

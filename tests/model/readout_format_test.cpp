@@ -99,3 +99,14 @@ TEST(Significant18, AgreesWithPrintf)
     }
     EXPECT_EQ(wrong, 0);
 }
+
+// The slow clock's three decimals, rounded as the readouts' two.
+TEST(ReadoutFormat, ThreeDecimals)
+{
+    struct Row { double v; const char* text; };
+    const Row rows[] = {
+        {1.0000000474974513, "1.000"}, {0.0015, "0.002"}, {-0.0004, "0.000"}, {12.3456, "12.346"}, {-2.0005, "-2.001"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(model::formatFixed(r.v, 3, U'.'), r.text) << r.v;
+}

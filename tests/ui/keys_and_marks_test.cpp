@@ -19,7 +19,9 @@
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/system/timer.h"
 #include "platform/qt/text/label.h"
+#include "shell/back_form.h"
 #include "ui/main_form.h"
+#include "ui/measurement_panel.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -40,6 +42,11 @@ private slots:
     void marksForFlightsDrawnAndWiped();
     void marksOffLeaveNoTrace();
     void marksKeepTheirSizeAtEveryScale();
+    void measurementOpensAndCloses();
+    void valuesOfTheInstant_data();
+    void valuesOfTheInstant();
+    void measurementBesideThePanel_data();
+    void measurementBesideThePanel();
 
 private:
     QWidget* panel() { return native(form.get()); }
@@ -209,6 +216,107 @@ void KeysAndMarksTest::marksKeepTheirSizeAtEveryScale()
             across += marks().pixel(x, y) != model::kWindowBackground;
         QVERIFY2(std::abs(across - 10 * s) <= 1, qPrintable(QString("scale %1: %2 px").arg(s).arg(across)));
     }
+}
+
+// M opens it and closes it, Esc in it closes it; its Krok steps, its check
+// box and the T key switch the same marks.
+void KeysAndMarksTest::measurementOpensAndCloses()
+{
+    QVERIFY(!form->measurement());  // closed by default: not even made
+    panel()->setFocus();
+    key(panel(), Qt::Key_M);
+    MeasurementPanel* m = form->measurement();
+    QVERIFY(m && m->isVisible());
+    QCOMPARE(native(m)->windowTitle(), QString::fromUtf8("Měření"));
+    QVERIFY(native(m)->isWindow());  // a window of its own, movable
+    key(native(m->btnStep), Qt::Key_Escape);
+    QVERIFY(m->isHidden());
+    key(panel(), Qt::Key_M);
+    QVERIFY(m->isVisible());
+    key(panel(), Qt::Key_M);
+    QVERIFY(m->isHidden());
+    key(panel(), Qt::Key_M);
+
+    setFlight();
+    click(m->btnStep);  // from editing: Start, a tick, paused
+    QCOMPARE(form->run().state(), model::RunState::Paused);
+    QCOMPARE(form->run().time(), model::kTimeStepNormal);
+    key(native(m->btnStep), Qt::Key_T);  // the panel's keys work from this window too
+    QVERIFY(native(m->chbMarks)->isChecked());
+    QVERIFY(!native(form->timeMarks)->isHidden());
+    click(m->chbMarks);
+    QVERIFY(native(form->timeMarks)->isHidden());
+    // Every value named for a screen reader.
+    for (platform::Label* value : m->lblValues)
+        QVERIFY(!native(value)->accessibleName().isEmpty());
+    QCOMPARE(native(m->lblValues[5])->accessibleName(), QString("Velikost rychlosti"));
+}
+
+void KeysAndMarksTest::valuesOfTheInstant_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QStringList>("shown");
+    // 5 m/s along x, 4 m/s up, falling at 5 m/s².
+    QTest::newRow("speed 1, the first tick") << 1 << 1
+        << QStringList{"t = 0.00 s", "x = 0.00 m", "y = 0.00 m", "vx = 5.00 m/s", "vy = 4.00 m/s", "|v| = 6.40 m/s"};
+    QTest::newRow("speed 1, 101 ticks") << 1 << 101
+        << QStringList{"t = 1.00 s", "x = 5.00 m", "y = 1.50 m", "vx = 5.00 m/s", "vy = -1.00 m/s", "|v| = 5.10 m/s"};
+    QTest::newRow("speed 0: the clock in thousandths") << 0 << 3
+        << QStringList{"t = 0.002 s", "x = 0.01 m", "y = 0.01 m", "vx = 5.00 m/s", "vy = 3.99 m/s", "|v| = 6.40 m/s"};
+}
+
+// The values after steps are the model's state of the last tick, to the digit.
+void KeysAndMarksTest::valuesOfTheInstant()
+{
+    QFETCH(int, speed);
+    QFETCH(int, steps);
+    QFETCH(QStringList, shown);
+    setFlight();
+    press(native(form->trbVY0), Qt::Key_Up, 40);
+    press(native(form->trbAY0), Qt::Key_Down, 50);
+    native(form->trbRychlost)->setPosition(speed);
+    panel()->setFocus();
+    key(panel(), Qt::Key_M);
+    for (int i = 0; i < steps; ++i)
+        key(panel(), Qt::Key_Period);
+    QStringList values;
+    for (platform::Label* value : form->measurement()->lblValues)
+        values << native(value)->text();
+    QCOMPARE(values, shown);
+    QCOMPARE(native(form->measurement()->imgColour)->canvas().pixel(6, 6), model::kTrailOrange);
+}
+
+void KeysAndMarksTest::measurementBesideThePanel_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024 × 768") << QSize(1024, 768);
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080);
+    QTest::newRow("800 × 600: no room, at the right edge") << QSize(800, 600);
+}
+
+// On the backdrop the panel and the measurement panel stand side by side,
+// neither covering the other where the screen has room for both; closed,
+// the panel is centred again.
+void KeysAndMarksTest::measurementBesideThePanel()
+{
+    QFETCH(QSize, screen);
+    TfrmBack back;
+    TfrmMain* main = form.release();
+    back.holdPanel(main, [main] { main->focusFirstControl(); });
+    main->OnMeasurement = [&back](platform::Window* opened) { back.holdBeside(opened); };
+    back.resize(screen.width(), screen.height());
+    back.show();
+    main->toggleMeasurement();
+    const QRect p = native(main)->geometry();
+    const QRect m = native(main->measurement())->geometry();
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(p));
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(m));
+    if (screen.width() >= 1008)
+        QVERIFY2(!p.intersects(m), qPrintable(QString("panel %1,%2 measurement %3,%4").arg(p.x()).arg(p.y()).arg(m.x()).arg(m.y())));
+    QCOMPARE(m.top(), p.top());
+    main->toggleMeasurement();
+    QCOMPARE(native(main)->pos(), QPoint((screen.width() - 800) / 2, (screen.height() - 600) / 2));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(KeysAndMarksTest)

@@ -410,11 +410,12 @@ async def keys_and_marks(b):
     plot = await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit)
     await b.key("t")
     await b.wait_for(f"getComputedStyle({MARKS}).visibility !== 'hidden'", "T to show the marks")
-    orange = await b.evaluate(f"""(() => {{ const c = {MARKS}.querySelector('canvas');
+    # The layer's pixels come in the browser's next frame.
+    orange = f"""(() => {{ const c = {MARKS}.querySelector('canvas'); if (!c || !c.width) return 0;
         const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let n = 0;
         for (let i = 0; i < d.length; i += 4) n += d[i] === 255 && d[i + 1] === 0x99 && d[i + 2] === 0 && d[i + 3] === 255;
-        return n; }})()""")
-    assert orange > 20, f"{orange} pixels of marks in the flight's colour"
+        return n; }})()"""
+    await b.wait_for(f"{orange} > 20", "marks in the flight's colour")
     await next_frame(b)
     assert await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit) != plot, "no marks shown"
     await b.key("T")
@@ -422,6 +423,49 @@ async def keys_and_marks(b):
     await next_frame(b)
     assert await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit) == plot, "the plot changed"
 
+
+BESIDE = "document.querySelector('.kv-beside')"
+
+
+async def measurement_panel(b):
+    """M opens the measurement panel beside the panel (below it in a
+    portrait window), both in the window, neither covering the other; Krok
+    steps and its values are the instant's; Esc in it closes it and the
+    panel has the whole window again."""
+    boxes = f"""(() => {{ const p = document.querySelector('.kv-panel:not(.kv-beside)').getBoundingClientRect(),
+        m = {BESIDE}.getBoundingClientRect();
+        return [p.left, p.top, p.right, p.bottom, m.left, m.top, m.right, m.bottom, innerWidth, innerHeight]; }})()"""
+    try:
+        await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 50)  # 5 m/s
+        await b.key("m")
+        await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+        for width, height, below in ((800, 600, False), (390, 844, True), (1920, 1080, False)):
+            await b.set_viewport(width, height)
+            laid_out = (f"(([p0, p1, p2, p3, m0, m1, m2, m3, w, h]) => Math.min(p0, p1, m0, m1) >= -0.5"
+                        f" && Math.max(p2, m2) <= w + 0.5 && Math.max(p3, m3) <= h + 0.5"
+                        f" && {'m1 >= p3 - 0.5' if below else 'm0 >= p2 - 0.5'})({boxes})")
+            try:
+                await b.wait_for(laid_out, f"{width} × {height}: both in the window, Měření {'below' if below else 'beside'}")
+            except Failure as e:
+                raise AssertionError(f"{e}; panel and Měření at {await b.evaluate(boxes)}") from e
+        await b.set_viewport(800, 600)
+        await click_on(b, by_text("Krok"))
+        await b.wait_for(f"!!{by_text('Pokračovat')}", "Krok to start, step and pause")
+        await click_on(b, by_text("Krok"))
+        values = f"[...{BESIDE}.querySelectorAll('.kv-label')].map(e => e.textContent).filter(t => t.includes(' = '))"
+        await b.wait_for(f"{values}.includes('x = 0.05 m')", "the values of the second tick")
+        shown = await b.evaluate(values)
+        assert shown == ["t = 0.01 s", "x = 0.05 m", "y = 0.00 m", "vx = 5.00 m/s", "vy = 0.00 m/s", "|v| = 5.00 m/s"], shown
+        names = await b.evaluate(f"[...{BESIDE}.querySelectorAll('[aria-label]')].map(e => e.getAttribute('aria-label'))")
+        assert {"Čas", "Poloha x", "Velikost rychlosti"} <= set(names), f"the values are named {names}"
+        await b.evaluate(f"({by_text('Krok')}.focus(), true)")
+        await b.key("Escape")
+        await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "Esc in Měření to close it")
+        await b.wait_for("Math.abs(document.querySelector('.kv-panel:not(.kv-beside)').getBoundingClientRect().width"
+                         " - 800) < 1",
+                         "the panel at its whole size again")
+    finally:
+        await b.set_viewport(800, 600)
 
 READ = """(() => {
     const p = document.querySelector('.kv-panel').getBoundingClientRect(), f = p.width / 800;
@@ -464,7 +508,7 @@ async def read_at_any_fit(b):
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program,
-            read_at_any_fit, keys_and_marks]
+            read_at_any_fit, keys_and_marks, measurement_panel]
 
 
 # ---- Chromium: what one engine suffices to show.

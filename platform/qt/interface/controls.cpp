@@ -4,6 +4,7 @@
 #include "platform/core/placement.h"
 
 #include <QFont>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -124,6 +125,12 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
         if (onChange)
             Application::dispatch([&] { onChange(checked); });
     });
+}
+
+void CheckBox::setChecked(bool on)
+{
+    const QSignalBlocker quiet(qt::native(this));
+    qt::native(this)->setChecked(on);
 }
 
 Overlay::Overlay(Window* owner, int left, int top, int width, int height, model::Colour transparent)

@@ -95,9 +95,13 @@ protected:
     }
 };
 
-WindowWidget* makeWindowWidget(Window* owner)
+WindowWidget* makeWindowWidget(Window* owner, Placement placement)
 {
-    // Lying on its owner as a panel, or a frameless window of its own.
+    // Beside its owner: a tool window of the desktop, framed, in front of
+    // the owner's window. Lying on its owner as a panel, or a frameless
+    // window of its own.
+    if (placement == Placement::BesideOwner)
+        return new WindowWidget(owner ? qt::widgetOf(owner)->window() : nullptr, Qt::Tool);
     return owner ? new WindowWidget(qt::widgetOf(owner), Qt::Widget)
                  : new WindowWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
 }
@@ -150,7 +154,8 @@ void Control::setAccessibleRole(AccessibleRole role)
 
 void Control::setPointingCursor() { native_->widget->setCursor(Qt::PointingHandCursor); }
 
-Window::Window(Window* owner) : Control(owner, std::make_unique<Native>(Native{makeWindowWidget(owner)}))
+Window::Window(Window* owner, Placement placement)
+    : Control(owner, std::make_unique<Native>(Native{makeWindowWidget(owner, placement)}))
 {
     static_cast<WindowWidget*>(native().widget.data())->window = this;
 }
@@ -208,6 +213,8 @@ void Window::showCoveringScreen()
     });
     w->showFullScreen();
 }
+
+void Window::setFittedSize(int, int) {}
 
 void Window::activate() { native().widget->activateWindow(); }
 

@@ -1,0 +1,124 @@
+#include "measurement_panel.h"
+
+#include "model/colours.h"
+#include "model/readout_format.h"
+#include "platform/system.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int kMargin = 8;      // px
+constexpr int kValueTop = 104;  // px
+constexpr int kValueStep = 20;  // px
+constexpr int kSwatch = 12;     // px
+
+struct Quantity {
+    const char* symbol;  // as shown
+    const char* unit;
+    const char* name;    // as a screen reader says it
+};
+constexpr std::array<Quantity, 6> kQuantities = {{
+    {"t", "s", "Čas"},
+    {"x", "m", "Poloha x"},
+    {"y", "m", "Poloha y"},
+    {"vx", "m/s", "Rychlost ve směru x"},
+    {"vy", "m/s", "Rychlost ve směru y"},
+    {"|v|", "m/s", "Velikost rychlosti"},
+}};
+
+}  // namespace
+
+MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(owner, platform::Placement::BesideOwner)
+{
+    hide();
+    setTitle("Měření");
+    setFixedSize(kWidth, kHeight);
+    setBackground(model::kWindowBackground);
+    setFont("MS Sans Serif", 11);
+
+    lblTitle = new platform::Label(this);
+    lblTitle->setFontPixels("Arial", 13, true);
+    lblTitle->setText("Měření");
+    lblTitle->move(kMargin, kMargin);
+    lblTitle->setAccessibleRole(platform::AccessibleRole::Decoration);  // the window's own name
+
+    btnStep = new platform::Button(this, "Krok");
+    btnStep->setGeometry(kMargin, 32, 75, 25);
+    btnStep->setAccessibleDescription("Posune pohyb o jeden krok a zastaví ho");
+    btnStep->onClick = [this] {
+        if (OnStep)
+            OnStep();
+    };
+    chbMarks = new platform::CheckBox(this, "Časové značky");
+    chbMarks->setGeometry(kMargin, 66, kWidth - 2 * kMargin, 17);
+    chbMarks->onChange = [this](bool on) {
+        if (OnMarks)
+            OnMarks(on);
+    };
+
+    lblInstant = new platform::Label(this);
+    lblInstant->setFontPixels("Arial", 13, true);
+    lblInstant->setText("Okamžik");
+    lblInstant->move(kMargin, 84);
+    imgColour = new platform::Image(this);
+    imgColour->setGeometry(kWidth - kMargin - kSwatch, 86, kSwatch, kSwatch);
+    imgColour->setAccessibleRole(platform::AccessibleRole::Decoration);
+    paintColour(model::kWindowBackground);
+
+    for (std::size_t i = 0; i < lblValues.size(); ++i) {
+        auto* l = new platform::Label(this);
+        l->setFontPixels("Arial", 13, false);
+        l->move(kMargin, kValueTop + static_cast<int>(i) * kValueStep);
+        l->setAccessibleName(kQuantities[i].name);
+        lblValues[i] = l;
+    }
+    clearInstant();
+
+    setTabOrder({btnStep, chbMarks});
+    // Esc closes it as the M key does, through the main panel.
+    onKey = [this](platform::Key key) { return OnKey && OnKey(key); };
+    onClose = [this] { hide(); };
+}
+
+void MeasurementPanel::paintColour(model::Colour c)
+{
+    model::Surface& s = imgColour->canvas();
+    s.setBrushColour(c);
+    s.setPenColour(c == model::kWindowBackground ? c : model::kBlack);
+    s.setPenStyle(model::PenStyle::Solid);
+    s.setPenWidth(1);
+    s.fillRect(0, 0, kSwatch, kSwatch);
+    if (c != model::kWindowBackground) {
+        const model::PixelPoint box[] = {{0, 0}, {kSwatch - 1, 0}, {kSwatch - 1, kSwatch - 1}, {0, kSwatch - 1}};
+        s.fillPolygon(box, 4);
+    }
+    imgColour->flush();
+}
+
+void MeasurementPanel::showInstant(const model::BodyState& s, model::Colour flightColour, bool slowClock)
+{
+    const char32_t sep = platform::DecimalSeparator::current();
+    const double speed = std::sqrt(s.vx * s.vx + s.vy * s.vy);
+    const double values[] = {s.t, s.x, s.y, s.vx, s.vy, speed};
+    for (std::size_t i = 0; i < lblValues.size(); ++i) {
+        const Quantity& q = kQuantities[i];
+        std::string text = std::string(q.symbol) + " = ";
+        if (i > 0 && model::isOutOfRange(values[i]))
+            text += "mimo rozsah";
+        else
+            text += model::formatFixed(values[i], i == 0 && slowClock ? 3 : 2, sep) + " " + q.unit;
+        lblValues[i]->setText(text);
+    }
+    paintColour(flightColour);
+}
+
+void MeasurementPanel::clearInstant()
+{
+    for (std::size_t i = 0; i < lblValues.size(); ++i)
+        lblValues[i]->setText(std::string(kQuantities[i].symbol) + " = –");
+    paintColour(model::kWindowBackground);
+}
+
+void MeasurementPanel::showMarks(bool on) { chbMarks->setChecked(on); }

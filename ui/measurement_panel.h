@@ -1,0 +1,44 @@
+// The measurement panel ("Měření"): one step, the time marks, and the values
+// of the body's instant. Not part of the designed panel: a window beside it,
+// closed until asked for, that the user can move.
+#pragma once
+
+#include "model/flight.h"
+#include "model/surface.h"
+#include "platform/controls.h"
+
+#include <array>
+#include <functional>
+
+class MeasurementPanel : public platform::Window {
+public:
+    static constexpr int kWidth = 200;   // px
+    static constexpr int kHeight = 236;  // px
+
+    explicit MeasurementPanel(platform::Window* owner);
+
+    // The instant shown: t, x, y, vx, vy and |v| in the flight's colour; the
+    // clock with three decimals where a tick is a thousandth of a second.
+    void showInstant(const model::BodyState& s, model::Colour flightColour, bool slowClock);
+    // Nothing shown before a flight's first tick.
+    void clearInstant();
+    // The check box as the marks are, whoever switched them.
+    void showMarks(bool on);
+
+    // Told when Krok is pressed, the check box changes, and a key of the
+    // panel's own is pressed here (Esc closes this window first).
+    std::function<void()> OnStep;
+    std::function<void(bool on)> OnMarks;
+    std::function<bool(platform::Key)> OnKey;
+
+    platform::Label* lblTitle;
+    platform::Button* btnStep;
+    platform::CheckBox* chbMarks;
+    platform::Label* lblInstant;
+    platform::Image* imgColour;  // the flight's colour, beside its values
+    // t, x, y, vx, vy, |v|.
+    std::array<platform::Label*, 6> lblValues{};
+
+private:
+    void paintColour(model::Colour c);
+};
