@@ -69,17 +69,22 @@ async def measure(b, seconds):
     return (sum(cpu_ns(r) for r in roots(b)) - before) / 1e9 / (time.monotonic() - started)
 
 
-async def flight(b):
+async def flight(b, measured):
+    """The fixed flight; measured: with the measurement panel open and the time marks on."""
     await b.open("file://" + PAGE)
     first = await b.wait_for("(performance.getEntriesByName('kinovra-shown')[0] || {}).startTime", "the first frame")
 
     await set_flight(b)
+    if measured:
+        await b.key("m")
+        await b.key("t")
     await asyncio.sleep(1)
     await b.evaluate(f"({by_text('Start')}.click(), true)")
     cpu = await measure(b, RUN)
     await b.evaluate(f"({by_text('Pauza')}.click(), true)")
-    left = await b.evaluate(f"{MARKER}.getBoundingClientRect().left -"
-                            " document.querySelector('.kv-panel').getBoundingClientRect().left")
+    left = await b.evaluate(f"(() => {{ const p = document.querySelector('.kv-panel:not(.kv-beside)')"
+                            f".getBoundingClientRect(); return ({MARKER}.getBoundingClientRect().left - p.left)"
+                            f" * 800 / p.width; }})()")
     x = (left + 10 - 449) / 22.5  # m, from the marker's centre on the panel
     ticks = (x + 5) / 1.5 / STEP
     return first, cpu, ticks / RUN
@@ -100,11 +105,13 @@ async def main():
     for name in CHOSEN:
         async with ENGINES[name]() as b:
             for run in range(1, 4):
-                first, cpu, rate = await flight(b)
+                first, cpu, rate = await flight(b, False)
+                _, measured, measured_rate = await flight(b, True)
                 base = await floor(b, "file://" + floor_page)
                 print(f"{name} run {run}: first full frame {first:.0f} ms, CPU during the run {cpu * 100:.1f} %"
-                      f" of a core, floor {base * 100:.1f} %, {cpu / base:.2f} × the floor, {rate:.1f} ticks a second",
-                      flush=True)
+                      f" of a core, floor {base * 100:.1f} %, {cpu / base:.2f} × the floor, {rate:.1f} ticks a second;"
+                      f" Měření open, marks on: {measured * 100:.1f} % ({measured / cpu:.2f} × closed),"
+                      f" {measured_rate:.1f} ticks a second", flush=True)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "model/readout_format.h"
 #include "model/tick_frame.h"
 #include "ui/hover_image.h"
+#include "ui/keys_help.h"
 #include "ui/measurement_panel.h"
 
 #include <algorithm>
@@ -518,6 +519,25 @@ void TfrmMain::toggleMeasurement()
     announce("Měření otevřeno");
 }
 
+// Over the panel while it is open: the key list is asked for, and read out.
+void TfrmMain::toggleKeysHelp()
+{
+    if (!keysHelp_) {
+        keysHelp_ = new KeysHelp(this);
+        keysHelp_->btnClose->onClick = [this] { toggleKeysHelp(); };
+        keysHelp_->onKey = [this](platform::Key key) { return keyPressed(key); };
+    }
+    if (keysHelp_->isHidden()) {
+        keysHelp_->show();
+        keysHelp_->raise();
+        keysHelp_->btnClose->setFocus();
+        announce(keysHelp_->spoken());
+    } else {
+        keysHelp_->hide();
+        focusFirstControl();
+    }
+}
+
 // The last tick's instant in the measurement panel, if it is open.
 void TfrmMain::showInstant()
 {
@@ -550,10 +570,16 @@ bool TfrmMain::keyPressed(platform::Key key)
     case platform::Key::M:
         toggleMeasurement();
         return true;
+    case platform::Key::Help:
+        toggleKeysHelp();
+        return true;
     case platform::Key::Escape:
-        if (!measurement_ || measurement_->isHidden())
+        if (keysHelp_ && !keysHelp_->isHidden())
+            toggleKeysHelp();
+        else if (measurement_ && !measurement_->isHidden())
+            toggleMeasurement();
+        else
             return false;
-        toggleMeasurement();
         return true;
     default:
         return false;

@@ -16,6 +16,7 @@
 #include <span>
 
 class THoverImage;
+class KeysHelp;
 class MeasurementPanel;
 
 class TfrmMain : public platform::Window {
@@ -55,6 +56,9 @@ public:
     void showTimeMarks(bool on);
     // Opens the measurement panel, or closes it.
     void toggleMeasurement();
+    // Shows the list of keys, or closes it.
+    void toggleKeysHelp();
+    KeysHelp* keysHelp() const { return keysHelp_; }
     // The measurement panel, once it has been opened; nothing before.
     MeasurementPanel* measurement() const { return measurement_; }
     // Told when the measurement panel opens (with it) and closes (nothing),
@@ -161,6 +165,7 @@ private:
     bool marksShown_ = false;
     model::MarkFinder liveMarks_{model::kTimeStepNormal};  // of the flight the ticks draw
     MeasurementPanel* measurement_ = nullptr;
+    KeysHelp* keysHelp_ = nullptr;
     std::unique_ptr<MeasurementPanel> ownMeasurement_;  // when the panel has no owner to keep it  // where the body was last, for saying when it leaves
     std::unique_ptr<platform::SoundPlayer> player_;
 };

@@ -20,6 +20,7 @@
 #include "platform/qt/system/timer.h"
 #include "platform/qt/text/label.h"
 #include "shell/back_form.h"
+#include "ui/keys_help.h"
 #include "ui/main_form.h"
 #include "ui/measurement_panel.h"
 
@@ -43,6 +44,7 @@ private slots:
     void marksOffLeaveNoTrace();
     void marksKeepTheirSizeAtEveryScale();
     void measurementOpensAndCloses();
+    void keysListed();
     void valuesOfTheInstant_data();
     void valuesOfTheInstant();
     void measurementBesideThePanel_data();
@@ -250,6 +252,33 @@ void KeysAndMarksTest::measurementOpensAndCloses()
     for (platform::Label* value : m->lblValues)
         QVERIFY(!native(value)->accessibleName().isEmpty());
     QCOMPARE(native(m->lblValues[5])->accessibleName(), QString("Velikost rychlosti"));
+}
+
+// "?" and F1 list every key, the sliders' too; Esc, the same key or the
+// list's own button close it, and the designed panel works on as before.
+void KeysAndMarksTest::keysListed()
+{
+    panel()->setFocus();
+    QTest::keyClick(panel(), '?');
+    KeysHelp* help = form->keysHelp();
+    QVERIFY(help && !help->isHidden());
+    QStringList keys;
+    for (platform::Label* k : help->lblKeys)
+        keys << native(k)->text();
+    for (const char* k : {"Mezerník", "Tečka", "M", "T", "? nebo F1", "Esc", "Šipky", "Home, End"})
+        QVERIFY2(keys.contains(QString::fromUtf8(k)), k);
+    QVERIFY(QString::fromStdString(help->spoken()).contains(QString::fromUtf8("Tečka: Krok")));
+    key(native(help->btnClose), Qt::Key_Escape);
+    QVERIFY(help->isHidden());
+    key(panel(), Qt::Key_F1);
+    QVERIFY(!help->isHidden());
+    key(native(help->btnClose), Qt::Key_F1);
+    QVERIFY(help->isHidden());
+    key(panel(), Qt::Key_F1);
+    click(help->btnClose);
+    QVERIFY(help->isHidden());
+    key(panel(), Qt::Key_Space);
+    QVERIFY(running());
 }
 
 void KeysAndMarksTest::valuesOfTheInstant_data()

@@ -69,7 +69,7 @@ PAGE_ERRORS = "(window.kvErrors || [])"
 # WebDriver's codes of the keys the scenario presses.
 WEBDRIVER_KEYS = {"ArrowUp": "\ue013", "ArrowDown": "\ue015", "ArrowLeft": "\ue012", "ArrowRight": "\ue014",
                   "PageUp": "\ue00e", "PageDown": "\ue00f", "Home": "\ue011", "End": "\ue010", "Tab": "\ue004",
-                  "Enter": "\ue007", "Escape": "\ue00c", " ": " "}
+                  "Enter": "\ue007", "Escape": "\ue00c", "F1": "\ue031", " ": " "}
 
 
 class Driver:
@@ -283,7 +283,7 @@ class Chromium(SocketDriver):
         keys = {"\ue013": ("ArrowUp", 38), "\ue015": ("ArrowDown", 40), "\ue012": ("ArrowLeft", 37),
                 "\ue014": ("ArrowRight", 39), "\ue00e": ("PageUp", 33), "\ue00f": ("PageDown", 34),
                 "\ue011": ("Home", 36), "\ue010": ("End", 35), "\ue004": ("Tab", 9), "\ue007": ("Enter", 13),
-                "\ue00c": ("Escape", 27), " ": (" ", 32)}
+                "\ue00c": ("Escape", 27), "\ue031": ("F1", 112), " ": (" ", 32)}
         for source in sources:
             touch = source.get("parameters", {}).get("pointerType") == "touch"
             for a in source["actions"]:

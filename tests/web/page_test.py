@@ -424,6 +424,24 @@ async def keys_and_marks(b):
     assert await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit) == plot, "the plot changed"
 
 
+async def keys_listed(b):
+    """"?" lists every key in Czech over the panel, read out as it opens;
+    Esc closes the list, F1 opens it again and its button closes it."""
+    help_window = "document.querySelector('[aria-label=\"Klávesy\"]')"
+    shown = f"(!!{help_window} && getComputedStyle({help_window}).visibility !== 'hidden')"
+    await focus_and_press(b, "Počáteční poloha y", "?", 1)
+    await b.wait_for(shown, "? to list the keys")
+    listed = await b.evaluate(f"{help_window}.textContent")
+    for key in ("Mezerník", "Tečka", "Esc", "Šipky", "Home, End"):
+        assert key in listed, f"{key} not in the list: {listed}"
+    assert "Tečka: Krok" in (await said(b) or ""), f"the list read as {await said(b)!r}"
+    await b.key("Escape")
+    await b.wait_for(f"!{shown}", "Esc to close the list")
+    await focus_and_press(b, "Počáteční poloha y", "F1", 1)
+    await b.wait_for(shown, "F1 to list the keys")
+    await click_on(b, f"[...{help_window}.querySelectorAll('.kv-button')].find(e => e.textContent === 'Zavřít')")
+    await b.wait_for(f"!{shown}", "Zavřít to close the list")
+
 BESIDE = "document.querySelector('.kv-beside')"
 
 
@@ -437,8 +455,17 @@ async def measurement_panel(b):
         return [p.left, p.top, p.right, p.bottom, m.left, m.top, m.right, m.bottom, innerWidth, innerHeight]; }})()"""
     try:
         await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 50)  # 5 m/s
+        # The backdrop's control, where the window leaves room beside the panel.
+        await b.set_viewport(1920, 1080)
+        control = f"{by_text('Měření')}"
+        await b.wait_for(f"getComputedStyle({control}).visibility !== 'hidden'", "the Měření control on the backdrop")
+        await click_on(b, control)
+        await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "Měření to open it")
+        await b.evaluate(f"({by_label('Počáteční poloha y')}.focus(), true)")
         await b.key("m")
-        await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+        await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "M to close Měření")
+        await b.key("m")
+        await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
         for width, height, below in ((800, 600, False), (390, 844, True), (1920, 1080, False)):
             await b.set_viewport(width, height)
             laid_out = (f"(([p0, p1, p2, p3, m0, m1, m2, m3, w, h]) => Math.min(p0, p1, m0, m1) >= -0.5"
@@ -508,7 +535,7 @@ async def read_at_any_fit(b):
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program,
-            read_at_any_fit, keys_and_marks, measurement_panel]
+            read_at_any_fit, keys_and_marks, measurement_panel, keys_listed]
 
 
 # ---- Chromium: what one engine suffices to show.
@@ -664,7 +691,8 @@ async def fingers(b):
     await b.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     try:
         await b.open(URL)
-        areas = await b.evaluate("""[...document.querySelectorAll('.kv-operable')].map(e => {
+        areas = await b.evaluate("""[...document.querySelectorAll('.kv-operable')]
+            .filter(e => getComputedStyle(e).visibility !== 'hidden').map(e => {
             const r = e.getBoundingClientRect(), h = e.kvHit || {left: 0, top: 0, right: 0, bottom: 0};
             const f = document.querySelector('.kv-panel').getBoundingClientRect().width / 800;
             const a = [r.left + h.left * f, r.top + h.top * f, r.right - h.right * f, r.bottom - h.bottom * f];
