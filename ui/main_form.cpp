@@ -28,7 +28,7 @@ constexpr int kAxisWidth = 2;      // px
 constexpr int kTickLabelGap = 5;   // px between the origin and the labels
 constexpr int kTickLabelPoints = 14;
 constexpr int kOverlaySize = 300;  // px, each side
-// Time marks: dots across, the top and the turning points as diamonds.
+// Time marks: dots across, the top and the turning points as larger diamonds.
 constexpr int kTenthMark = 6;     // px
 constexpr int kSecondMark = 10;   // px
 constexpr int kTurnMark = 8;      // px from the centre to a corner
@@ -455,7 +455,7 @@ void TfrmMain::drawMark(model::Surface& layer, const model::BodyState& s, model:
     }
     const model::PixelPoint diamond[] = {
         {p.x, p.y - kTurnMark}, {p.x + kTurnMark, p.y}, {p.x, p.y + kTurnMark}, {p.x - kTurnMark, p.y}};
-    layer.setBrushColour(model::kWhite);
+    layer.setBrushColour(colour);
     layer.fillPolygon(diamond, 4);
 }
 

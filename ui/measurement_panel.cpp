@@ -84,6 +84,9 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
 
 void MeasurementPanel::paintColour(model::Colour c)
 {
+    if (c == shownColour_)
+        return;  // not at every tick
+    shownColour_ = c;
     model::Surface& s = imgColour->canvas();
     s.setBrushColour(c);
     s.setPenColour(c == model::kWindowBackground ? c : model::kBlack);

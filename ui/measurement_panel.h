@@ -41,4 +41,6 @@ public:
 
 private:
     void paintColour(model::Colour c);
+
+    model::Colour shownColour_ = 0xFFFFFFFF;  // none yet
 };
