@@ -431,6 +431,9 @@ async def keys_listed(b):
     shown = f"(!!{help_window} && getComputedStyle({help_window}).visibility !== 'hidden')"
     await focus_and_press(b, "Počáteční poloha y", "?", 1)
     await b.wait_for(shown, "? to list the keys")
+    # Texts come in the browser's next frame.
+    await b.wait_for(f"{help_window}.textContent.includes('Zavřít') && {help_window}.textContent.length > 100",
+                     "the list's texts")
     listed = await b.evaluate(f"{help_window}.textContent")
     for key in ("Mezerník", "Tečka", "Esc", "Šipky", "Home, End"):
         assert key in listed, f"{key} not in the list: {listed}"
@@ -511,12 +514,14 @@ async def read_at_any_fit(b):
     """A phone's window and a whiteboard's (the panel at 0.5 and 1.8 of its
     size): a screen reader is given the same names, roles, values and order as
     at the designed size, each where it is drawn, and a key still says its value."""
+    await next_frame(b)  # texts come in the browser's next frame
     designed = await b.evaluate(READ)
     try:
         for fit in (0.5, 1.8):
             await b.set_viewport(round(800 * fit), round(600 * fit))
             await b.wait_for(f"Math.abs(document.querySelector('.kv-panel').getBoundingClientRect().width"
                              f" - {800 * fit}) < 1", f"the panel at {fit} of its size")
+            await next_frame(b)
             read = await b.evaluate(READ)
             told, meant = [r[:5] for r in read], [d[:5] for d in designed]
             assert told == meant, f"fit {fit}: {[r for r in told if r not in meant]} instead of" \
