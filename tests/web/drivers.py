@@ -473,8 +473,10 @@ class WebKit(Driver):
         self.width, self.height = width, height
         await self.call("POST", f"/session/{self.session}/window/rect", {"width": width, "height": height})
         inner = await self.evaluate("[innerWidth, innerHeight]")
+        # The page may still have its old size (or one the window cannot go
+        # below): never ask for less than the size itself.
         await self.call("POST", f"/session/{self.session}/window/rect",
-                        {"width": 2 * width - inner[0], "height": 2 * height - inner[1]})
+                        {"width": max(width, 2 * width - inner[0]), "height": max(height, 2 * height - inner[1])})
 
     async def navigate(self, url):
         await self.call("POST", f"/session/{self.session}/url", {"url": url})
