@@ -14,14 +14,14 @@ work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
 app_pid=""
+. "$(dirname "${BASH_SOURCE[0]}")/stop_process.sh"
 cleanup() {
     set +e
     # A test's own first steps of stopping, if it has any.
     declare -F stop_first >/dev/null && stop_first
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$app_pid" ] && stop_process "$app_pid"
     local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop_process "${pids[i]}"; done
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -47,11 +47,11 @@ stop_orca() {
     if [ "${1:-}" = lenient ]; then
         local deadline=$(( $(date +%s) + 10 ))
         while ! orca_gone && [ "$(date +%s)" -lt "$deadline" ]; do sleep 0.1; done
-        orca_gone || pkill -KILL -f "$orca_process"
+        orca_gone || { echo "note: Orca killed after 10 s of being asked to end"; pkill -KILL -f "$orca_process"; }
     else
-        wait_for "$patience" orca_gone || { kill "$orca_terminal"; fail "Orca still runs after it was stopped"; }
+        wait_for "$patience" orca_gone || { stop_process "$orca_terminal"; fail "Orca still runs after it was stopped"; }
     fi
-    wait "$orca_terminal" 2>/dev/null || true
+    stop_process "$orca_terminal"
     orca_terminal=""
 }
 stop_first() { stop_orca lenient; }

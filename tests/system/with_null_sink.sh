@@ -5,8 +5,9 @@
 set -euo pipefail
 work=$(mktemp -d)
 pa_pid=""
+. "$(dirname "$0")/stop_process.sh"
 cleanup() {
-    [ -n "$pa_pid" ] && kill "$pa_pid" 2>/dev/null && wait "$pa_pid" 2>/dev/null || true
+    [ -n "$pa_pid" ] && stop_process "$pa_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
