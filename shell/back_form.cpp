@@ -76,7 +76,7 @@ void TfrmBack::centrePanel()
     const int bw = beside_->width(), bh = beside_->height();
     const int besideW = pw + kBesideGap + bw, besideH = std::max(ph, bh);
     const int belowW = std::max(pw, bw), belowH = ph + kBesideGap + bh;
-    // min(W / w, H / h) compared for the two, without dividing.
+    // The layout whose fit, min(W / w, H / h), is the larger.
     const auto fit = [this](int w, int h) {
         return std::min(static_cast<double>(width()) / w, static_cast<double>(height()) / h);
     };

@@ -509,11 +509,12 @@ void TfrmMain::toggleMeasurement()
         measurement_->onClose();
         if (!restoreFocus())
             focusFirstControl();
+        announce("Měření zavřeno");
         return;
     }
     measurement_->showMarks(marksShown_);
-    showInstant();
     measurement_->show();
+    showInstant();  // a paused flight's instant at once, not at its next tick
     if (OnMeasurement)
         OnMeasurement(measurement_);
     announce("Měření otevřeno");

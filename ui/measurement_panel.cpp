@@ -2,9 +2,9 @@
 
 #include "model/colours.h"
 #include "model/readout_format.h"
+#include "model/vector2d.h"
 #include "platform/system.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -77,9 +77,9 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     clearInstant();
 
     setTabOrder({btnStep, chbMarks});
-    // Esc closes it as the M key does, through the main panel.
+    // Esc closes it as the M key does, through the main panel, which also
+    // sets onClose.
     onKey = [this](platform::Key key) { return OnKey && OnKey(key); };
-    onClose = [this] { hide(); };
 }
 
 void MeasurementPanel::paintColour(model::Colour c)
@@ -103,7 +103,7 @@ void MeasurementPanel::paintColour(model::Colour c)
 void MeasurementPanel::showInstant(const model::BodyState& s, model::Colour flightColour, bool slowClock)
 {
     const char32_t sep = platform::DecimalSeparator::current();
-    const double speed = std::sqrt(s.vx * s.vx + s.vy * s.vy);
+    const double speed = model::TVector2D(s.vx, s.vy).Length();
     const double values[] = {s.t, s.x, s.y, s.vx, s.vy, speed};
     for (std::size_t i = 0; i < lblValues.size(); ++i) {
         const Quantity& q = kQuantities[i];

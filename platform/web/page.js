@@ -265,17 +265,21 @@ var LibraryKinovra = {
         w.kvAnnouncer.setAttribute('aria-live', 'polite');
         var id = kv.add(w, ownerId);
         if (!ownerId) window.addEventListener('focus', function () { kv.event(id, kvEvent.Activate, 0); });
-        // Looked at before the focused control gets it, by the window the
-        // focus is in; with the focus on none, by the panel.
-        document.addEventListener('keydown', function (ev) {
-            var t = ev.target, within = t && t.closest ? t.closest('.kv-panel') : null;
-            if (within ? within !== w : w.className !== 'kv-panel') return;
-            var key = kv.windowKey(ev);
-            if (key && !kv.quit && kv.elements[id] && Module['_kinovra_key'](id, key)) {
-                ev.preventDefault();
-                ev.stopPropagation();
-            }
-        }, true);
+        // One listener for the page: a key goes, before the focused control
+        // gets it, to the innermost window the focus is in, or to the first
+        // panel with the focus on none; never to two windows.
+        if (!kv.keysHeard) {
+            kv.keysHeard = true;
+            document.addEventListener('keydown', function (ev) {
+                var t = ev.target, within = t && t.closest ? t.closest('.kv-panel') : null;
+                var target = within || document.querySelector('.kv-panel:not(.kv-beside)');
+                var key = kv.windowKey(ev), id = target ? +target.dataset.kv : 0;
+                if (key && id && !kv.quit && kv.elements[id] && Module['_kinovra_key'](id, key)) {
+                    ev.preventDefault();
+                    ev.stopPropagation();
+                }
+            }, true);
+        }
         return id;
     },
     // A window of a fixed size on the page is fitted to the browser window.

@@ -180,5 +180,27 @@ names = {name for name, _ in by_name(app)}
 check("no internal names", sorted(names & {"frmMain", "frmBack"}), [])
 check("the window's name", [w.name for w in app], ["Kinovra — Skládání pohybů"])
 
+# The measurement panel, a window of its own opened by M: a full stop pauses
+# the run, another steps it one tick (0.01 s at the normal speed), and each
+# value of the instant is read with its name, symbol and unit.
+key("period", "m")
+panel = wait_until(lambda: (lambda n: n if ("Krok", "push button") in n else None)(by_name(app)))
+if panel is None:
+    sys.exit("FAIL: no measurement panel on the accessibility bus")
+check("the panel's window", "Měření" in [w.name for w in app], True)
+check("check box Časové značky", ("Časové značky", "check box") in panel, True)
+clock = panel[("Čas", "label")]
+# The paused instant is there as the panel opens, not at the next tick.
+check("an instant as the panel opens", bool(wait_until(lambda: text_of(clock) != "t = –")), True)
+before = text_of(clock)
+key("period")
+wait_until(lambda: text_of(clock) != before)
+stepped = f"t = {float(before.split()[2]) + 0.01:.2f} s" if before.startswith("t = ") else "?"
+check("a step's clock", text_of(clock), stepped)
+for name, text in [("Poloha x", "x = 0.00 m"), ("Poloha y", "y = -0.50 m"), ("Rychlost ve směru x", "vx = 0.00 m/s"),
+                   ("Rychlost ve směru y", "vy = 0.00 m/s"), ("Velikost rychlosti", "|v| = 0.00 m/s")]:
+    check(f"the value {name}", text_of(panel[(name, "label")]), text)
+key("Escape")
+
 if failures:
     sys.exit(f"FAIL: {len(failures)} checks")

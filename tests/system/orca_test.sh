@@ -55,6 +55,34 @@ mark_now
 key space
 expect_heard "Pokračování" "Space on Pokračovat with Orca restarted"
 
+# The measurement panel, a window of its own: opened by M, reached by Tab
+# after the panel's controls and left again to the backdrop's Měření; Krok
+# steps the paused flight and says its instant; T switches the marks.
+mark_now
+key period
+expect_heard "Pauza, t = " "a full stop while running"
+mark_now
+key m
+expect_heard "Měření otevřeno" "M"
+mark_now
+key Tab Tab Tab Tab Tab Tab  # from Pokračovat (the sliders wait): Znovu … the cross, Krok
+expect_heard "Krok push button" "Tab past the cross"
+mark_now
+key space
+expect_heard "Pauza, t = " "Space on Krok"
+mark_now
+key Tab
+expect_heard "Časové značky check box" "Tab from Krok"
+mark_now
+key t
+expect_heard "Časové značky zapnuty" "T"
+mark_now
+key Tab
+expect_heard "Měření push button" "Tab from Časové značky"
+mark_now
+key Escape
+expect_heard "Měření zavřeno" "Esc"
+
 mark=0
 echo "--- what Orca said, in order:"
 said | tr '\n' '|'

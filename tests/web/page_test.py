@@ -444,6 +444,13 @@ async def keys_listed(b):
     await b.wait_for(shown, "F1 to list the keys")
     await click_on(b, f"[...{help_window}.querySelectorAll('.kv-button')].find(e => e.textContent === 'Zavřít')")
     await b.wait_for(f"!{shown}", "Zavřít to close the list")
+    # With the focus on none, a key goes to the panel only, not to the list
+    # lying on it as well: M opens Měření once and leaves it open.
+    await b.evaluate("(document.activeElement && document.activeElement.blur(), true)")
+    await b.key("m")
+    await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "M with the focus on none")
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "M again with the focus on none")
 
 BESIDE = "document.querySelector('.kv-beside')"
 
@@ -494,6 +501,14 @@ async def measurement_panel(b):
         await b.wait_for("Math.abs(document.querySelector('.kv-panel:not(.kv-beside)').getBoundingClientRect().width"
                          " - 800) < 1",
                          "the panel at its whole size again")
+        # A step with Měření closed, then opened on the paused flight: the
+        # new instant at once, not the one shown as it closed.
+        await b.key(".")
+        await b.key("m")
+        await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden' && {values}.includes('x = 0.10 m')",
+                         "the paused instant as Měření opens again")
+        await b.key("m")
+        await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "M to close it again")
     finally:
         await b.set_viewport(800, 600)
 

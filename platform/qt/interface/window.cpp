@@ -10,10 +10,12 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -40,6 +42,17 @@ std::optional<Key> windowKey(const QKeyEvent& e, const QWidget& receiver)
     }
 }
 
+// The controls Tab reaches in a top-level window, in its order.
+std::vector<QWidget*> tabbable(QWidget* top)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain()) {
+        if (w->window() == top && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            found.push_back(w);
+    }
+    return found;
+}
+
 // A window's widget: tells its neutral window what happens to it.
 class WindowWidget : public QWidget {
 public:
@@ -50,6 +63,7 @@ public:
     }
 
     Window* window = nullptr;  // none once that is being destroyed
+    QPointer<QWidget> tabbedTo_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -73,6 +87,12 @@ protected:
         // stealing prevention): being shown is enough to count as activated.
         if (window && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show))
             Application::dispatch(window->onActivate);
+        // After the window's own handler, which may give the focus back to
+        // the control that had it.
+        if (event->type() == QEvent::WindowActivate && tabbedTo_) {
+            tabbedTo_->setFocus(Qt::TabFocusReason);
+            tabbedTo_ = nullptr;
+        }
         return handled;
     }
     void resizeEvent(QResizeEvent* event) override
@@ -80,6 +100,37 @@ protected:
         QWidget::resizeEvent(event);
         if (window)
             Application::dispatch(window->onResize);
+    }
+    // A window beside its owner continues the owner's tab order, as on the
+    // page: Tab past the owner's last control goes on to its first, and
+    // from its last back to the owner's first; Shift+Tab the other way.
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget* other = isWindow() ? tabPartner() : nullptr;
+        if (other && other->isVisible()) {
+            const std::vector<QWidget*> here = tabbable(this), there = tabbable(other);
+            if (!here.empty() && !there.empty() && focusWidget() == (next ? here.back() : here.front())) {
+                QWidget* target = next ? there.front() : there.back();
+                target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                // Activation gives the window's remembered control the focus:
+                // the one Tab went to is given it again then.
+                if (auto* partner = dynamic_cast<WindowWidget*>(other))
+                    partner->tabbedTo_ = target;
+                other->activateWindow();
+                return true;
+            }
+        }
+        return QWidget::focusNextPrevChild(next);
+    }
+    QWidget* tabPartner() const
+    {
+        if (windowType() == Qt::Tool)
+            return parentWidget() ? parentWidget()->window() : nullptr;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() && child->windowType() == Qt::Tool && child->isVisible())
+                return child;
+        }
+        return nullptr;
     }
     void closeEvent(QCloseEvent* event) override
     {
