@@ -680,6 +680,7 @@ void TfrmMain::btnResetClick()
     SetEditMode(true);
     readAllParameters();
     btnPauza->setText("Pauza");
+    showInstant();  // no instant left from the flight ended
     announce("Znovu");
 }
 

@@ -49,6 +49,7 @@ private slots:
     void valuesOfTheInstant();
     void measurementBesideThePanel_data();
     void measurementBesideThePanel();
+    void keyStorm();
 
 private:
     QWidget* panel() { return native(form.get()); }
@@ -346,6 +347,42 @@ void KeysAndMarksTest::measurementBesideThePanel()
     QCOMPARE(m.top(), p.top());
     main->toggleMeasurement();
     QCOMPARE(native(main)->pos(), QPoint((screen.width() - 800) / 2, (screen.height() - 600) / 2));
+}
+
+// Keys faster than ticks: "." held down (the repeats too) steps once a
+// press; M, T, "." and Space among the ticks leave the panel, the marks and
+// the values agreeing with the run; Znovu clears the values.
+void KeysAndMarksTest::keyStorm()
+{
+    setFlight();
+    panel()->setFocus();
+    key(panel(), Qt::Key_M);
+    for (int i = 0; i < 100; ++i) {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, ".", i > 0);
+        QApplication::sendEvent(panel()->focusWidget() ? panel()->focusWidget() : panel(), &held);
+    }
+    QCOMPARE(form->run().state(), model::RunState::Paused);
+    QCOMPARE(native(form->measurement()->lblValues[0])->text(), QString("t = 0.99 s"));  // the first tick is t = 0
+    QCOMPARE(native(form->measurement()->lblValues[1])->text(), QString("x = 4.95 m"));
+
+    const Qt::Key storm[] = {Qt::Key_Space, Qt::Key_T, Qt::Key_M, Qt::Key_Period, Qt::Key_M, Qt::Key_Space};
+    for (int i = 0; i < 600; ++i) {
+        key(panel(), storm[i % std::size(storm)]);
+        if (i % 5 == 0)
+            ticks(1);
+    }
+    // M twice and T once in each round of six: open as before, marks off.
+    MeasurementPanel* m = form->measurement();
+    QVERIFY(m->isVisible());
+    QVERIFY(!native(m->chbMarks)->isChecked());
+    QVERIFY(native(form->timeMarks)->isHidden());
+    const model::BodyState last = *form->run().lastTick();
+    QCOMPARE(native(m->lblValues[0])->text(), QString("t = %1 s").arg(last.t, 0, 'f', 2));
+    QCOMPARE(native(m->lblValues[1])->text(), QString("x = %1 m").arg(last.x, 0, 'f', 2));
+    if (running())
+        key(panel(), Qt::Key_Space);
+    click(form->btnReset);
+    QCOMPARE(native(m->lblValues[0])->text(), QString::fromUtf8("t = –"));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(KeysAndMarksTest)

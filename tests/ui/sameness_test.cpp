@@ -1,9 +1,10 @@
 // What the screen shows, to the pixel, through a fixed scenario: start-up, a
-// run with both arrow kinds, Pause, Reset and a second run. The pixels are
-// read from the window's backing store, so a repaint that leaves stale pixels
-// behind shows here; they are compared with reference pictures made by the
-// drawing path that the program first shipped with. With
-// KINOVRA_WRITE_REFERENCES=DIR the pictures are written there instead.
+// run with both arrow kinds, Pause, its time marks, Reset and a second run.
+// The pixels are read from the window's backing store, so a repaint that
+// leaves stale pixels behind shows here; they are compared with reference
+// pictures made by the drawing path that the program first shipped with (the
+// marks' by the build that added them). With KINOVRA_WRITE_REFERENCES=DIR the
+// pictures are written there instead.
 #include "offscreen_main.h"
 
 #include "form_fixture.h"
@@ -90,6 +91,14 @@ private slots:
         click(native(form->btnPauza));
         ticks(0);
         compare("06_paused");
+        // The time marks of the flight drawn, the top of it at its last tick;
+        // off again, the scenario goes on as without them.
+        const QImage unmarked = onScreen();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+        // A layer shown is painted at the window's next update, not at once.
+        QTRY_VERIFY_WITH_TIMEOUT(onScreen() != unmarked, 60000);
+        compare("06_paused_marks");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
         click(native(form->btnReset));
         compare("07_reset");
         native(form->chbV)->setChecked(false);

@@ -562,7 +562,8 @@ SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced
 
 async def run_against_the_desktop(b):
     """The desktop's fixed scenario, its ticks counted on the page's virtual
-    clock: the plot as the desktop shows it after 1, 50 and 200 ticks."""
+    clock: the plot as the desktop shows it after 1, 50 and 200 ticks, and
+    with the time marks."""
     await focus_and_press(b, "Počáteční poloha x", "ArrowLeft", 30)
     await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 40)
     await focus_and_press(b, "Počáteční rychlost ve směru y", "ArrowUp", 40)
@@ -588,6 +589,12 @@ async def run_against_the_desktop(b):
         await b.send("Emulation.setVirtualTimePolicy", policy="advance")
         ticked = ticks
         await compare_plot(b, name)
+    # The flight's time marks, the top of it at its last tick, as the desktop
+    # draws them; off again, as before.
+    await b.key("t")
+    await compare_plot(b, "06_paused_marks")
+    await b.key("t")
+    await compare_plot(b, "05_tick_200")
 
 
 async def canvas_region(b, canvas_js, x, y, w, h):
