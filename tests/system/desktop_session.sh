@@ -9,6 +9,7 @@
 #   weston-nested, weston-nested-xwayland
 #                          weston on its X11 back end inside Xvfb, so that
 #                          mouse and keys reach it (weston itself, as above)
+# SCREEN_WIDTH and SCREEN_HEIGHT pick the screen's size (1280 × 1024).
 # Sets $work, $app_pid and the panel's place ($px, $py) on a $W × $H screen.
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -27,7 +28,7 @@ cleanup() {
 trap cleanup EXIT
 
 DESKTOP=${DESKTOP:-x11}
-W=1280 H=1024
+W=${SCREEN_WIDTH:-1280} H=${SCREEN_HEIGHT:-1024}
 px=$(( (W - 800) / 2 )) py=$(( (H - 600) / 2 ))
 export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME GTK_THEME
