@@ -1,9 +1,9 @@
 // The model's share of a tick: the positions, both readouts and the three
 // arrow heads of a fixed flight, on the extended type this build uses.
-#include "model/arrow.h"
+#include "view/arrow.h"
 #include "model/motion.h"
 #include "model/readout_format.h"
-#include "model/tick_frame.h"
+#include "view/tick_frame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +18,12 @@ void BM_TickModel(benchmark::State& state)
     double t = 0;
     for (auto _ : state) {
         const model::BodyState s = model::stateAt(p, t);
-        const model::TickFrame frame = model::frameFor(s, origin, centre);
+        const view::TickFrame frame = view::frameFor(s, origin, centre);
         benchmark::DoNotOptimize(model::positionReadout('x', s.x, U'.'));
         benchmark::DoNotOptimize(model::positionReadout('y', s.y, U'.'));
-        benchmark::DoNotOptimize(model::arrowHead(centre, frame.velocityTip));
-        benchmark::DoNotOptimize(model::arrowHead(centre, frame.horizontalTip));
-        benchmark::DoNotOptimize(model::arrowHead(centre, frame.verticalTip));
+        benchmark::DoNotOptimize(view::arrowHead(centre, frame.velocityTip));
+        benchmark::DoNotOptimize(view::arrowHead(centre, frame.horizontalTip));
+        benchmark::DoNotOptimize(view::arrowHead(centre, frame.verticalTip));
         t = model::advanceClock(t, model::kTimeStepNormal);
         if (t > 10.0)
             t = 0;

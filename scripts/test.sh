@@ -11,7 +11,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINOVRA_WERROR=ON >/dev/
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-# The model on arm64, cross-built and run under qemu-user.
+# The model and its view on arm64, cross-built and run under qemu-user.
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=scripts/aarch64-linux-gnu.cmake -DKINOVRA_MODEL_ONLY=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKINOVRA_WERROR=ON >/dev/null
 cmake --build build-arm64 -j"$jobs"

@@ -3,13 +3,13 @@
 // controls from the platform layer.
 #include "main_form.h"
 
-#include "model/arrow.h"
+#include "view/arrow.h"
 #include "model/axis_ticks.h"
 #include "model/colours.h"
 #include "model/motion.h"
-#include "model/plot_mapping.h"
+#include "view/plot_mapping.h"
 #include "model/readout_format.h"
-#include "model/tick_frame.h"
+#include "view/tick_frame.h"
 #include "ui/hover_image.h"
 #include "ui/keys_help.h"
 #include "ui/measurement_panel.h"
@@ -296,8 +296,8 @@ void TfrmMain::nameForScreenReaders()
 void TfrmMain::FormCreate()
 {
     // Painting is double-buffered by the toolkit already.
-    originX = model::originFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
-    originY = model::originFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
+    originX = view::originFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
+    originY = view::originFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
     readAllParameters();
     imgPaint->drawAgainBy([this] { drawPlotAgain(); });
     DrawAxes();
@@ -324,20 +324,20 @@ void TfrmMain::readAllParameters()
 template <typename Placed>
 void TfrmMain::centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset)
 {
-    control->move(model::centredLeft(imgPaint->x(), originX, xOffset, control->width()),
-                  model::centredTop(imgPaint->y(), originY, yOffset, control->height()));
+    control->move(view::centredLeft(imgPaint->x(), originX, xOffset, control->width()),
+                  view::centredTop(imgPaint->y(), originY, yOffset, control->height()));
 }
 
 void TfrmMain::placeMarkerAtStart()
 {
     const model::MotionParameters& p = run_.parameters();
-    centreOnPlot(shpTeleso, model::scaledOffset(p.sx0), model::scaledOffset(p.sy0));
+    centreOnPlot(shpTeleso, view::scaledOffset(p.sx0), view::scaledOffset(p.sy0));
 }
 
 // Where Start puts the trail's pen: the start point's plot pixel.
 model::PixelPoint TfrmMain::startPixel(const model::MotionParameters& p) const
 {
-    return {model::plotPixelX(originX, model::scaledOffset(p.sx0)), model::plotPixelY(originY, model::scaledOffset(p.sy0))};
+    return {view::plotPixelX(originX, view::scaledOffset(p.sx0)), view::plotPixelY(originY, view::scaledOffset(p.sy0))};
 }
 
 void TfrmMain::followReadout(platform::Label* index, const platform::Label* readout)
@@ -430,7 +430,7 @@ void TfrmMain::drawPlotAgain()
         plot.setPenColour(model::Run::trailColour(flight.colourIndex()));
         plot.setPenWidth(kTrailWidth);
         flight.forEachTick([&](std::size_t, const model::BodyState& s) {
-            plot.lineTo(model::frameFor(s, {originX, originY}, centre).trail);
+            plot.lineTo(view::frameFor(s, {originX, originY}, centre).trail);
         });
     }
 }
@@ -440,7 +440,7 @@ void TfrmMain::drawPlotAgain()
 void TfrmMain::drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, model::Colour colour)
 {
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
-    const model::PixelPoint p = model::frameFor(s, {originX, originY}, centre).trail;
+    const model::PixelPoint p = view::frameFor(s, {originX, originY}, centre).trail;
     if (p.x < -kMarkReach || p.x > timeMarks->width() + kMarkReach || p.y < -kMarkReach ||
         p.y > timeMarks->height() + kMarkReach)
         return;  // nothing of it shows (and far off, the corners would not fit an int)
@@ -617,11 +617,11 @@ void TfrmMain::DrawAxes()
         label->setTransparent(true);
         int left = imgPaint->x() + originX - label->width() - kTickLabelGap;
         int top = imgPaint->y() + originY + kTickLabelGap;
-        const model::Extended offset = model::scaledOffset(tick.value);
+        const model::Extended offset = view::scaledOffset(tick.value);
         if (tick.axis == model::Axis::X)
-            left = model::centredLeft(imgPaint->x(), originX, offset, label->width());
+            left = view::centredLeft(imgPaint->x(), originX, offset, label->width());
         else if (tick.axis == model::Axis::Y)
-            top = model::centredTop(imgPaint->y(), originY, offset, label->height());
+            top = view::centredTop(imgPaint->y(), originY, offset, label->height());
         label->move(left, top);
     }
 }
@@ -718,7 +718,7 @@ void TfrmMain::tmrMainTimer()
 {
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
     const model::BodyState& state = run_.tick();
-    const model::TickFrame frame = model::frameFor(state, {originX, originY}, centre);
+    const view::TickFrame frame = view::frameFor(state, {originX, originY}, centre);
 
     lblX->setText(positionText('x', state.x));
     lblY->setText(positionText('y', state.y));
@@ -751,12 +751,12 @@ void TfrmMain::tmrMainTimer()
     model::Surface& overlay = imgVektor->canvas();
     if (showVelocity_) {
         overlay.setPenColour(model::kRed);
-        model::DrawArrow(overlay, centre, frame.velocityTip);
+        view::DrawArrow(overlay, centre, frame.velocityTip);
     }
     if (showComponents_) {
         overlay.setPenColour(model::kBlue);
-        model::DrawArrow(overlay, centre, frame.horizontalTip);
-        model::DrawArrow(overlay, centre, frame.verticalTip);
+        view::DrawArrow(overlay, centre, frame.horizontalTip);
+        view::DrawArrow(overlay, centre, frame.verticalTip);
     }
     imgVektor->flush();
 }

@@ -4,7 +4,7 @@
 #include "platform/core/marker.h"
 #include "platform/core/raster_canvas.h"
 
-#include "model/arrow.h"
+#include "view/arrow.h"
 #include "model/colours.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +173,7 @@ TEST(RasterCanvas, RefillChangesOnlyWhatWasDrawn)
     EXPECT_TRUE(c.opaqueBox().empty());
     c.takeDirty();
     c.setPenColour(model::kRed);
-    model::DrawArrow(c, {150, 150}, {172, 150});
+    view::DrawArrow(c, {150, 150}, {172, 150});
     const RasterCanvas::Box arrow = c.takeDirty();
     EXPECT_EQ(c.opaqueBox(), arrow);
     EXPECT_EQ(arrow, (RasterCanvas::Box{149, 144, 179, 156}));  // the shaft from 149, the head to 178
@@ -268,7 +268,7 @@ TEST_P(AtScale, OnlyDesignedColours)
         c.lineTo({10 + 5 * i, 290 - (i * i) / 13});
     for (const model::PixelPoint tip : {model::PixelPoint{187, 113}, {150, 95}, {96, 150}, {131, 222}}) {
         c.setPenColour(model::kRed);
-        model::DrawArrow(c, {150, 150}, tip);
+        view::DrawArrow(c, {150, 150}, tip);
     }
     const std::set<model::Colour> designed = {model::kWindowBackground, model::kBlack, model::kTrailOrange,
                                               model::kRed};
@@ -320,7 +320,7 @@ TEST_P(AtScale, RescaledIsDrawnAgain)
         for (const model::PixelPoint p : {model::PixelPoint{20, 40}, {21, 40}, {40, 31}, {41, 33}, {88, 5}})
             c.lineTo(p);
         c.setPenColour(model::kRed);
-        model::DrawArrow(c, {45, 35}, {30, 12});
+        view::DrawArrow(c, {45, 35}, {30, 12});
     };
     RasterCanvas direct(90, 70, s), rescaled(90, 70, 1);
     draw(direct);

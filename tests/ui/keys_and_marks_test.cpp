@@ -11,9 +11,9 @@
 #include "model/colours.h"
 #include "model/flight.h"
 #include "model/motion.h"
-#include "model/plot_mapping.h"
+#include "view/plot_mapping.h"
 #include "model/readout_format.h"
-#include "model/tick_frame.h"
+#include "view/tick_frame.h"
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
@@ -126,8 +126,8 @@ void KeysAndMarksTest::stepInEveryState()
     const model::BodyState& shown = *form->run().lastTick();
     QCOMPARE(native(form->lblX)->text(), QString::fromStdString(model::positionReadout('x', shown.x, U'.')));
     QVERIFY(native(form->lblX)->isVisibleTo(panel()));
-    const double xs = model::frameFor(shown, {345, 250}, {150, 150}).xs;
-    QCOMPARE(native(form->shpTeleso)->x(), model::centredLeft(104, 345, xs, 20));
+    const double xs = view::frameFor(shown, {345, 250}, {150, 150}).xs;
+    QCOMPARE(native(form->shpTeleso)->x(), view::centredLeft(104, 345, xs, 20));
     QVERIFY(ticked == 0 || before.isEmpty() || native(form->shpTeleso)->pos() != marker);
 }
 

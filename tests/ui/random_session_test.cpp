@@ -5,9 +5,9 @@
 #include "offscreen_main.h"
 
 #include "model/motion.h"
-#include "model/plot_mapping.h"
+#include "view/plot_mapping.h"
 #include "model/readout_format.h"
-#include "model/tick_frame.h"
+#include "view/tick_frame.h"
 #include "platform/qt/interface/native.h"
 #include "ui/hover_image.h"
 #include "ui/main_form.h"
@@ -183,12 +183,12 @@ void RandomSessionTest::randomSessions()
         // where the run's last tick put the body.
         QPoint marker;
         if (editing || !run.lastTick()) {
-            marker = QPoint(model::centredLeft(104, 345, model::scaledOffset(sx0), 20),
-                            model::centredTop(40, 250, model::scaledOffset(sy0), 20));
+            marker = QPoint(view::centredLeft(104, 345, view::scaledOffset(sx0), 20),
+                            view::centredTop(40, 250, view::scaledOffset(sy0), 20));
         } else {
             const model::BodyState& last = *run.lastTick();
-            const model::TickFrame frame = model::frameFor(last, {345, 250}, {150, 150});
-            marker = QPoint(model::centredLeft(104, 345, frame.xs, 20), model::centredTop(40, 250, frame.ys, 20));
+            const view::TickFrame frame = view::frameFor(last, {345, 250}, {150, 150});
+            marker = QPoint(view::centredLeft(104, 345, frame.xs, 20), view::centredTop(40, 250, frame.ys, 20));
             CHECK(native(form.lblX)->text() == QString::fromStdString(model::positionReadout('x', last.x, U'.')),
                   "x readout");
             CHECK(native(form.lblY)->text() == QString::fromStdString(model::positionReadout('y', last.y, U'.')),

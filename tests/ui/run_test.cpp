@@ -7,7 +7,7 @@
 
 #include "model/colours.h"
 #include "model/motion.h"
-#include "model/plot_mapping.h"
+#include "view/plot_mapping.h"
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
@@ -426,7 +426,7 @@ void RunTest::overlayOffTheMarkerWhenLeftIsNegative()
     int checkedNegative = 0, checkedPositive = 0;
     for (int i = 0; i < 300; ++i) {
         const model::MotionParameters& p = form->run().parameters();
-        const double xs = model::storedOffset(model::positionAt(p.sx0, p.vx0, p.ax0, form->run().time()));
+        const double xs = view::storedOffset(model::positionAt(p.sx0, p.vx0, p.ax0, form->run().time()));
         ticks(1);
         const int markerCentre = native(form->shpTeleso)->x() + 10;
         const int overlayCentre = native(form->imgVektor)->x() + 150;

@@ -1,12 +1,13 @@
 // One tick's frame against the worked numbers: the clock after 100 ticks, the
 // first-tick pixel steps, and the arrow tips of the worked velocities.
 #include "model/motion.h"
-#include "model/plot_mapping.h"
-#include "model/tick_frame.h"
+#include "view/plot_mapping.h"
+#include "view/tick_frame.h"
 
 #include <gtest/gtest.h>
 
 using namespace model;
+using namespace view;
 
 namespace {
 

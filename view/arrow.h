@@ -2,11 +2,11 @@
 // triangular head inscribed in an 8-px circle around the end point.
 #pragma once
 
-#include "surface.h"
+#include "model/surface.h"
 
 #include <array>
 
-namespace model {
+namespace view {
 
 constexpr double kHeadRadius = 8.0;  // px
 constexpr int kArrowPenWidth = 2;    // px
@@ -21,11 +21,11 @@ constexpr double kFourThirdsPi = 4 * kPi / 3;
 
 // Screen direction of the shaft, clockwise from +x (y grows downwards), in [0, 2π].
 // The shaft must not be of zero length.
-double arrowAngle(PixelPoint from, PixelPoint to);
+double arrowAngle(model::PixelPoint from, model::PixelPoint to);
 
-std::array<PixelPoint, 3> arrowHead(PixelPoint from, PixelPoint to);
+std::array<model::PixelPoint, 3> arrowHead(model::PixelPoint from, model::PixelPoint to);
 
 // Leaves the pen solid and 2 px wide; the brush is black after a head was drawn.
-void DrawArrow(Surface& canvas, PixelPoint from, PixelPoint to);
+void DrawArrow(model::Surface& canvas, model::PixelPoint from, model::PixelPoint to);
 
-}  // namespace model
+}  // namespace view

@@ -3,9 +3,9 @@
 // toward zero, saturated to the int range.
 #pragma once
 
-#include "numeric.h"
+#include "model/numeric.h"
 
-namespace model {
+namespace view {
 
 // The scale is applied as ×225 then ×0.1 (the double nearest 0.1). Because that
 // double lies slightly above 0.1, the extended product can carry a hair that
@@ -16,20 +16,20 @@ constexpr double kTenth = 0.1;
 constexpr double kPixelsPerMetre = 22.5;
 
 // Scaled offset in pixels, kept in extended precision (one-expression placements).
-Extended scaledOffset(double metres);
+model::Extended scaledOffset(double metres);
 // The same offset rounded to a double, as the tick stores it.
 double storedOffset(double metres);
 
 // World offset to a pixel of the plot image.
-int plotPixelX(int originX, const Extended& offset);
-int plotPixelY(int originY, const Extended& offset);
+int plotPixelX(int originX, const model::Extended& offset);
+int plotPixelY(int originY, const model::Extended& offset);
 
 // Left/Top of a control of the given size centred on a world offset: the integer
 // sum first, then the offset, then the integer half-size, one truncation at the end.
-int centredLeft(int plotLeft, int originX, const Extended& offset, int width);
-int centredTop(int plotTop, int originY, const Extended& offset, int height);
+int centredLeft(int plotLeft, int originX, const model::Extended& offset, int width);
+int centredTop(int plotTop, int originY, const model::Extended& offset, int height);
 
 // Plot origin from the centre of a control placed on the window.
 int originFromMarker(int markerPos, int markerSize, int plotPos);
 
-}  // namespace model
+}  // namespace view

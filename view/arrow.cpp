@@ -1,13 +1,15 @@
 #include "arrow.h"
 
-#include "colours.h"
-#include "numeric.h"
-#include "vector2d.h"
+#include "model/colours.h"
+#include "model/numeric.h"
+#include "model/vector2d.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace model {
+namespace view {
+
+using namespace model;
 
 namespace {
 TVector2D difference(PixelPoint from, PixelPoint to)
@@ -79,4 +81,4 @@ void DrawArrow(Surface& canvas, PixelPoint from, PixelPoint to)
     canvas.setPenStyle(PenStyle::Solid);
 }
 
-}  // namespace model
+}  // namespace view

@@ -3,11 +3,11 @@
 // arrows on the overlay (px).
 #pragma once
 
-#include "flight.h"
-#include "plot_mapping.h"
-#include "surface.h"
+#include "model/flight.h"
+#include "model/surface.h"
+#include "view/plot_mapping.h"
 
-namespace model {
+namespace view {
 
 // Arrows are drawn at half the plot scale: 11.25 px per m/s.
 constexpr double kArrowPixelsPerMps = kPixelsPerMetre / 2;
@@ -15,13 +15,13 @@ static_assert(kArrowPixelsPerMps == 11.25);
 
 struct TickFrame {
     double xs = 0, ys = 0;        // px, held as doubles
-    PixelPoint trail;             // plot pixel the trail goes to
-    PixelPoint velocityTip;       // overlay pixels; the shafts start at its centre
-    PixelPoint horizontalTip;
-    PixelPoint verticalTip;
+    model::PixelPoint trail;             // plot pixel the trail goes to
+    model::PixelPoint velocityTip;       // overlay pixels; the shafts start at its centre
+    model::PixelPoint horizontalTip;
+    model::PixelPoint verticalTip;
 };
 
 // origin: the plot's origin in plot pixels; centre: the overlay's centre.
-TickFrame frameFor(const BodyState& s, PixelPoint origin, PixelPoint centre);
+TickFrame frameFor(const model::BodyState& s, model::PixelPoint origin, model::PixelPoint centre);
 
-}  // namespace model
+}  // namespace view

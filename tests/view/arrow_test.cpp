@@ -1,5 +1,5 @@
 // Arrow geometry and the drawing state the arrow leaves behind.
-#include "model/arrow.h"
+#include "view/arrow.h"
 #include "model/colours.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 using namespace model;
+using namespace view;
 
 namespace {
 

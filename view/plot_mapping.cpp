@@ -1,6 +1,8 @@
 #include "plot_mapping.h"
 
-namespace model {
+namespace view {
+
+using namespace model;
 
 Extended scaledOffset(double metres) { return Extended(metres) * kScaleTimesTen * Extended(kTenth); }
 
@@ -26,4 +28,4 @@ int originFromMarker(int markerPos, int markerSize, int plotPos)
     return markerPos + markerSize / 2 - plotPos;
 }
 
-}  // namespace model
+}  // namespace view

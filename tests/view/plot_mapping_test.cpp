@@ -1,7 +1,7 @@
 // Metre-to-pixel mapping, truncation and the centring rule.
 #include "model/axis_ticks.h"
 #include "model/motion.h"
-#include "model/plot_mapping.h"
+#include "view/plot_mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <set>
 
 using namespace model;
+using namespace view;
 
 namespace {
 // The designed layout: plot image at (104, 40), marker 20 × 20 at (439, 280).

@@ -1,8 +1,10 @@
 #include "tick_frame.h"
 
-#include "vector2d.h"
+#include "model/vector2d.h"
 
-namespace model {
+namespace view {
+
+using namespace model;
 
 TickFrame frameFor(const BodyState& s, PixelPoint origin, PixelPoint centre)
 {
@@ -19,4 +21,4 @@ TickFrame frameFor(const BodyState& s, PixelPoint origin, PixelPoint centre)
     return f;
 }
 
-}  // namespace model
+}  // namespace view
