@@ -405,6 +405,14 @@ async def keys_and_marks(b):
     after = await readout_x(b)
     assert abs(float(after[4:-2]) - float(before[4:-2]) - 0.05) < 0.011, f"a step from {before} to {after}"
     assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "the step did not stay paused"
+    # Fifty full stops in a row, as a key held down sends them: fifty ticks.
+    for _ in range(50):
+        await b.key(".")
+    target = float(after[4:-2]) + 50 * 0.05
+    await b.wait_for(f"[...document.querySelectorAll('.kv-label')].some(e => e.textContent.startsWith('x = ')"
+                     f" && Math.abs(parseFloat(e.textContent.slice(4)) - {target}) < 0.011)",
+                     f"fifty steps to x = {target:.2f} m")
+    assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "the steps did not stay paused"
 
     left, top, fit = await panel(b)
     plot = await b.region(left + 104 * fit, top + 40 * fit, 690 * fit, 500 * fit)
