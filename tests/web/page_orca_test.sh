@@ -75,6 +75,17 @@ key Tab
 expect_heard "Zrychlení ve směru y" "Tab to the y acceleration"
 expect_heard "0.00 m/s²" "Tab to the y acceleration"
 
+# M on a slider opens the measurement panel: a screen reader passes keys
+# through there (its focus mode), where on a button it takes letters for
+# its own moves. Not in WebKit: Orca 43's WebKitGTK script stays in browse
+# mode on a slider and takes M for its own landmark move (the page test
+# opens the panel there and reads its names and tab order).
+if [ "$engine" != webkit ]; then
+    mark_now
+    key m
+    expect_heard "Měření otevřeno" "M on a slider"
+fi
+
 # Space on Start: the focus goes to Pauza, which now acts, and the run
 # says it has started.
 mark_now
@@ -122,6 +133,20 @@ start_orca
 mark_now
 key shift+Tab
 expect_heard "Mluvený komentář" "Shift+Tab with Orca started after the page"
+
+# Tab goes on from the cross to the measurement panel's Krok and Časové
+# značky; Esc in it closes it, and says so.
+if [ "$engine" != webkit ]; then
+    mark_now
+    key Tab Tab
+    expect_heard "Krok" "Tab past the cross"
+    mark_now
+    key Tab
+    expect_heard "Časové značky" "Tab from Krok"
+    mark_now
+    key Escape
+    expect_heard "Měření zavřeno" "Esc in Měření"
+fi
 
 mark=0
 echo "--- what Orca said, in order:"

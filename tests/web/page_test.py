@@ -503,6 +503,13 @@ async def measurement_panel(b):
         assert shown == ["t = 0.01 s", "x = 0.05 m", "y = 0.00 m", "vx = 5.00 m/s", "vy = 0.00 m/s", "|v| = 5.00 m/s"], shown
         names = await b.evaluate(f"[...{BESIDE}.querySelectorAll('[aria-label]')].map(e => e.getAttribute('aria-label'))")
         assert {"Čas", "Poloha x", "Velikost rychlosti"} <= set(names), f"the values are named {names}"
+        # Reached by Tab after the panel's last control, the cross.
+        await b.evaluate(f"({by_label('Zavřít program')}.focus(), true)")
+        await b.key("Tab")
+        await b.wait_for(f"document.activeElement === {by_text('Krok')}", "Tab from the cross to Krok")
+        await b.key("Tab")
+        await b.wait_for(f"document.activeElement === {BESIDE}.querySelector('input')",
+                         "Tab from Krok to Časové značky")
         await b.evaluate(f"({by_text('Krok')}.focus(), true)")
         await b.key("Escape")
         await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "Esc in Měření to close it")
