@@ -37,6 +37,11 @@ public:
 
     std::string text() const;
     void setText(std::string_view utf8);
+    // Off, a new text is only shown: a screen reader is told of no change
+    // (on the page it does not see the label) until it is on again and
+    // reads what is shown then. For values that change at every tick, which
+    // would flood a screen reader.
+    void setChangesSpoken(bool on);
     void setTransparent(bool on);
     void setAutoSize(bool on);
     // The character height in pixels, as designed layouts give it.

@@ -545,7 +545,8 @@ void TfrmMain::showInstant()
     if (!measurement_ || measurement_->isHidden())
         return;
     if (run_.lastTick())
-        measurement_->showInstant(*run_.lastTick(), run_.trailColour(), run_.step() == model::kTimeStepSlow);
+        measurement_->showInstant(*run_.lastTick(), run_.trailColour(), run_.step() == model::kTimeStepSlow,
+                                  run_.state() == model::RunState::Running);
     else
         measurement_->clearInstant();
 }
@@ -668,6 +669,7 @@ void TfrmMain::btnPauzaClick()
     const model::RunState state = run_.togglePause();
     btnPauza->setText(state == model::RunState::Paused ? "Pokračovat" : "Pauza");
     tmrMain->setEnabled(state == model::RunState::Running);
+    showInstant();  // a screen reader reads the values while the flight waits
     if (state == model::RunState::Paused)
         announce(pauseAnnouncement());
     else if (state == model::RunState::Running)

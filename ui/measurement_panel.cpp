@@ -100,8 +100,9 @@ void MeasurementPanel::paintColour(model::Colour c)
     imgColour->flush();
 }
 
-void MeasurementPanel::showInstant(const model::BodyState& s, model::Colour flightColour, bool slowClock)
+void MeasurementPanel::showInstant(const model::BodyState& s, model::Colour flightColour, bool slowClock, bool running)
 {
+    speakChanges(!running);
     const char32_t sep = platform::DecimalSeparator::current();
     const double speed = model::TVector2D(s.vx, s.vy).Length();
     const double values[] = {s.t, s.x, s.y, s.vx, s.vy, speed};
@@ -117,8 +118,18 @@ void MeasurementPanel::showInstant(const model::BodyState& s, model::Colour flig
     paintColour(flightColour);
 }
 
+void MeasurementPanel::speakChanges(bool on)
+{
+    if (on == changesSpoken_)
+        return;
+    changesSpoken_ = on;
+    for (platform::Label* value : lblValues)
+        value->setChangesSpoken(on);
+}
+
 void MeasurementPanel::clearInstant()
 {
+    speakChanges(true);
     for (std::size_t i = 0; i < lblValues.size(); ++i)
         lblValues[i]->setText(std::string(kQuantities[i].symbol) + " = –");
     paintColour(model::kWindowBackground);

@@ -19,7 +19,9 @@ public:
 
     // The instant shown: t, x, y, vx, vy and |v| in the flight's colour; the
     // clock with three decimals where a tick is a thousandth of a second.
-    void showInstant(const model::BodyState& s, model::Colour flightColour, bool slowClock);
+    // While the flight runs the values change on screen only: told at every
+    // tick, a screen reader falls behind (and misses what the run says).
+    void showInstant(const model::BodyState& s, model::Colour flightColour, bool slowClock, bool running);
     // Nothing shown before a flight's first tick.
     void clearInstant();
     // The check box as the marks are, whoever switched them.
@@ -41,6 +43,8 @@ public:
 
 private:
     void paintColour(model::Colour c);
+    void speakChanges(bool on);
 
     model::Colour shownColour_ = 0xFFFFFFFF;  // none yet
+    bool changesSpoken_ = true;
 };

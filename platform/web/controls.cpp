@@ -101,6 +101,8 @@ void Label::setText(std::string_view utf8)
     fitText(*this);
 }
 
+void Label::setChangesSpoken(bool on) { kinovra_label_spoken(native().id, on ? 1 : 0); }
+
 void Label::setTransparent(bool on)
 {
     Native& n = native();

@@ -35,6 +35,7 @@ void kinovra_destroy(int id);
 
 int kinovra_label_create(int ownerId);
 void kinovra_label_text(int id, const char* text);
+void kinovra_label_spoken(int id, int on);
 void kinovra_label_style(int id, double pixels, int bold, int transparent, int lineHeight);
 int kinovra_text_width(double pixels, int bold, const char* text);
 int kinovra_font_height(double pixels, int bold);

@@ -427,6 +427,12 @@ var LibraryKinovra = {
 
     kinovra_label_create: function (ownerId) { return kv.add(kv.make('div', 'kv-label'), ownerId); },
     kinovra_label_text: function (id, text) { kv.later(kv.elements[id], 'text', UTF8ToString(text)); },
+    // Out of the accessibility tree while its changes are not to be spoken:
+    // a browser reports every change of a text it exposes.
+    kinovra_label_spoken: function (id, on) {
+        if (on) kv.elements[id].removeAttribute('aria-hidden');
+        else kv.elements[id].setAttribute('aria-hidden', 'true');
+    },
     kinovra_label_style: function (id, pixels, bold, transparent, lineHeight) {
         var e = kv.elements[id];
         e.kvFont = {pixels: pixels, bold: !!bold, line: lineHeight};

@@ -522,6 +522,14 @@ async def measurement_panel(b):
         await b.key("m")
         await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden' && {values}.includes('x = 0.10 m')",
                          "the paused instant as Měření opens again")
+        # Running, the values change on screen only, out of a screen
+        # reader's way (told at every tick, it falls behind); paused, it
+        # reads them.
+        clock = f"{BESIDE}.querySelector('[aria-label=\"Čas\"]')"
+        await b.evaluate(f"{by_text('Pokračovat')}.click()")
+        await b.wait_for(f"{clock}.getAttribute('aria-hidden') === 'true'", "the values hidden while the flight runs")
+        await b.evaluate(f"{by_text('Pauza')}.click()")
+        await b.wait_for(f"{clock}.getAttribute('aria-hidden') === null", "the values read while the flight waits")
         await b.key("m")
         await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "M to close it again")
     finally:

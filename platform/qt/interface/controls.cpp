@@ -26,6 +26,7 @@ Label::Label(Window* owner) : Control(owner, hold(new qt::Label(qt::widgetOf(own
 
 std::string Label::text() const { return qt::native(this)->text().toStdString(); }
 void Label::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
+void Label::setChangesSpoken(bool on) { qt::native(this)->setChangesSpoken(on); }
 void Label::setTransparent(bool on) { qt::native(this)->setTransparent(on); }
 void Label::setAutoSize(bool on) { qt::native(this)->setAutoSize(on); }
 

@@ -39,7 +39,7 @@ void Label::setText(const QString& text)
     if (size() == oldSize)
         update();
     textsUnsent_ = framesSentAsOneBox();
-    if (QAccessible::isActive()) {
+    if (changesSpoken_ && QAccessible::isActive()) {
         // Screen readers hear the new text as a change of the label's text and value.
         QAccessibleTextUpdateEvent textChanged(this, 0, old, text_);
         QAccessible::updateAccessibility(&textChanged);

@@ -15,6 +15,7 @@ public:
 
     QString text() const { return text_; }
     void setText(const QString& text);
+    void setChangesSpoken(bool on) { changesSpoken_ = on; }
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
     void setAutoSize(bool on);
@@ -36,6 +37,7 @@ private:
     void layOut();
 
     QString text_;
+    bool changesSpoken_ = true;
     bool transparent_ = false;
     bool autoSize_ = true;
 
