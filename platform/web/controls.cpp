@@ -14,34 +14,34 @@ namespace platform {
 namespace web {
 
 namespace {
-std::map<int, RasterCanvas*>& surfaces()
+std::map<int, DrawnSurface*>& surfaces()
 {
-    static std::map<int, RasterCanvas*> shown;
-    return shown;
-}
-
-void put(int id, RasterCanvas& canvas)
-{
-    const RasterCanvas::Box dirty = canvas.takeDirty();
-    kinovra_canvas_show(id, canvas.rgba(), canvas.deviceWidth(), canvas.deviceHeight(), dirty.left, dirty.top,
-                        dirty.right, dirty.bottom);
+    static std::map<int, DrawnSurface*> made;
+    return made;
 }
 }  // namespace
 
-void showSurface(int id, RasterCanvas& canvas)
+PageSurface::PageSurface(int id, std::function<Size()> controlSize) : id_(id), controlSize_(std::move(controlSize))
 {
-    surfaces()[id] = &canvas;
-    put(id, canvas);
+    surfaces()[id_] = &surface_;
 }
 
-void forgetSurface(int id) { surfaces().erase(id); }
+PageSurface::~PageSurface() { surfaces().erase(id_); }
 
-// The page's scale changed: every surface is drawn again at the new one.
+double PageSurface::screenScale() const { return kinovra_scale(); }
+
+void PageSurface::present(const RasterCanvas& canvas, const RasterCanvas::Box& changed)
+{
+    kinovra_canvas_show(id_, canvas.rgba(), canvas.deviceWidth(), canvas.deviceHeight(), changed.left, changed.top,
+                        changed.right, changed.bottom);
+}
+
+// The page's scale changed.
 void rescaleSurfaces()
 {
-    for (const auto& [id, canvas] : surfaces()) {
-        canvas->setScale(kinovra_scale());
-        put(id, *canvas);
+    for (const auto& [id, surface] : surfaces()) {
+        surface->followScreen();
+        surface->flush();
     }
 }
 
@@ -53,6 +53,15 @@ std::unique_ptr<Control::Native> element(int id)
 {
     auto n = std::make_unique<Control::Native>();
     n->id = id;
+    return n;
+}
+
+// An element showing a drawn surface the element's size.
+std::unique_ptr<Control::Native> drawnElement(int id)
+{
+    auto n = element(id);
+    Control::Native& held = *n;
+    n->surface = std::make_unique<web::PageSurface>(id, [&held] { return SurfaceHost::Size{held.width, held.height}; });
     return n;
 }
 
@@ -123,7 +132,7 @@ void Label::setFontPoints(std::string_view, int points) { setLabelFont(*this, po
 
 // ---- Image
 
-Image::Image(Window* owner) : Control(owner, element(kinovra_image_create(web::idOf(owner))))
+Image::Image(Window* owner) : Control(owner, drawnElement(kinovra_image_create(web::idOf(owner))))
 {
     web::listen(native().id, [this](web::Event e, int arg) {
         if (e == web::Event::LeftRelease)
@@ -143,54 +152,15 @@ void Image::setPicture(const Bitmap& picture)
     kinovra_image_picture(native().id, picture.native() ? picture.native()->id : 0);
 }
 
-model::Surface& Image::canvas()
-{
-    Native& n = native();
-    if (!n.canvas)
-        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height, kinovra_scale());
-    return *n.canvas;
-}
-
-void Image::flush()
-{
-    if (native().canvas)
-        web::showSurface(native().id, *native().canvas);
-}
-
-void Image::drawAgainBy(std::function<void()> draw)
-{
-    canvas();
-    native().canvas->setDrawnAgainBy(std::move(draw));
-}
-
-void Image::setTransparentColour(model::Colour colour)
-{
-    canvas();
-    native().canvas->setTransparentColour(colour);
-}
-
 void Image::setTracksPointer(bool on) { native().tracksPointer = on; }
 void Image::setPressable() { kinovra_pressable(native().id); }
-
-void Image::leftReleased(bool inside)
-{
-    if (inside)
-        Application::dispatch(onClick);
-}
-
-void Image::activated() { Application::dispatch(onClick); }
 
 // ---- Shape: the marker, drawn anew at each size.
 
 Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
-    : Control(owner, element(kinovra_image_create(web::idOf(owner))))
+    : Control(owner, drawnElement(kinovra_image_create(web::idOf(owner))))
 {
-    Native& n = native();
-    n.resized = [&n, fill, outline] {
-        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height, kinovra_scale());
-        drawMarker(*n.canvas, fill, outline);
-        web::showSurface(n.id, *n.canvas);
-    };
+    native().surface->surface().setPainter([fill, outline](RasterCanvas& c) { drawMarker(c, fill, outline); });
 }
 
 // ---- TrackBar, Button, CheckBox: the page's own controls.
@@ -250,32 +220,12 @@ Overlay::Overlay(Window* owner, int left, int top, int width, int height, model:
     Native& n = *native_;
     n.id = kinovra_overlay_create(web::idOf(owner));
     n.x = left, n.y = top, n.width = width, n.height = height;
-    n.transparent = transparent;
+    n.surface = std::make_unique<web::PageSurface>(n.id, [&n] { return SurfaceHost::Size{n.width, n.height}; });
+    n.surface->surface().setTransparentColour(transparent);
     kinovra_geometry(n.id, n.x, n.y, n.width, n.height);
 }
 
-Overlay::~Overlay()
-{
-    web::forgetSurface(native_->id);
-    kinovra_destroy(native_->id);
-}
-
-model::Surface& Overlay::canvas()
-{
-    Native& n = *native_;
-    if (!n.canvas) {
-        n.canvas = std::make_unique<RasterCanvas>(n.width, n.height, kinovra_scale());
-        n.canvas->setTransparentColour(n.transparent);
-    }
-    return *n.canvas;
-}
-
-void Overlay::setTransparentColour(model::Colour colour)
-{
-    native_->transparent = colour;
-    if (native_->canvas)
-        native_->canvas->setTransparentColour(colour);
-}
+Overlay::~Overlay() { kinovra_destroy(native_->id); }
 
 int Overlay::x() const { return native_->x; }
 int Overlay::y() const { return native_->y; }
@@ -301,10 +251,7 @@ void Overlay::setVisible(bool on)
 
 bool Overlay::isHidden() const { return native_->hidden; }
 
-void Overlay::flush()
-{
-    if (native_->canvas)
-        web::showSurface(native_->id, *native_->canvas);
-}
+DrawnSurface& surfaceOf(const Image& image) { return image.native().surface->surface(); }
+DrawnSurface& surfaceOf(const Overlay& overlay) { return overlay.native().surface->surface(); }
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/controls.h"
-#include "platform/core/raster_canvas.h"
+#include "platform/core/drawn_surface.h"
 #include "platform/system.h"
 #include "platform/web/page_codes.h"
 
@@ -21,11 +21,27 @@ void unlisten(int id);
 // The element a control made on this window lies in; 0 for the page itself.
 int idOf(const platform::Window* owner);
 
-// A drawing surface shown on element id's canvas, drawn again whenever the
-// page's scale changes; shows what changed on it.
-void showSurface(int id, platform::RasterCanvas& canvas);
-void forgetSurface(int id);
-// Draws every surface shown again at the page's scale.
+// A drawn surface presented on element id's canvas.
+class PageSurface final : private platform::SurfaceHost {
+public:
+    PageSurface(int id, std::function<Size()> controlSize);
+    ~PageSurface();
+    PageSurface(const PageSurface&) = delete;
+    PageSurface& operator=(const PageSurface&) = delete;
+
+    platform::DrawnSurface& surface() { return surface_; }
+
+private:
+    Size controlSize() const override { return controlSize_(); }
+    double screenScale() const override;
+    void present(const platform::RasterCanvas& canvas, const platform::RasterCanvas::Box& changed) override;
+
+    int id_;
+    std::function<Size()> controlSize_;
+    platform::DrawnSurface surface_{*this};
+};
+
+// Draws every surface made again at the page's scale, and shows it.
 void rescaleSurfaces();
 
 }  // namespace platform::web
@@ -43,12 +59,10 @@ struct platform::Control::Native {
     int textHeight = 0;
     bool autoSize = true;
     bool transparent = false;
-    // An image's pointer reports, a picture's surface.
+    // An image's pointer reports, its surface (the marker's too).
     bool tracksPointer = false;
-    std::unique_ptr<platform::RasterCanvas> canvas;
-    // Told when the size changes (the marker draws itself anew), and when
-    // it is shown after being hidden (a window counts as activated).
-    std::function<void()> resized;
+    std::unique_ptr<web::PageSurface> surface;
+    // Told when it is shown after being hidden (a window counts as activated).
     std::function<void()> shown;
 };
 
@@ -61,6 +75,5 @@ struct platform::Overlay::Native {
     int id = 0;
     int x = 0, y = 0, width = 0, height = 0;
     bool hidden = false;
-    model::Colour transparent = 0;
-    std::unique_ptr<platform::RasterCanvas> canvas;
+    std::unique_ptr<web::PageSurface> surface;
 };

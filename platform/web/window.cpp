@@ -41,7 +41,6 @@ Control::Control(Window* owner, std::unique_ptr<Native> native) : Component(owne
 Control::~Control()
 {
     web::unlisten(native_->id);
-    web::forgetSurface(native_->id);
     kinovra_destroy(native_->id);
 }
 
@@ -58,8 +57,8 @@ void Control::setGeometry(int left, int top, int width, int height)
     const bool newSize = n.width != width || n.height != height;
     n.x = left, n.y = top, n.width = std::max(width, 0), n.height = std::max(height, 0);
     kinovra_geometry(n.id, n.x, n.y, n.width, n.height);
-    if (newSize && n.resized)
-        n.resized();
+    if (newSize && n.surface)
+        n.surface->surface().resized();
 }
 
 void Control::setVisible(bool on)

@@ -82,7 +82,7 @@ void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
         c.fillRect(0, 0, 60, 60);
         c.setBrushColour(colour);
         c.fillRect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-        overlay.flush();
+        overlay.surface().flush();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         return panel.screen()->grabWindow(panel.winId()).toImage();
     };

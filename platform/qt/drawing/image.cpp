@@ -32,14 +32,6 @@ QRect logicalRect(const RasterCanvas::Box& box, double scale)
     return QRect(left, top, right - left, bottom - top);
 }
 
-void followScreen(RasterCanvas& canvas, const QWidget& shownOn)
-{
-    if (canvas.scale() != shownOn.devicePixelRatioF()) {
-        canvas.setScale(shownOn.devicePixelRatioF());
-        canvas.takeDirty();
-    }
-}
-
 Image::Image(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 Image::~Image() = default;
@@ -50,47 +42,39 @@ void Image::setPicture(const QPixmap& picture)
     update();
 }
 
-RasterCanvas& Image::canvas()
-{
-    if (!canvas_) {
-        canvas_ = std::make_unique<RasterCanvas>(width(), height(), devicePixelRatioF());
-        updateOpaque();
-    }
-    return *canvas_;
-}
-
 // A surface without transparency that covers the control is painted in
 // full: the panel need not paint beneath it.
 void Image::updateOpaque()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, canvas_ && !canvas_->hasTransparency() && canvas_->width() >= width() &&
-                                              canvas_->height() >= height());
+    const RasterCanvas* c = surface_.exists() ? &surface_.canvas() : nullptr;
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 c && !c->hasTransparency() && c->width() >= width() && c->height() >= height());
 }
 
 void Image::resizeEvent(QResizeEvent* event)
 {
+    surface_.resized();
     updateOpaque();
     QWidget::resizeEvent(event);
 }
 
-void Image::flush()
+void Image::present(const RasterCanvas& canvas, const RasterCanvas::Box& changed)
 {
-    if (!canvas_)
-        return;
     // What the readouts changed goes to the screen before the picture's change.
     Label::sendChangedTexts();
     updateOpaque();
-    const RasterCanvas::Box dirty = canvas_->takeDirty();
-    if (!dirty.empty())
-        update(logicalRect(dirty, canvas_->scale()));
+    if (!changed.empty())
+        update(logicalRect(changed, canvas.scale()));
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (canvas_) {
-        followScreen(*canvas_, *this);
-        painter.drawImage(QPointF(0, 0), imageOf(*canvas_));
+    if (surface_.exists()) {
+        // Drawn again if the window moved to a screen of another scale; the
+        // paint shows all of it.
+        surface_.followScreen();
+        painter.drawImage(QPointF(0, 0), imageOf(surface_.canvas()));
     } else {
         painter.drawPixmap(0, 0, picture_);
     }
@@ -152,17 +136,10 @@ bool Image::event(QEvent* event)
     return QWidget::event(event);
 }
 
-Marker::Marker(QWidget* parent, model::Colour fill, model::Colour outline)
-    : Image(parent), fill_(fill), outline_(outline)
+Marker::Marker(QWidget* parent, model::Colour fill, model::Colour outline) : Image(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Marker::resizeEvent(QResizeEvent* event)
-{
-    canvas_.reset();
-    drawMarker(canvas(), fill_, outline_);
-    Image::resizeEvent(event);
+    surface().setPainter([fill, outline](RasterCanvas& c) { drawMarker(c, fill, outline); });
 }
 
 }  // namespace platform::qt

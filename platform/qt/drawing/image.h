@@ -2,14 +2,13 @@
 // the control, drawn by the shared rasteriser at the screen's pixel ratio.
 #pragma once
 
-#include "platform/core/raster_canvas.h"
+#include "platform/core/drawn_surface.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 
 namespace platform::qt {
 
@@ -17,11 +16,7 @@ namespace platform::qt {
 QImage imageOf(const RasterCanvas& canvas);
 // The control's pixels that show the device pixels in box.
 QRect logicalRect(const RasterCanvas::Box& box, double scale);
-// Before a paint: the surface drawn again at the screen's pixel ratio if it
-// changed (a move to another screen); the paint shows all of it.
-void followScreen(RasterCanvas& canvas, const QWidget& shownOn);
-
-class Image : public QWidget {
+class Image : public QWidget, private SurfaceHost {
     Q_OBJECT  // a class name of its own, for accessibility
 
 public:
@@ -31,11 +26,10 @@ public:
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 
-    // The drawing surface, created on first use at the control's size.
-    RasterCanvas& canvas();
-    bool hasCanvas() const { return canvas_ != nullptr; }
-    // Repaints what was drawn on the surface since the last call.
-    void flush();
+    // The drawing surface, made on first use at the control's size.
+    DrawnSurface& surface() { return surface_; }
+    RasterCanvas& canvas() { return surface_.canvas(); }
+    bool hasCanvas() const { return surface_.exists(); }
 
     // The pointer moving over it (with tracking on, also with no button
     // held), leaving it, and the left button released after a press on it.
@@ -55,11 +49,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    std::unique_ptr<RasterCanvas> canvas_;
-
 private:
+    Size controlSize() const override { return {width(), height()}; }
+    double screenScale() const override { return devicePixelRatioF(); }
+    void present(const RasterCanvas& canvas, const RasterCanvas::Box& changed) override;
     void updateOpaque();
 
+    DrawnSurface surface_{*this};
     QPixmap picture_;
 };
 
@@ -67,12 +63,6 @@ private:
 class Marker : public Image {
 public:
     Marker(QWidget* parent, model::Colour fill, model::Colour outline);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    model::Colour fill_, outline_;
 };
 
 }  // namespace platform::qt

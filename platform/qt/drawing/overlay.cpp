@@ -11,7 +11,7 @@ namespace platform::qt {
 
 class Overlay::Host : public QWidget {
 public:
-    Host(QWidget* parent, const Overlay& overlay) : QWidget(parent), overlay_(overlay)
+    Host(QWidget* parent, Overlay& overlay) : QWidget(parent), overlay_(overlay)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -23,25 +23,26 @@ protected:
     // repaint beneath it; most of them do not reach what is drawn.
     void paintEvent(QPaintEvent* event) override
     {
-        if (!overlay_.canvas_ || !event->region().intersects(overlay_.shown_))
+        DrawnSurface& surface = overlay_.surface_;
+        if (!surface.exists() || !event->region().intersects(overlay_.shown_))
             return;
-        followScreen(*overlay_.canvas_, *this);
+        surface.followScreen();
         QPainter painter(this);
         painter.setClipRect(overlay_.shown_);
-        painter.drawImage(QPointF(overlay_.place_), imageOf(*overlay_.canvas_));
+        painter.drawImage(QPointF(overlay_.place_), imageOf(surface.canvas()));
     }
 
 private:
-    const Overlay& overlay_;
+    Overlay& overlay_;
 };
 
 Overlay::Overlay(QWidget* parent, const QRect& geometry, model::Colour transparent)
     : QObject(parent),
       host_(new Host(parent, *this)),
       size_(geometry.size()),
-      place_(geometry.topLeft()),
-      transparent_(transparent)
+      place_(geometry.topLeft())
 {
+    surface_.setTransparentColour(transparent);
 }
 
 // The host paints from this overlay's surface: it must not outlive it.
@@ -49,36 +50,17 @@ Overlay::~Overlay() { delete host_; }
 
 QWidget* Overlay::host() const { return host_; }
 
-// The surface keeps the transparent colour as clear pixels, so what is shown
-// is its pixels as they are.
-RasterCanvas& Overlay::canvas()
-{
-    if (!canvas_) {
-        canvas_ = std::make_unique<RasterCanvas>(size_.width(), size_.height(), host_->devicePixelRatioF());
-        canvas_->setTransparentColour(transparent_);
-    }
-    return *canvas_;
-}
-
-void Overlay::setTransparentColour(model::Colour colour)
-{
-    transparent_ = colour;
-    if (canvas_)
-        canvas_->setTransparentColour(colour);
-}
+double Overlay::screenScale() const { return host_->devicePixelRatioF(); }
 
 void Overlay::setVisible(bool on) { host_->setVisible(on); }
 bool Overlay::isHidden() const { return host_->isHidden(); }
 
-void Overlay::flush()
+void Overlay::present(const RasterCanvas& canvas, const RasterCanvas::Box&)
 {
-    if (!canvas_)
-        return;
     Label::sendChangedTexts();
-    canvas_->takeDirty();
     // What may be seen of the surface now, where it stands now; the old
     // place is repainted without it.
-    const QRect now = logicalRect(canvas_->opaqueBox(), canvas_->scale()).translated(place_);
+    const QRect now = logicalRect(canvas.opaqueBox(), canvas.scale()).translated(place_);
     host_->update(shown_);
     host_->update(now);
     shown_ = now;

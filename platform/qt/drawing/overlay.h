@@ -4,7 +4,7 @@
 // repaints only the old and new places of what is drawn on it.
 #pragma once
 
-#include "platform/core/raster_canvas.h"
+#include "platform/core/drawn_surface.h"
 
 #include <QObject>
 #include <QPoint>
@@ -12,21 +12,20 @@
 #include <QRect>
 #include <QSize>
 
-#include <memory>
-
 class QWidget;
 
 namespace platform::qt {
 
-class Overlay : public QObject {
+class Overlay : public QObject, private SurfaceHost {
 public:
     Overlay(QWidget* parent, const QRect& geometry, model::Colour transparent);
     ~Overlay() override;
 
-    // The drawing surface, created on first use at the overlay's size.
-    RasterCanvas& canvas();
-    bool hasCanvas() const { return canvas_ != nullptr; }
-    void setTransparentColour(model::Colour colour);
+    // The drawing surface, made on first use at the overlay's size, the
+    // transparent colour kept as clear pixels.
+    DrawnSurface& surface() { return surface_; }
+    RasterCanvas& canvas() { return surface_.canvas(); }
+    bool hasCanvas() const { return surface_.exists(); }
 
     int x() const { return place_.x(); }
     int y() const { return place_.y(); }
@@ -37,20 +36,21 @@ public:
     void setVisible(bool on);
     bool isHidden() const;
 
-    // Shows what was drawn since the last flush, at the current place.
-    void flush();
-
     // The widget that paints the overlay, for stacking among the controls.
     QWidget* host() const;
 
 private:
     class Host;
 
+    Size controlSize() const override { return {size_.width(), size_.height()}; }
+    double screenScale() const override;
+    // Repaints the old and the new place of what is drawn, where it stands now.
+    void present(const RasterCanvas& canvas, const RasterCanvas::Box& changed) override;
+
     QPointer<Host> host_;  // a child of the parent, which may delete it first
     QSize size_;
     QPoint place_;
-    model::Colour transparent_;
-    std::unique_ptr<RasterCanvas> canvas_;
+    DrawnSurface surface_{*this};
     QRect shown_;  // on the parent: where the host last showed anything drawn
 };
 

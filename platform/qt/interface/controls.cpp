@@ -54,10 +54,6 @@ void Image::setPicture(const Bitmap& picture)
     qt::native(this)->setPicture(qt::pixmap(picture));
 }
 
-model::Surface& Image::canvas() { return qt::native(this)->canvas(); }
-void Image::flush() { qt::native(this)->flush(); }
-void Image::drawAgainBy(std::function<void()> draw) { qt::native(this)->canvas().setDrawnAgainBy(std::move(draw)); }
-void Image::setTransparentColour(model::Colour colour) { qt::native(this)->canvas().setTransparentColour(colour); }
 
 void Image::setTracksPointer(bool on)
 {
@@ -73,14 +69,6 @@ void Image::setTracksPointer(bool on)
 }
 
 void Image::setPressable() { qt::native(this)->setPressable(); }
-
-void Image::leftReleased(bool inside)
-{
-    if (inside)
-        Application::dispatch(onClick);
-}
-
-void Image::activated() { Application::dispatch(onClick); }
 
 Shape::Shape(Window* owner, model::Colour fill, model::Colour outline)
     : Control(owner, hold(new qt::Marker(qt::widgetOf(owner), fill, outline)))
@@ -143,8 +131,6 @@ Overlay::Overlay(Window* owner, int left, int top, int width, int height, model:
 
 Overlay::~Overlay() { delete native_->overlay.data(); }
 
-model::Surface& Overlay::canvas() { return native_->overlay->canvas(); }
-void Overlay::setTransparentColour(model::Colour colour) { native_->overlay->setTransparentColour(colour); }
 int Overlay::x() const { return native_->overlay->x(); }
 int Overlay::y() const { return native_->overlay->y(); }
 int Overlay::width() const { return native_->overlay->width(); }
@@ -152,7 +138,9 @@ int Overlay::height() const { return native_->overlay->height(); }
 void Overlay::move(int left, int top) { native_->overlay->move(heldPlacement(left), heldPlacement(top)); }
 void Overlay::setVisible(bool on) { native_->overlay->setVisible(on); }
 bool Overlay::isHidden() const { return native_->overlay->isHidden(); }
-void Overlay::flush() { native_->overlay->flush(); }
+
+DrawnSurface& surfaceOf(const Image& image) { return qt::native(&image)->surface(); }
+DrawnSurface& surfaceOf(const Overlay& overlay) { return overlay.native().overlay->surface(); }
 
 namespace qt {
 
