@@ -62,6 +62,27 @@ void BM_TickWithRepaint(benchmark::State& state)
 BENCHMARK(BM_TickWithRepaint);
 BENCHMARK(BM_TickWithRepaint)->Iterations(1000);
 
+// The same with the measurement panel open (its values change at every
+// tick) and the time marks on.
+[[gnu::noinline]] void tickWithRepaintMeasured(TfrmMain& form) { tickWithRepaint(form); }
+
+void BM_TickWithRepaintMeasured(benchmark::State& state)
+{
+    TfrmMain form(nullptr);
+    form.show();
+    prepareRun(form);
+    form.toggleMeasurement();
+    form.showTimeMarks(true);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        tickWithRepaintMeasured(form);
+        if (form.run().time() > 3.0)
+            form.run().setClock(0);
+    }
+}
+BENCHMARK(BM_TickWithRepaintMeasured);
+BENCHMARK(BM_TickWithRepaintMeasured)->Iterations(1000);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Instructions per tick, counted by callgrind: the handler alone and the
-# handler with the repaint it causes (offscreen). Unlike times, the counts do
+# Instructions per tick, counted by callgrind: the handler alone, the
+# handler with the repaint it causes (offscreen), and that with the
+# measurement panel open and the time marks on. Unlike times, the counts do
 # not vary with the machine's load. 1000 ticks each, the first ones included.
 # Prints figures, asserts nothing.
 # usage: bench/tick_instructions.sh [path/to/tick_bench]
@@ -36,3 +37,5 @@ PY
 printf 'tick handler            %s instructions\n' "$(per_call 'TfrmMain::tmrMainTimer()' BM_TickHandler)"
 printf 'tick with its repaint   %s instructions\n' \
     "$(per_call '(anonymous namespace)::tickWithRepaint(TfrmMain&)' BM_TickWithRepaint)"
+printf 'the same, measuring     %s instructions\n' \
+    "$(per_call '(anonymous namespace)::tickWithRepaintMeasured(TfrmMain&)' BM_TickWithRepaintMeasured)"

@@ -63,7 +63,6 @@ public:
     }
 
     Window* window = nullptr;  // none once that is being destroyed
-    QPointer<QWidget> tabbedTo_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -144,6 +143,9 @@ protected:
             DecimalSeparator::refresh();
         QWidget::changeEvent(event);
     }
+
+private:
+    QPointer<QWidget> tabbedTo_;  // given the focus when the window is next activated
 };
 
 WindowWidget* makeWindowWidget(Window* owner, Placement placement)

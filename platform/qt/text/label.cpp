@@ -20,6 +20,7 @@ bool Label::textsUnsent_ = false;
 
 Label::Label(QWidget* parent, const QString& text) : QWidget(parent), text_(text)
 {
+    laidOut_.setCacheEnabled(true);  // the shaped glyphs kept for painting
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     layOut();
@@ -87,11 +88,16 @@ void Label::changeEvent(QEvent* event)
 
 void Label::layOut()
 {
+    laidOut_.setText(text_);
+    laidOut_.setFont(QFont(font(), this));  // at this screen's resolution, as painted
+    laidOut_.beginLayout();
+    const QTextLine line = laidOut_.createLine();
+    laidOut_.endLayout();
     if (!autoSize_)
         return;
     const QFontMetrics metrics(font());
     // Resizing to the same size still costs the toolkit a geometry change.
-    const QSize fitting(metrics.horizontalAdvance(text_), metrics.height());
+    const QSize fitting(line.isValid() ? qRound(line.horizontalAdvance()) : 0, metrics.height());
     if (fitting != size())
         resize(fitting);
 }
@@ -103,7 +109,9 @@ void Label::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), text_);
+    // The baseline at the font's ascent rounded to a whole pixel.
+    if (laidOut_.lineCount() > 0)
+        laidOut_.draw(&painter, QPointF(0, QFontMetrics(font()).ascent() - laidOut_.lineAt(0).ascent()));
 }
 
 }  // namespace platform::qt

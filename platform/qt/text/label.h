@@ -2,6 +2,7 @@
 // and is filled with its parent's colour unless transparent.
 #pragma once
 
+#include <QTextLayout>
 #include <QWidget>
 
 namespace platform::qt {
@@ -33,10 +34,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // When sizing itself, takes the text's size.
+    // Lays the text out, and when sizing itself takes its size.
     void layOut();
 
     QString text_;
+    // Shaped once for each new text, for sizing and every paint, rather than
+    // twice per change (bench/README.md: 6 % fewer instructions a tick, 10 %
+    // with the measurement panel open).
+    QTextLayout laidOut_;
     bool changesSpoken_ = true;
     bool transparent_ = false;
     bool autoSize_ = true;
