@@ -1,0 +1,43 @@
+// The measurement table: a row at every tenth of a second of the clock of
+// every flight the plot shows, and the table as text for a spreadsheet, the
+// clipboard's tab-separated text or a CSV file.
+#pragma once
+
+#include "flight.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+struct TableRow {
+    int colourIndex = 0;  // the flight's
+    BodyState state;
+};
+
+// Oldest flight first, each in the order of its ticks: those at a tenth's or
+// a second's mark.
+std::vector<TableRow> tableRows(const std::vector<Flight>& flights);
+
+// A trail colour as the table names it, for the eye and a screen reader.
+std::string_view colourName(int colourIndex);
+
+// The columns' names, which both texts and the table's headings use.
+inline constexpr std::string_view kTableHeadings[] = {"barva", "t [s]", "x [m]", "y [m]", "vx [m/s]", "vy [m/s]"};
+
+// A value as the table shows it: the readouts' two decimals and the
+// locale's decimal separator, at any magnitude.
+std::string tableValue(double v, char32_t decimalSeparator);
+
+// Tab-separated, a line per row after the headings, as a spreadsheet takes
+// pasted text.
+std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator);
+
+// RFC 4180 with a UTF-8 byte-order mark, so that spreadsheets read the
+// Czech headings right; the fields separated by semicolons where the decimal
+// separator is a comma, otherwise by commas; lines ended by CR LF.
+std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator);
+
+}  // namespace model
