@@ -47,39 +47,35 @@ BENCHMARK(BM_TickHandler)->Iterations(1000);
     QCoreApplication::processEvents();
 }
 
-void BM_TickWithRepaint(benchmark::State& state)
-{
-    TfrmMain form(nullptr);
-    form.show();
-    prepareRun(form);
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        tickWithRepaint(form);
-        if (form.run().time() > 3.0)
-            form.run().setClock(0);
-    }
-}
-BENCHMARK(BM_TickWithRepaint);
-BENCHMARK(BM_TickWithRepaint)->Iterations(1000);
-
 // The same with the measurement panel open (its values change at every
 // tick) and the time marks on.
 [[gnu::noinline]] void tickWithRepaintMeasured(TfrmMain& form) { tickWithRepaint(form); }
 
-void BM_TickWithRepaintMeasured(benchmark::State& state)
+void repaintedTicks(benchmark::State& state, bool measuring)
 {
     TfrmMain form(nullptr);
     form.show();
     prepareRun(form);
-    form.toggleMeasurement();
-    form.showTimeMarks(true);
+    if (measuring) {
+        form.toggleMeasurement();
+        form.showTimeMarks(true);
+    }
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        tickWithRepaintMeasured(form);
+        if (measuring)
+            tickWithRepaintMeasured(form);
+        else
+            tickWithRepaint(form);
         if (form.run().time() > 3.0)
             form.run().setClock(0);
     }
 }
+
+void BM_TickWithRepaint(benchmark::State& state) { repaintedTicks(state, false); }
+BENCHMARK(BM_TickWithRepaint);
+BENCHMARK(BM_TickWithRepaint)->Iterations(1000);
+
+void BM_TickWithRepaintMeasured(benchmark::State& state) { repaintedTicks(state, true); }
 BENCHMARK(BM_TickWithRepaintMeasured);
 BENCHMARK(BM_TickWithRepaintMeasured)->Iterations(1000);
 
