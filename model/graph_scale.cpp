@@ -1,0 +1,120 @@
+#include "graph_scale.h"
+
+#include "readout_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace model {
+
+double valueOf(const BodyState& s, GraphQuantity q)
+{
+    switch (q) {
+    case GraphQuantity::X: return s.x;
+    case GraphQuantity::Y: return s.y;
+    case GraphQuantity::VX: return s.vx;
+    case GraphQuantity::VY: return s.vy;
+    }
+    return 0;
+}
+
+std::string_view graphSymbol(GraphQuantity q)
+{
+    switch (q) {
+    case GraphQuantity::X: return "x";
+    case GraphQuantity::Y: return "y";
+    case GraphQuantity::VX: return "vx";
+    case GraphQuantity::VY: return "vy";
+    }
+    return "";
+}
+
+std::string_view graphUnit(GraphQuantity q)
+{
+    return q == GraphQuantity::X || q == GraphQuantity::Y ? "m" : "m/s";
+}
+
+void Extent::include(double v)
+{
+    if (!std::isfinite(v))
+        return;
+    if (empty) {
+        min = max = v;
+        empty = false;
+    } else {
+        min = std::min(min, v);
+        max = std::max(max, v);
+    }
+}
+
+void GraphExtents::include(const BodyState& s, GraphQuantity q)
+{
+    t.include(s.t);
+    value.include(valueOf(s, q));
+}
+
+GraphExtents graphExtents(const std::vector<Flight>& flights, GraphQuantity q)
+{
+    GraphExtents e;
+    for (const Flight& f : flights)
+        f.forEachTick([&](std::size_t, const BodyState& s) { e.include(s, q); });
+    return e;
+}
+
+int AxisScale::tickCount() const { return static_cast<int>(std::lround((to - from) / step)) + 1; }
+
+double AxisScale::tick(int i) const { return from + i * step; }
+
+AxisScale roundScale(const Extent& e)
+{
+    double low = e.empty ? 0 : e.min, high = e.empty ? 1 : e.max;
+    if (high - low < 1e-9 * std::max(1.0, std::fabs(low))) {
+        // One value: an axis a unit, or a tenth of the value, either side.
+        const double around = std::max(1.0, std::fabs(low) / 10);
+        low -= around;
+        high += around;
+    }
+    const double raw = (high - low) / 5;
+    const int power = static_cast<int>(std::floor(std::log10(raw)));
+    const double unit = std::pow(10.0, power);
+    const double fraction = raw / unit;
+    // The round step nearest: from three to about ten steps, ends included.
+    const double factor = fraction < 1.5 ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
+    AxisScale s;
+    s.step = factor * unit;
+    s.decimals = std::max(0, -(factor == 10 ? power + 1 : power));
+    // A hair over a round value (the clock's single-precision steps) stays on it.
+    const double slack = s.step * 1e-6;
+    s.from = std::floor((low + slack) / s.step) * s.step;
+    s.to = std::ceil((high - slack) / s.step) * s.step;
+    if (s.to <= s.from)
+        s.to = s.from + s.step;
+    return s;
+}
+
+std::string spokenNumber(double v, char32_t decimalSeparator)
+{
+    std::string text = formatFixed(v, 2, decimalSeparator);
+    // The two decimals end the text: their trailing zeros go, and the
+    // separator with them when both do.
+    if (text.ends_with("00"))
+        text.resize(text.find_first_not_of("-0123456789"));
+    else if (text.ends_with('0'))
+        text.pop_back();
+    if (text.starts_with('-'))
+        text.replace(0, 1, "\u2212");
+    return text;
+}
+
+std::string graphDescription(GraphQuantity q, const GraphExtents& e, char32_t decimalSeparator)
+{
+    const std::string symbol(graphSymbol(q));
+    std::string text = symbol + "(t): ";
+    if (e.t.empty || e.value.empty)
+        return text + "žádná data";
+    return text + "od " + spokenNumber(e.t.min, decimalSeparator) + " do " + spokenNumber(e.t.max, decimalSeparator) +
+           " s, " + symbol + " od " + spokenNumber(e.value.min, decimalSeparator) + " do " +
+           spokenNumber(e.value.max, decimalSeparator) + " " + std::string(graphUnit(q));
+}
+
+}  // namespace model

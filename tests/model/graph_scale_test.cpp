@@ -1,0 +1,78 @@
+// The graphs' scales and what a screen reader says of them: round axes
+// around the values of the flights shown, far values and single ones
+// included, and the ranges in words.
+#include "model/graph_scale.h"
+#include "model/run.h"
+
+#include <gtest/gtest.h>
+
+using namespace model;
+
+namespace {
+
+Extent extentOf(std::initializer_list<double> values)
+{
+    Extent e;
+    for (double v : values)
+        e.include(v);
+    return e;
+}
+
+}  // namespace
+
+TEST(GraphScale, RoundAxesAroundTheValues)
+{
+    struct Case { const char* name; Extent values; double from, to, step; int decimals; };
+    const Case cases[] = {
+        {"up to 2.5 m", extentOf({0, 2.5}), 0, 2.5, 0.5, 1},
+        {"below zero too", extentOf({-1.2, 2.5}), -2, 3, 1, 0},
+        {"a clock a hair under a second", extentOf({0, 0.9999999776482582}), 0, 1, 0.2, 1},
+        {"a clock a hair over two seconds", extentOf({0, 2.0000000298023224}), 0, 2, 0.5, 1},
+        {"far off the plot", extentOf({-3, 10000}), -2000, 10000, 2000, 0},
+        {"a steady 1.5 m/s", extentOf({1.5, 1.5}), 0.5, 2.5, 0.5, 1},
+        {"at rest", extentOf({0}), -1, 1, 0.5, 1},
+        {"a steady 10⁴ m", extentOf({1e4}), 9000, 11000, 500, 0},
+        {"no values yet", Extent{}, 0, 1, 0.2, 1},
+        {"small and negative", extentOf({-0.03, -0.011}), -0.03, -0.01, 0.005, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisScale s = roundScale(c.values);
+        EXPECT_NEAR(s.from, c.from, 1e-9);
+        EXPECT_NEAR(s.to, c.to, 1e-9);
+        EXPECT_NEAR(s.step, c.step, 1e-9);
+        EXPECT_EQ(s.decimals, c.decimals);
+        EXPECT_GE(s.tickCount(), 3);
+        EXPECT_LE(s.tickCount(), 11);
+        EXPECT_NEAR(s.tick(s.tickCount() - 1), s.to, 1e-9);
+        if (!c.values.empty) {
+            EXPECT_LE(s.from, c.values.min + s.step * 1e-6);
+            EXPECT_GE(s.to, c.values.max - s.step * 1e-6);
+        }
+    }
+}
+
+// Thrown up at 5 m/s, falling back at 5 m/s², two seconds at speed 2: the
+// extents of every tick, in words as a screen reader hears them.
+TEST(GraphScale, ExtentsAndTheirDescriptions)
+{
+    model::Run run;
+    run.setParameter(Parameter::VY0, -50);
+    run.setParameter(Parameter::AY0, 50);
+    run.setSpeed(2);
+    run.start();
+    for (int i = 0; i < 21; ++i)
+        run.tick();
+    const GraphExtents y = graphExtents(run.flights(), GraphQuantity::Y);
+    EXPECT_NEAR(y.value.max, 2.5, 1e-9);
+    EXPECT_NEAR(y.t.max, 2.0, 1e-6);
+    EXPECT_EQ(graphDescription(GraphQuantity::Y, y, U','), "y(t): od 0 do 2 s, y od 0 do 2,5 m");
+    EXPECT_EQ(graphDescription(GraphQuantity::VY, graphExtents(run.flights(), GraphQuantity::VY), U'.'),
+              "vy(t): od 0 do 2 s, vy od \u22125 do 5 m/s");
+    EXPECT_EQ(graphDescription(GraphQuantity::X, GraphExtents{}, U','), "x(t): žádná data");
+
+    struct Spoken { double v; const char* text; };
+    for (const Spoken& n : {Spoken{-1.2, "\u22121,2"}, Spoken{2.05, "2,05"}, Spoken{10, "10"}, Spoken{-0.001, "0"},
+                            Spoken{12345.678, "12345,68"}})
+        EXPECT_EQ(spokenNumber(n.v, U','), n.text) << n.v;
+}
