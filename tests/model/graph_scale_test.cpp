@@ -3,6 +3,7 @@
 // included, and the ranges in words.
 #include "model/graph_scale.h"
 #include "model/run.h"
+#include "tests/support/flown_run.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,7 @@ TEST(GraphScale, RoundAxesAroundTheValues)
 TEST(GraphScale, ExtentsAndTheirDescriptions)
 {
     model::Run run;
-    run.setParameter(Parameter::VY0, -50);
-    run.setParameter(Parameter::AY0, 50);
-    run.setSpeed(2);
-    run.start();
-    for (int i = 0; i < 21; ++i)
-        run.tick();
+    fly(run, {{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 2, 21);
     const GraphExtents y = graphExtents(run.flights(), GraphQuantity::Y);
     EXPECT_NEAR(y.value.max, 2.5, 1e-9);
     EXPECT_NEAR(y.t.max, 2.0, 1e-6);

@@ -3,6 +3,7 @@
 // clipboard and a CSV file, byte for byte, with a decimal comma and point.
 #include "model/measurement_table.h"
 #include "model/run.h"
+#include "tests/support/flown_run.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,7 @@ TEST(MeasurementTable, RowsAreTheKeptStatesAtEveryTenth)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         model::Run run;
-        for (const auto& [which, position] : c.set)
-            run.setParameter(which, position);
-        run.setSpeed(c.speed);
-        run.start();
-        for (int i = 0; i < c.ticks; ++i)
-            run.tick();
+        fly(run, c.set, c.speed, c.ticks);
         const std::vector<TableRow> rows = tableRows(run.flights());
         const std::vector<BodyState> states = keptStates(run.flights().back());
         ASSERT_EQ(rows.size(), (states.size() - 1) / c.tenth + 1);
@@ -63,10 +59,7 @@ TEST(MeasurementTable, RowsAreTheKeptStatesAtEveryTenth)
 TEST(MeasurementTable, WorkedNumbersAndFlightsInOrder)
 {
     model::Run run;
-    run.setParameter(Parameter::VX0, 20);
-    run.start();
-    for (int i = 0; i < 101; ++i)
-        run.tick();
+    fly(run, {{Parameter::VX0, 20}}, 1, 101);
     std::vector<TableRow> rows = tableRows(run.flights());
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows[10].state.t, 0.9999999776482582);

@@ -4,6 +4,7 @@
 #include "view/graph_plot.h"
 
 #include "model/run.h"
+#include "tests/support/flown_run.h"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +90,7 @@ TEST(GraphPlot, TopOfAThrowAndALongFlight)
     EXPECT_NEAR(topTime, 1.0, 0.011);
 
     model::Run hour;
-    hour.setParameter(Parameter::VX0, 1);
-    hour.setSpeed(2);
-    hour.start();
-    for (int i = 0; i < 36000; ++i)
-        hour.tick();
+    fly(hour, {{Parameter::VX0, 1}}, 2, 36000);
     const std::vector<PixelPoint> longLine =
         view::graphLine(hour.flights().back(), GraphQuantity::X, kBox, scalesOf(hour, GraphQuantity::X));
     EXPECT_LE(longLine.size(), static_cast<std::size_t>(kBox.width + kBox.height));
