@@ -3,6 +3,7 @@
 // the flights kept are those the plot shows.
 #include "model/flight.h"
 #include "model/run.h"
+#include "tests/support/flown_run.h"
 
 #include <gtest/gtest.h>
 
@@ -160,18 +161,6 @@ std::vector<Marked> marksOf(const model::Run& run)
     run.flights().back().forEachMark(
         [&](std::size_t i, const BodyState& s, MarkKind kind) { marks.push_back({i, s, kind}); });
     return marks;
-}
-
-model::Run flown(std::vector<std::pair<Parameter, int>> set, int speed, int ticks)
-{
-    model::Run run;
-    for (const auto& [which, position] : set)
-        run.setParameter(which, position);
-    run.setSpeed(speed);
-    run.start();
-    for (int i = 0; i < ticks; ++i)
-        run.tick();
-    return run;
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ TEST(GraphScale, RoundAxesAroundTheValues)
 // extents of every tick, in words as a screen reader hears them.
 TEST(GraphScale, ExtentsAndTheirDescriptions)
 {
-    model::Run run;
-    fly(run, {{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 2, 21);
+    const model::Run run = flown({{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 2, 21);
     const GraphExtents y = graphExtents(run.flights(), GraphQuantity::Y);
     EXPECT_NEAR(y.value.max, 2.5, 1e-9);
     EXPECT_NEAR(y.t.max, 2.0, 1e-6);

@@ -35,8 +35,7 @@ TEST(MeasurementTable, RowsAreTheKeptStatesAtEveryTenth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model::Run run;
-        fly(run, c.set, c.speed, c.ticks);
+        const model::Run run = flown(c.set, c.speed, c.ticks);
         const std::vector<TableRow> rows = tableRows(run.flights());
         const std::vector<BodyState> states = keptStates(run.flights().back());
         ASSERT_EQ(rows.size(), (states.size() - 1) / c.tenth + 1);
@@ -58,8 +57,7 @@ TEST(MeasurementTable, RowsAreTheKeptStatesAtEveryTenth)
 // colours, oldest first; a wipe empties the table.
 TEST(MeasurementTable, WorkedNumbersAndFlightsInOrder)
 {
-    model::Run run;
-    fly(run, {{Parameter::VX0, 20}}, 1, 101);
+    model::Run run = flown({{Parameter::VX0, 20}}, 1, 101);
     std::vector<TableRow> rows = tableRows(run.flights());
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(rows[10].state.t, 0.9999999776482582);

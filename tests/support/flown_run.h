@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-inline void fly(model::Run& run, const std::vector<std::pair<model::Parameter, int>>& set, int speed, int ticks)
+inline model::Run flown(const std::vector<std::pair<model::Parameter, int>>& set, int speed, int ticks)
 {
+    model::Run run;
     for (const auto& [which, position] : set)
         run.setParameter(which, position);
     run.setSpeed(speed);
     run.start();
     for (int i = 0; i < ticks; ++i)
         run.tick();
+    return run;
 }

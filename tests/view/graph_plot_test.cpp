@@ -89,8 +89,7 @@ TEST(GraphPlot, TopOfAThrowAndALongFlight)
     EXPECT_NE(std::find(line.begin(), line.end(), top), line.end());
     EXPECT_NEAR(topTime, 1.0, 0.011);
 
-    model::Run hour;
-    fly(hour, {{Parameter::VX0, 1}}, 2, 36000);
+    const model::Run hour = flown({{Parameter::VX0, 1}}, 2, 36000);
     const std::vector<PixelPoint> longLine =
         view::graphLine(hour.flights().back(), GraphQuantity::X, kBox, scalesOf(hour, GraphQuantity::X));
     EXPECT_LE(longLine.size(), static_cast<std::size_t>(kBox.width + kBox.height));
