@@ -2,8 +2,8 @@
 // the control's size and the screen's scale, with its transparent colour;
 // drawn again at a new scale (by its owner, else from its record) and anew
 // at a new size where a painter draws it (the marker); and what changed on
-// it since it was last shown. The back end only says what the screen's
-// scale is and presents the bytes it is handed.
+// it since it was last shown. The back end only tells the control's size and
+// the screen's scale, and presents the bytes it is handed.
 #pragma once
 
 #include "platform/core/raster_canvas.h"

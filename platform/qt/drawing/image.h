@@ -16,6 +16,7 @@ namespace platform::qt {
 QImage imageOf(const RasterCanvas& canvas);
 // The control's pixels that show the device pixels in box.
 QRect logicalRect(const RasterCanvas::Box& box, double scale);
+
 class Image : public QWidget, private SurfaceHost {
     Q_OBJECT  // a class name of its own, for accessibility
 
