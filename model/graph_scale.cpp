@@ -92,15 +92,16 @@ AxisScale roundScale(const Extent& e)
     return s;
 }
 
-std::string spokenNumber(double v, char32_t decimalSeparator)
+std::string spokenNumber(double v, char32_t decimalSeparator, int decimals)
 {
-    std::string text = formatFixed(v, 2, decimalSeparator);
-    // The two decimals end the text: their trailing zeros go, and the
-    // separator with them when both do.
-    if (text.ends_with("00"))
-        text.resize(text.find_first_not_of("-0123456789"));
-    else if (text.ends_with('0'))
-        text.pop_back();
+    std::string text = formatFixed(v, decimals, decimalSeparator);
+    // The decimals end the text: their trailing zeros go, and the separator
+    // with them when all do.
+    if (decimals > 0) {
+        const std::size_t fraction = text.size() - static_cast<std::size_t>(decimals);
+        const std::size_t kept = text.find_last_not_of('0') + 1;
+        text.resize(kept > fraction ? kept : text.find_first_not_of("-0123456789"));
+    }
     if (text.starts_with('-'))
         text.replace(0, 1, "\u2212");
     return text;

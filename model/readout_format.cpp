@@ -105,8 +105,10 @@ std::string formatFixed(double v, int decimals, char32_t decimalSeparator)
     if (std::signbit(v) && !isZero)
         out += '-';
     out.append(digits, 0, digits.size() - kDecimals);
-    appendUtf8(out, decimalSeparator);
-    out.append(digits, digits.size() - kDecimals, kDecimals);
+    if (kDecimals > 0) {
+        appendUtf8(out, decimalSeparator);
+        out.append(digits, digits.size() - kDecimals, kDecimals);
+    }
     return out;
 }
 

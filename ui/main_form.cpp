@@ -513,6 +513,7 @@ void TfrmMain::toggleMeasurement()
         return;
     }
     measurement_->showMarks(marksShown_);
+    measurement_->forgetFlights();
     measurement_->show();
     showInstant();  // a paused flight's instant at once, not at its next tick
     if (OnMeasurement)
@@ -539,16 +540,17 @@ void TfrmMain::toggleKeysHelp()
     }
 }
 
-// The last tick's instant in the measurement panel, if it is open.
+// The last tick's instant and the flights in the measurement panel, if it is open.
 void TfrmMain::showInstant()
 {
     if (!measurement_ || measurement_->isHidden())
         return;
+    const bool running = run_.state() == model::RunState::Running;
     if (run_.lastTick())
-        measurement_->showInstant(*run_.lastTick(), run_.trailColour(), run_.step() == model::kTimeStepSlow,
-                                  run_.state() == model::RunState::Running);
+        measurement_->showInstant(*run_.lastTick(), run_.trailColour(), run_.step() == model::kTimeStepSlow, running);
     else
         measurement_->clearInstant();
+    measurement_->showFlights(run_.flights(), run_.lastTick(), running);
 }
 
 // ---- Keys ------------------------------------------------------------------------

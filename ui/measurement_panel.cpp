@@ -13,6 +13,7 @@ constexpr int kMargin = 8;      // px
 constexpr int kValueTop = 104;  // px
 constexpr int kValueStep = 20;  // px
 constexpr int kSwatch = 12;     // px
+constexpr int kGraphsTop = 232; // px
 
 struct Quantity {
     const char* symbol;  // as shown
@@ -76,6 +77,13 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     }
     clearInstant();
 
+    lblGraphs = new platform::Label(this);
+    lblGraphs->setFontPixels("Arial", 13, true);
+    lblGraphs->setText("Grafy");
+    lblGraphs->move(kMargin, kGraphsTop);
+    lblGraphs->setAccessibleRole(platform::AccessibleRole::Decoration);  // each graph's name says what it is
+    graphs = std::make_unique<MeasurementGraphs>(this, kGraphsTop + 20);
+
     setTabOrder({btnStep, chbMarks});
     // Esc closes it as the M key does, through the main panel, which also
     // sets onClose.
@@ -136,3 +144,11 @@ void MeasurementPanel::clearInstant()
 }
 
 void MeasurementPanel::showMarks(bool on) { chbMarks->setChecked(on); }
+
+void MeasurementPanel::showFlights(const std::vector<model::Flight>& flights,
+                                   const std::optional<model::BodyState>& newest, bool running)
+{
+    graphs->show(flights, newest, running);
+}
+
+void MeasurementPanel::forgetFlights() { graphs->forget(); }

@@ -1,19 +1,23 @@
-// The measurement panel ("Měření"): one step, the time marks, and the values
-// of the body's instant. Not part of the designed panel: a window beside it,
+// The measurement panel ("Měření"): one step, the time marks, the values of
+// the body's instant, and graphs of the flights shown. Not part of the designed panel: a window beside it,
 // closed until asked for, that the user can move.
 #pragma once
 
 #include "model/flight.h"
 #include "model/surface.h"
 #include "platform/controls.h"
+#include "ui/measurement_graphs.h"
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class MeasurementPanel : public platform::Window {
 public:
     static constexpr int kWidth = 200;   // px
-    static constexpr int kHeight = 236;  // px
+    static constexpr int kHeight = 600;  // px: the panel's, so that the page fits both as before
 
     explicit MeasurementPanel(platform::Window* owner);
 
@@ -26,6 +30,11 @@ public:
     void clearInstant();
     // The check box as the marks are, whoever switched them.
     void showMarks(bool on);
+    // The flights the plot shows, the newest one's last tick just made.
+    void showFlights(const std::vector<model::Flight>& flights, const std::optional<model::BodyState>& newest,
+                     bool running);
+    // Closed, it was not shown what changed.
+    void forgetFlights();
 
     // Told when Krok is pressed, the check box changes, and a key of the
     // panel's own is pressed here (Esc closes this window first).
@@ -40,6 +49,8 @@ public:
     platform::Image* imgColour;  // the flight's colour, beside its values
     // t, x, y, vx, vy, |v|.
     std::array<platform::Label*, 6> lblValues{};
+    platform::Label* lblGraphs;
+    std::unique_ptr<MeasurementGraphs> graphs;
 
 private:
     void paintColour(model::Colour c);

@@ -70,4 +70,9 @@ TEST(GraphScale, ExtentsAndTheirDescriptions)
     for (const Spoken& n : {Spoken{-1.2, "\u22121,2"}, Spoken{2.05, "2,05"}, Spoken{10, "10"}, Spoken{-0.001, "0"},
                             Spoken{12345.678, "12345,68"}})
         EXPECT_EQ(spokenNumber(n.v, U','), n.text) << n.v;
+    // A scale's numbers at its step's decimals.
+    EXPECT_EQ(spokenNumber(0.035, U'.', 3), "0.035");
+    EXPECT_EQ(spokenNumber(-2.5, U'.', 1), "\u22122.5");
+    EXPECT_EQ(spokenNumber(10000, U',', 0), "10000");
+    EXPECT_EQ(spokenNumber(2.0000001, U',', 1), "2");
 }

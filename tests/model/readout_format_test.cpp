@@ -43,6 +43,7 @@ TEST(FormatFixed2, LocaleSeparator)
     EXPECT_EQ(formatFixed2(1.5, U','), "1,50");
     EXPECT_EQ(formatFixed2(-0.0, U','), "0,00");
     EXPECT_EQ(formatFixed2(2.25, U'\u066B'), "2\u066B25");  // Arabic decimal separator
+    EXPECT_EQ(model::formatFixed(12.5, 0, U','), "13");      // no decimals, no separator
 }
 
 TEST(Readouts, UnitsAndRange)

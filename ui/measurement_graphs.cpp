@@ -1,0 +1,252 @@
+#include "measurement_graphs.h"
+
+#include "model/colours.h"
+#include "model/run.h"
+#include "platform/system.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 8;        // px
+constexpr int kImageLeft = 50;    // px: room for the values' numbers
+constexpr int kImageTop = 15;     // px below the graph's name
+constexpr int kImageHeight = 54;  // px
+constexpr int kNumberGap = 3;     // px between a number and the graph
+constexpr int kInset = 2;         // px: a line on the scale's end stays whole
+constexpr int kLineWidth = 2;     // px
+
+constexpr model::Colour kGridGrey = 0xE0E0E0;
+constexpr model::Colour kZeroGrey = 0xA0A0A0;
+constexpr model::Colour kFrameGrey = 0x808080;
+
+constexpr model::GraphQuantity kQuantities[] = {model::GraphQuantity::X, model::GraphQuantity::Y,
+                                                model::GraphQuantity::VX, model::GraphQuantity::VY};
+
+bool sameScale(const model::AxisScale& a, const model::AxisScale& b)
+{
+    return a.from == b.from && a.to == b.to && a.step == b.step;
+}
+
+std::string number(double v, int decimals)
+{
+    return model::spokenNumber(v, platform::DecimalSeparator::current(), decimals);
+}
+
+// The first count flights the same: their colours and their ticks.
+bool samePrefix(const std::vector<model::Flight>& a, const std::vector<model::Flight>& b, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (a[i].colourIndex() != b[i].colourIndex() || a[i].ticks() != b[i].ticks())
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TimeGraph::TimeGraph(platform::Window* owner, model::GraphQuantity q, int top, const std::vector<model::Flight>& flights)
+    : quantity_(q), flights_(flights)
+{
+    const int width = owner->width() - kImageLeft - kMargin;
+    lblName = new platform::Label(owner);
+    lblName->setFontPixels("Arial", 12, true);
+    lblName->setText(std::string(model::graphSymbol(q)) + "(t) [" + std::string(model::graphUnit(q)) + "]");
+    lblName->move(kMargin, top);
+    lblName->setAccessibleRole(platform::AccessibleRole::Decoration);  // the graph's own name says it
+
+    imgGraph = new platform::Image(owner);
+    imgGraph->setGeometry(kImageLeft, top + kImageTop, width, kImageHeight);
+    imgGraph->setAccessibleRole(platform::AccessibleRole::Graphic);
+    imgGraph->drawAgainBy([this] { draw(); });
+    box_ = {kInset, kInset, width - 2 * kInset, kImageHeight - 2 * kInset};
+
+    for (platform::Label** l : {&lblValueTo, &lblValueFrom, &lblTimeFrom, &lblTimeTo}) {
+        *l = new platform::Label(owner);
+        (*l)->setFontPixels("Arial", 11, false);
+        (*l)->setAccessibleRole(platform::AccessibleRole::Decoration);
+    }
+    redraw();
+}
+
+// The clock's axis from 0, a second long at least, so that a flight's first
+// ticks do not rescale it at every one.
+view::GraphScales TimeGraph::scalesFor(const model::GraphExtents& e) const
+{
+    model::Extent clock;
+    clock.include(0);
+    clock.include(e.t.empty ? 1 : std::max(e.t.max, 1.0));
+    return {model::roundScale(clock), model::roundScale(e.value)};
+}
+
+void TimeGraph::redraw()
+{
+    extents_ = model::graphExtents(flights_, quantity_);
+    scales_ = scalesFor(extents_);
+    numberScales();
+    draw();
+    imgGraph->flush();
+}
+
+void TimeGraph::startFlight() { last_.reset(); }
+
+void TimeGraph::addTick(const model::BodyState& s)
+{
+    extents_.include(s, quantity_);
+    const view::GraphScales scales = scalesFor(extents_);
+    if (!sameScale(scales.t, scales_.t) || !sameScale(scales.value, scales_.value)) {
+        redraw();
+        return;
+    }
+    const model::PixelPoint p = view::graphPoint(box_, scales_, s.t, model::valueOf(s, quantity_));
+    if (last_ && *last_ == p)
+        return;
+    model::Surface& surface = imgGraph->canvas();
+    surface.setPenColour(model::Run::trailColour(flights_.back().colourIndex()));
+    surface.setPenWidth(kLineWidth);
+    surface.setPenStyle(model::PenStyle::Solid);
+    if (last_) {
+        surface.moveTo(*last_);
+        surface.lineTo(p);
+    } else {
+        dot(surface, p, model::Run::trailColour(flights_.back().colourIndex()));
+    }
+    last_ = p;
+    imgGraph->flush();
+}
+
+// A line's first point, before there is a line.
+void TimeGraph::dot(model::Surface& s, model::PixelPoint p, model::Colour colour)
+{
+    const int from = -kLineWidth / 2;
+    s.setBrushColour(colour);
+    s.fillRect(p.x + from, p.y + from, p.x + from + kLineWidth, p.y + from + kLineWidth);
+}
+
+void TimeGraph::draw()
+{
+    model::Surface& s = imgGraph->canvas();
+    drawBackground(s);
+    last_.reset();
+    for (const model::Flight& flight : flights_) {
+        const std::vector<model::PixelPoint> line = view::graphLine(flight, quantity_, box_, scales_);
+        if (line.empty())
+            continue;
+        const model::Colour colour = model::Run::trailColour(flight.colourIndex());
+        s.setPenColour(colour);
+        s.setBrushColour(colour);
+        s.setPenWidth(kLineWidth);
+        s.setPenStyle(model::PenStyle::Solid);
+        if (line.size() == 1)
+            dot(s, line[0], colour);
+        s.moveTo(line.front());
+        for (std::size_t i = 1; i < line.size(); ++i)
+            s.lineTo(line[i]);
+        last_ = line.back();
+    }
+    if (!flights_.empty() && flights_.back().ticks() == 0)
+        last_.reset();
+}
+
+// White, a grey line at every numbered value (darker at zero), and a frame.
+void TimeGraph::drawBackground(model::Surface& s)
+{
+    const int w = imgGraph->width(), h = imgGraph->height();
+    s.setPenStyle(model::PenStyle::Solid);
+    s.setBrushColour(model::kWhite);
+    s.fillRect(0, 0, w, h);
+    s.setPenWidth(1);
+    const model::AxisScale& t = scales_.t;
+    const model::AxisScale& v = scales_.value;
+    for (int i = 1; i + 1 < t.tickCount(); ++i) {
+        const int x = view::graphPoint(box_, scales_, t.tick(i), v.from).x;
+        s.setBrushColour(kGridGrey);
+        s.fillRect(x, 0, x + 1, h);
+    }
+    for (int i = 1; i + 1 < v.tickCount(); ++i) {
+        const double value = v.tick(i);
+        const int y = view::graphPoint(box_, scales_, t.from, value).y;
+        s.setBrushColour(std::abs(value) < v.step / 2 ? kZeroGrey : kGridGrey);
+        s.fillRect(0, y, w, y + 1);
+    }
+    s.setBrushColour(kFrameGrey);
+    s.fillRect(0, 0, w, 1);
+    s.fillRect(0, h - 1, w, h);
+    s.fillRect(0, 0, 1, h);
+    s.fillRect(w - 1, 0, w, h);
+}
+
+// The scales' ends: the values' left of the graph at its top and bottom, the
+// clock's below it at its left and right.
+void TimeGraph::numberScales()
+{
+    const int left = imgGraph->x(), top = imgGraph->y(), right = left + imgGraph->width(),
+              bottom = top + imgGraph->height();
+    const model::AxisScale& v = scales_.value;
+    lblValueTo->setText(number(v.to, v.decimals));
+    lblValueTo->move(left - kNumberGap - lblValueTo->width(), top);
+    lblValueFrom->setText(number(v.from, v.decimals));
+    lblValueFrom->move(left - kNumberGap - lblValueFrom->width(), bottom - lblValueFrom->height());
+    const model::AxisScale& t = scales_.t;
+    lblTimeFrom->setText(number(t.from, t.decimals));
+    lblTimeFrom->move(left, bottom + 1);
+    lblTimeTo->setText(number(t.to, t.decimals) + " s");
+    lblTimeTo->move(right - lblTimeTo->width(), bottom + 1);
+}
+
+void TimeGraph::describe(char32_t decimalSeparator)
+{
+    std::string text = model::graphDescription(quantity_, extents_, decimalSeparator);
+    if (text == described_)
+        return;
+    described_ = std::move(text);
+    imgGraph->setAccessibleName(described_);
+}
+
+MeasurementGraphs::MeasurementGraphs(platform::Window* owner, int top)
+{
+    for (std::size_t i = 0; i < graphs.size(); ++i)
+        graphs[i] = std::make_unique<TimeGraph>(owner, kQuantities[i], top + static_cast<int>(i) * TimeGraph::kHeight,
+                                                shown_);
+    describe();
+}
+
+void MeasurementGraphs::show(const std::vector<model::Flight>& flights, const std::optional<model::BodyState>& newest,
+                             bool running)
+{
+    const std::size_t n = flights.size();
+    const bool sameShape = !stale_ && n == shown_.size();
+    if (sameShape && samePrefix(flights, shown_, n)) {
+        // nothing new
+    } else if (sameShape && n > 0 && samePrefix(flights, shown_, n - 1) && newest &&
+               flights.back().colourIndex() == shown_.back().colourIndex() &&
+               flights.back().ticks() == shown_.back().ticks() + 1) {
+        shown_.back() = flights.back();
+        for (auto& g : graphs)
+            g->addTick(*newest);
+    } else if (!stale_ && n == shown_.size() + 1 && samePrefix(flights, shown_, n - 1) && flights.back().ticks() == 0) {
+        shown_.push_back(flights.back());
+        for (auto& g : graphs)
+            g->startFlight();
+    } else {
+        redraw(flights);
+    }
+    if (!running)
+        describe();
+}
+
+void MeasurementGraphs::forget() { stale_ = true; }
+
+void MeasurementGraphs::redraw(const std::vector<model::Flight>& flights)
+{
+    stale_ = false;
+    shown_ = flights;
+    for (auto& g : graphs)
+        g->redraw();
+}
+
+void MeasurementGraphs::describe()
+{
+    const char32_t sep = platform::DecimalSeparator::current();
+    for (auto& g : graphs)
+        g->describe(sep);
+}
