@@ -466,8 +466,8 @@ BESIDE = "document.querySelector('.kv-beside')"
 async def measurement_panel(b):
     """M opens the measurement panel beside the panel (below it in a
     portrait window), both in the window, neither covering the other; Krok
-    steps and its values are the instant's; Esc in it closes it and the
-    panel has the whole window again."""
+    steps and its values are the instant's, its graphs drawn and named; Esc
+    in it closes it and the panel has the whole window again."""
     boxes = f"""(() => {{ const p = document.querySelector('.kv-panel:not(.kv-beside)').getBoundingClientRect(),
         m = {BESIDE}.getBoundingClientRect();
         return [p.left, p.top, p.right, p.bottom, m.left, m.top, m.right, m.bottom, innerWidth, innerHeight]; }})()"""
@@ -522,6 +522,18 @@ async def measurement_panel(b):
         await b.key("m")
         await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden' && {values}.includes('x = 0.10 m')",
                          "the paused instant as Měření opens again")
+        # The graphs of the three ticks: each named with its ranges for a
+        # screen reader, the flight drawn in its colour.
+        graph = f"{BESIDE}.querySelector('[role=img][aria-label^=\"x(t)\"]')"
+        await b.wait_for(f"!!{graph} && {graph}.getAttribute('aria-label') === 'x(t): od 0 do 0.02 s, x od 0 do 0.1 m'",
+                         "x(t) named with its ranges")
+        names = await b.evaluate(f"[...{BESIDE}.querySelectorAll('[role=img]')].map(e => e.getAttribute('aria-label'))")
+        assert [n.split(":")[0] for n in names] == ["x(t)", "y(t)", "vx(t)", "vy(t)"], f"the graphs are named {names}"
+        orange = await b.evaluate(f"(() => {{ const c = {graph}.querySelector('canvas'),"
+                                  " d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let n = 0;"
+                                  " for (let i = 0; i < d.length; i += 4) n += d[i] === 255 && d[i + 1] === 153 && d[i + 2] === 0;"
+                                  " return n; })()")
+        assert orange > 0, "no orange line on x(t)"
         # Running, the values change on screen only, out of a screen
         # reader's way (told at every tick, it falls behind); paused, it
         # reads them.
