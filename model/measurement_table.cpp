@@ -24,6 +24,12 @@ std::string_view colourName(int colourIndex)
     return colourIndex >= 0 && colourIndex < 3 ? kNames[static_cast<std::size_t>(colourIndex)] : "";
 }
 
+std::string rowCount(std::size_t rows)
+{
+    const char* noun = rows == 1 ? "řádek" : rows >= 2 && rows <= 4 ? "řádky" : "řádků";
+    return std::to_string(rows) + " " + noun;
+}
+
 std::string tableValue(double v, char32_t decimalSeparator) { return formatFixed(v, 2, decimalSeparator); }
 
 namespace {

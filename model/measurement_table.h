@@ -5,6 +5,7 @@
 
 #include "flight.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ std::string_view colourName(int colourIndex);
 
 // The columns' names, which both texts and the table's headings use.
 inline constexpr std::string_view kTableHeadings[] = {"barva", "t [s]", "x [m]", "y [m]", "vx [m/s]", "vy [m/s]"};
+
+// "1 řádek", "3 řádky", "21 řádků": a count of rows as Czech says it.
+std::string rowCount(std::size_t rows);
 
 // A value as the table shows it: the readouts' two decimals and the
 // locale's decimal separator, at any magnitude.

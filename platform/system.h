@@ -1,6 +1,6 @@
 // The program around the panel, whatever the toolkit: the application and its
-// event loop, the timer, the sound, the embedded resources, the locale and the
-// command line.
+// event loop, the timer, the sound, the embedded resources, the clipboard and
+// saved files, the locale and the command line.
 #pragma once
 
 #include "platform/controls.h"
@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -99,6 +100,29 @@ private:
 std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_view name);
 // An embedded picture ("TITLE"); empty if there is none.
 Bitmap resourcePicture(std::string_view name);
+
+// Puts the text on the clipboard, from a user's press; done(true) once it is
+// there. Where a browser refuses, the page shows the text selected for the
+// user to copy with refusedMessage, and done(false).
+void copyToClipboard(std::string_view utf8, std::string_view refusedMessage, std::function<void(bool copied)> done);
+
+struct SavedFile {
+    enum class Outcome { Saved, Cancelled, Failed };
+    Outcome outcome = Outcome::Cancelled;
+    std::string path;    // as chosen; on the page the name downloaded
+    std::string reason;  // why it failed, in Czech
+};
+
+// Asks where to save and writes the bytes there whole or not at all (a file
+// already there stays as it was when writing fails): on the desktop the
+// toolkit's save dialog, titled so, opens in the user's documents at the
+// suggested name; on the page the browser downloads it under that name.
+void saveFile(Window& parent, std::string_view title, std::string_view suggestedName, std::string bytes,
+              std::function<void(const SavedFile&)> done);
+
+// A message the user reads and closes: the toolkit's warning box, the
+// browser's alert.
+void showWarning(Window& parent, std::string_view title, std::string_view utf8);
 
 // The locale's decimal separator, read at start and again whenever the
 // toolkit announces a locale change.

@@ -6,6 +6,7 @@
 #include "view/arrow.h"
 #include "model/axis_ticks.h"
 #include "model/colours.h"
+#include "model/measurement_table.h"
 #include "model/motion.h"
 #include "view/plot_mapping.h"
 #include "model/readout_format.h"
@@ -496,6 +497,8 @@ void TfrmMain::toggleMeasurement()
         if (!owner())
             ownMeasurement_.reset(measurement_);
         measurement_->OnStep = [this] { step(); };
+        measurement_->OnCopy = [this] { copyTable(); };
+        measurement_->OnSave = [this] { saveTable(); };
         measurement_->OnMarks = [this](bool on) { showTimeMarks(on); };
         measurement_->OnKey = [this](platform::Key key) { return keyPressed(key); };
         measurement_->onClose = [this] {
@@ -551,6 +554,46 @@ void TfrmMain::showInstant()
     else
         measurement_->clearInstant();
     measurement_->showFlights(run_.flights(), run_.lastTick(), running);
+}
+
+// ---- The measurement table ------------------------------------------------------
+
+namespace {
+constexpr const char* kCsvName = "kinovra-mereni.csv";
+}  // namespace
+
+// Every mark of every flight shown, for a spreadsheet to paste; with no
+// flight the headings alone, and said so.
+void TfrmMain::copyTable()
+{
+    const std::vector<model::TableRow> rows = model::tableRows(run_.flights());
+    const std::string said = rows.empty() ? "Tabulka je prázdná: zkopírováno jen záhlaví"
+                                          : "Zkopírováno do schránky: " + model::rowCount(rows.size());
+    platform::copyToClipboard(model::clipboardText(rows, platform::DecimalSeparator::current()),
+                              "Prohlížeč nedovolil zápis do schránky. Tabulka je označená: zkopírujte ji klávesami "
+                              "Ctrl+C (na Macu Cmd+C).",
+                              [this, said](bool copied) {
+                                  if (copied)
+                                      announce(said);
+                              });
+}
+
+void TfrmMain::saveTable()
+{
+    const std::vector<model::TableRow> rows = model::tableRows(run_.flights());
+    platform::Window& over = measurement_ ? static_cast<platform::Window&>(*measurement_) : *this;
+    platform::saveFile(over, "Uložit CSV", kCsvName, model::csvText(rows, platform::DecimalSeparator::current()),
+                       [this, &over, empty = rows.empty(), count = rows.size()](const platform::SavedFile& saved) {
+                           using Outcome = platform::SavedFile::Outcome;
+                           if (saved.outcome == Outcome::Saved)
+                               announce((empty ? std::string("Tabulka je prázdná: uloženo jen záhlaví, ")
+                                               : "Uloženo: " + model::rowCount(count) + ", ") +
+                                        "soubor " + saved.path);
+                           else if (saved.outcome == Outcome::Failed)
+                               platform::showWarning(over, "Uložit CSV",
+                                                     "Soubor „" + saved.path + "“ nelze uložit: " + saved.reason +
+                                                         ".\nHodnoty zůstávají v programu, zkuste jiné místo.");
+                       });
 }
 
 // ---- Keys ------------------------------------------------------------------------

@@ -151,6 +151,8 @@ private:
     void drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, model::Colour colour);
     void drawMarksAgain();
     void showInstant();
+    void copyTable();
+    void saveTable();
     void followReadout(platform::Label* index, const platform::Label* readout);
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
@@ -159,14 +161,14 @@ private:
     void announcePlotLeft(model::PixelPoint trail);
 
     model::Run run_;
-    bool onPlot_ = true;
+    bool onPlot_ = true;  // where the body was last, for saying when it leaves
     bool showVelocity_ = false;    // chbV
     bool showComponents_ = false;  // chbSlozky
     bool marksShown_ = false;
     model::MarkFinder liveMarks_{model::kTimeStepNormal};  // of the flight the ticks draw
     MeasurementPanel* measurement_ = nullptr;
     KeysHelp* keysHelp_ = nullptr;
-    std::unique_ptr<MeasurementPanel> ownMeasurement_;  // when the panel has no owner to keep it  // where the body was last, for saying when it leaves
+    std::unique_ptr<MeasurementPanel> ownMeasurement_;  // when the panel has no owner to keep it
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 

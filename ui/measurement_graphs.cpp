@@ -11,7 +11,7 @@ namespace {
 constexpr int kMargin = 8;        // px
 constexpr int kImageLeft = 50;    // px: room for the values' numbers
 constexpr int kImageTop = 15;     // px below the graph's name
-constexpr int kImageHeight = 54;  // px
+constexpr int kImageHeight = 47;  // px
 constexpr int kNumberGap = 3;     // px between a number and the graph
 constexpr int kInset = 2;         // px: a line on the scale's end stays whole
 constexpr int kLineWidth = 2;     // px

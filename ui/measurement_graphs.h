@@ -17,7 +17,7 @@
 
 class TimeGraph {
 public:
-    static constexpr int kHeight = 86;  // px, with its name and numbers
+    static constexpr int kHeight = 79;  // px, with its name and numbers
 
     // Drawn from flights, the panel's copy of those shown.
     TimeGraph(platform::Window* owner, model::GraphQuantity q, int top, const std::vector<model::Flight>& flights);

@@ -13,7 +13,8 @@ constexpr int kMargin = 8;      // px
 constexpr int kValueTop = 104;  // px
 constexpr int kValueStep = 20;  // px
 constexpr int kSwatch = 12;     // px
-constexpr int kGraphsTop = 232; // px
+constexpr int kTableTop = 230;   // px: the table's buttons
+constexpr int kGraphsTop = 262;  // px
 
 struct Quantity {
     const char* symbol;  // as shown
@@ -77,14 +78,29 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     }
     clearInstant();
 
+    btnCopy = new platform::Button(this, "Kopírovat");
+    btnCopy->setGeometry(kMargin, kTableTop, 89, 25);
+    btnCopy->setAccessibleDescription("Zkopíruje hodnoty v časových značkách všech letů do schránky");
+    btnCopy->onClick = [this] {
+        if (OnCopy)
+            OnCopy();
+    };
+    btnSave = new platform::Button(this, "Uložit CSV");
+    btnSave->setGeometry(kWidth - kMargin - 89, kTableTop, 89, 25);
+    btnSave->setAccessibleDescription("Uloží hodnoty v časových značkách všech letů jako soubor CSV");
+    btnSave->onClick = [this] {
+        if (OnSave)
+            OnSave();
+    };
+
     lblGraphs = new platform::Label(this);
     lblGraphs->setFontPixels("Arial", 13, true);
     lblGraphs->setText("Grafy");
     lblGraphs->move(kMargin, kGraphsTop);
     lblGraphs->setAccessibleRole(platform::AccessibleRole::Decoration);  // each graph's name says what it is
-    graphs = std::make_unique<MeasurementGraphs>(this, kGraphsTop + 20);
+    graphs = std::make_unique<MeasurementGraphs>(this, kGraphsTop + 18);
 
-    setTabOrder({btnStep, chbMarks});
+    setTabOrder({btnStep, chbMarks, btnCopy, btnSave});
     // Esc closes it as the M key does, through the main panel, which also
     // sets onClose.
     onKey = [this](platform::Key key) { return OnKey && OnKey(key); };

@@ -36,9 +36,12 @@ public:
     // Closed, it was not shown what changed.
     void forgetFlights();
 
-    // Told when Krok is pressed, the check box changes, and a key of the
-    // panel's own is pressed here (Esc closes this window first).
+    // Told when Krok, Kopírovat or Uložit CSV is pressed, the check box
+    // changes, and a key of the panel's own is pressed here (Esc closes this
+    // window first).
     std::function<void()> OnStep;
+    std::function<void()> OnCopy;
+    std::function<void()> OnSave;
     std::function<void(bool on)> OnMarks;
     std::function<bool(platform::Key)> OnKey;
 
@@ -49,6 +52,8 @@ public:
     platform::Image* imgColour;  // the flight's colour, beside its values
     // t, x, y, vx, vy, |v|.
     std::array<platform::Label*, 6> lblValues{};
+    platform::Button* btnCopy;
+    platform::Button* btnSave;
     platform::Label* lblGraphs;
     std::unique_ptr<MeasurementGraphs> graphs;
 

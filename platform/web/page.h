@@ -70,6 +70,10 @@ void kinovra_sound_stop();
 int kinovra_sound_playing();
 double kinovra_sound_played();
 
+void kinovra_clipboard_copy(int id, const char* text, const char* refused);
+void kinovra_download(const char* name, const char* bytes, std::size_t size);
+void kinovra_warn(const char* text);
+
 int kinovra_decimal_separator();
 void kinovra_quit(int code);
 void kinovra_show_error(const char* text);

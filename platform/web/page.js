@@ -20,6 +20,39 @@ mergeInto(LibraryManager.library, {
         fullScreen: null,
         touchPending: false,
         shownLater: [],  // elements with changes to make in the next frame
+        // The text to copy by hand, selected, with why; closed by its
+        // button or Esc, the focus back where it was.
+        showCopyBox: function (text, message) {
+            var box = document.querySelector('.kv-copy');
+            if (!box) {
+                box = document.body.appendChild(kv.make('div', 'kv-copy'));
+                box.setAttribute('role', 'dialog');
+                box.appendChild(kv.make('p', 'kv-copy-message')).id = 'kv-copy-message';
+                box.setAttribute('aria-describedby', 'kv-copy-message');
+                var area = box.appendChild(document.createElement('textarea'));
+                area.readOnly = true;
+                var close = box.appendChild(kv.make('button', 'kv-button'));
+                close.type = 'button';
+                close.textContent = 'Zavřít';
+                var end = function () {
+                    box.hidden = true;
+                    if (box.kvReturn && box.kvReturn.focus) box.kvReturn.focus();
+                };
+                close.addEventListener('click', end);
+                box.addEventListener('keydown', function (ev) {
+                    if (ev.key === 'Escape') { ev.stopPropagation(); end(); }
+                });
+            }
+            box.kvReturn = document.activeElement;
+            box.setAttribute('aria-label', message);
+            box.querySelector('p').textContent = message;
+            var area = box.querySelector('textarea');
+            area.value = text;
+            area.setAttribute('aria-label', message);
+            box.hidden = false;
+            area.focus();
+            area.select();
+        },
         event: function (id, kind, arg) {
             if (!kv.quit) Module['_kinovra_event'](id, kind, arg | 0);
         },
@@ -685,6 +718,36 @@ var LibraryKinovra = {
 
     // The browser's language decides; one it cannot format in (a machine's
     // "C", a malformed tag) gives the decimal point.
+    // The clipboard from a press. Where the browser refuses, or has no
+    // Clipboard API, a box shows the text selected with the message, for
+    // the user to copy with the keyboard.
+    kinovra_clipboard_copy: function (id, text, refused) {
+        var t = UTF8ToString(text), message = UTF8ToString(refused);
+        var fallback = function () {
+            kv.showCopyBox(t, message);
+            kv.event(id, kvEvent.Copied, 0);
+        };
+        try {
+            if (!navigator.clipboard || !navigator.clipboard.writeText) return fallback();
+            navigator.clipboard.writeText(t).then(function () { kv.event(id, kvEvent.Copied, 1); }, fallback);
+        } catch (e) {
+            fallback();
+        }
+    },
+    kinovra_download: function (name, bytes, size) {
+        var blob = new Blob([HEAPU8.slice(bytes, bytes + size)], {type: 'text/csv;charset=utf-8'});
+        var a = document.createElement('a');
+        a.href = URL.createObjectURL(blob);
+        a.download = UTF8ToString(name);
+        a.style.display = 'none';
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        // Long enough for any browser to have read it.
+        setTimeout(function () { URL.revokeObjectURL(a.href); }, 60000);
+    },
+    kinovra_warn: function (text) { window.alert(UTF8ToString(text)); },
+
     kinovra_decimal_separator: function () {
         try {
             var text = (1.5).toLocaleString(navigator.language);

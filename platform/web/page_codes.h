@@ -17,6 +17,7 @@ enum class Event : int {
     Resize = 8,       // the backdrop with the browser window
     Rescale = 9,      // the screen's pixels per designed pixel changed
     Timer = 10,
+    Copied = 11,      // the clipboard took the text (arg: 1) or the browser refused (0)
 };
 
 // The keys a window takes whatever has the focus (platform::Key, in order).

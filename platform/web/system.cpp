@@ -165,6 +165,31 @@ char32_t& cachedSeparator()
 }  // namespace
 
 char32_t DecimalSeparator::current() { return cachedSeparator(); }
+// ---- Clipboard and files
+
+void copyToClipboard(std::string_view utf8, std::string_view refusedMessage, std::function<void(bool copied)> done)
+{
+    // Each copy hears its own answer: the browser gives it later.
+    static int nextId = -1;
+    const int id = nextId--;
+    web::listen(id, [id, done = std::move(done)](web::Event e, int copied) {
+        if (e != web::Event::Copied)
+            return;
+        web::unlisten(id);
+        Application::dispatch([&] { done(copied != 0); });
+    });
+    kinovra_clipboard_copy(id, std::string(utf8).c_str(), std::string(refusedMessage).c_str());
+}
+
+void saveFile(Window&, std::string_view, std::string_view suggestedName, std::string bytes,
+              std::function<void(const SavedFile&)> done)
+{
+    kinovra_download(std::string(suggestedName).c_str(), bytes.data(), bytes.size());
+    done({SavedFile::Outcome::Saved, std::string(suggestedName), {}});
+}
+
+void showWarning(Window&, std::string_view, std::string_view utf8) { kinovra_warn(std::string(utf8).c_str()); }
+
 void DecimalSeparator::refresh() { cachedSeparator() = static_cast<char32_t>(kinovra_decimal_separator()); }
 
 // A page has no command line.

@@ -86,6 +86,14 @@ TEST(MeasurementTable, WorkedNumbersAndFlightsInOrder)
     EXPECT_EQ(colourName(rows[0].colourIndex), "oranžová");
 }
 
+TEST(MeasurementTable, RowCountsInCzech)
+{
+    struct Count { std::size_t n; const char* text; };
+    for (const Count& c : {Count{0, "0 řádků"}, Count{1, "1 řádek"}, Count{2, "2 řádky"}, Count{4, "4 řádky"},
+                           Count{5, "5 řádků"}, Count{22, "22 řádků"}, Count{36001, "36001 řádků"}})
+        EXPECT_EQ(rowCount(c.n), c.text) << c.n;
+}
+
 TEST(MeasurementTable, TextsForTheClipboardAndAFile)
 {
     const std::vector<TableRow> rows = {
