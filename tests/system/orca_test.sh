@@ -57,7 +57,8 @@ expect_heard "Pokračování" "Space on Pokračovat with Orca restarted"
 
 # The measurement panel, a window of its own: opened by M, reached by Tab
 # after the panel's controls and left again to the backdrop's Měření; Krok
-# steps the paused flight and says its instant; T switches the marks.
+# steps the paused flight and says its instant; T switches the marks;
+# Kopírovat says what it put on the clipboard.
 mark_now
 key period
 expect_heard "Pauza, t = " "a full stop while running"
@@ -78,7 +79,16 @@ key t
 expect_heard "Časové značky zapnuty" "T"
 mark_now
 key Tab
-expect_heard "Měření push button" "Tab from Časové značky"
+expect_heard "Kopírovat push button" "Tab from Časové značky"
+mark_now
+key space
+expect_heard "Zkopírováno do schránky: " "Space on Kopírovat"
+mark_now
+key Tab
+expect_heard "Uložit CSV push button" "Tab from Kopírovat"
+mark_now
+key Tab
+expect_heard "Měření push button" "Tab from Uložit CSV"
 mark_now
 key Escape
 expect_heard "Měření zavřeno" "Esc"
