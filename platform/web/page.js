@@ -58,10 +58,12 @@ mergeInto(LibraryManager.library, {
         },
         // A window's key for a key press (kvKeyCode), or 0. A focused button,
         // check box or pressable picture keeps Space; keys with Ctrl, Alt or
-        // the system key are the browser's.
+        // the system key, and keys in the box of text to copy, are the
+        // browser's.
         windowKey: function (ev) {
             if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.isComposing) return 0;
             var t = ev.target;
+            if (t && t.closest && t.closest('.kv-copy')) return 0;  // the box's own keys
             switch (ev.key) {
             case ' ':
                 return t && t.closest && t.closest('button, input, .kv-pressable') ? 0 : kvKeyCode.Space;

@@ -134,8 +134,8 @@ mark_now
 key shift+Tab
 expect_heard "Mluvený komentář" "Shift+Tab with Orca started after the page"
 
-# Tab goes on from the cross to the measurement panel's Krok and Časové
-# značky; Esc in it closes it, and says so.
+# Tab goes on from the cross to the measurement panel's Krok, Časové
+# značky, Kopírovat and Uložit CSV; Esc in it closes it, and says so.
 if [ "$engine" != webkit ]; then
     mark_now
     key Tab Tab
@@ -143,6 +143,12 @@ if [ "$engine" != webkit ]; then
     mark_now
     key Tab
     expect_heard "Časové značky" "Tab from Krok"
+    mark_now
+    key Tab
+    expect_heard "Kopírovat" "Tab from Časové značky"
+    mark_now
+    key Tab
+    expect_heard "Uložit CSV" "Tab from Kopírovat"
     mark_now
     key Escape
     expect_heard "Měření zavřeno" "Esc in Měření"

@@ -547,6 +547,64 @@ async def measurement_panel(b):
     finally:
         await b.set_viewport(800, 600)
 
+HEADINGS = "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]"
+
+
+async def table_to_a_spreadsheet(b):
+    """Kopírovat puts the table on the clipboard as tab-separated lines and
+    says so; where the browser refuses, the text is shown selected with a
+    Czech message, and Esc closes it back to Kopírovat; Uložit CSV downloads
+    kinovra-mereni.csv with the byte-order mark and the headings. The
+    browser's clipboard and download are watched from the page, as each
+    engine's own differ."""
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+    await b.evaluate("(document.activeElement && document.activeElement.blur(), true)")
+    for _ in range(11):  # Start and ticks 0 to 10: the marks at 0 and 0.1 s
+        await b.key(".")
+    await b.wait_for(f"[...{BESIDE}.querySelectorAll('.kv-label')].some(e => e.textContent === 't = 0.10 s')",
+                     "eleven steps")
+    clipboard = ("(answer => { window.kvCopied = null; Object.defineProperty(navigator, 'clipboard',"
+                 " {configurable: true, value: {writeText: t => { window.kvCopied = t; return answer(); }}});"
+                 " return true; })")
+    await b.evaluate(f"{clipboard}(() => Promise.resolve())")
+    await click_on(b, by_text("Kopírovat"))
+    await b.wait_for("window.kvCopied !== null", "Kopírovat to copy")
+    lines = (await b.evaluate("window.kvCopied")).split("\n")
+    assert lines[0] == HEADINGS and len(lines) == 4 and lines[-1] == "", lines
+    assert re.fullmatch(r"(oranžová|cihlová|modrá)(\t-?\d+\.\d\d){5}", lines[1]), lines[1]
+    await b.wait_for("(document.querySelector('.kv-panel [aria-live=polite]') || {}).textContent"
+                     ".includes('Zkopírováno do schránky: ')", "the copy said")
+
+    await b.evaluate(f"{clipboard}(() => Promise.reject(new Error('NotAllowedError')))")
+    await b.evaluate(f"({by_text('Kopírovat')}.focus(), true)")  # from the keyboard: the focus to come back to
+    await b.key("Enter")
+    area = "document.querySelector('.kv-copy:not([hidden]) textarea')"
+    await b.wait_for(f"!!{area} && document.activeElement === {area} && {area}.selectionStart === 0"
+                     f" && {area}.selectionEnd === {area}.value.length && {area}.value.startsWith('barva\\t')",
+                     "the refused copy shown selected")
+    message = await b.evaluate("document.querySelector('.kv-copy p').textContent")
+    assert message.startswith("Prohlížeč nedovolil zápis do schránky"), message
+    await b.key("Escape")
+    await b.wait_for(f"!document.querySelector('.kv-copy:not([hidden])') && document.activeElement === {by_text('Kopírovat')}"
+                     f" && getComputedStyle({BESIDE}).visibility !== 'hidden'", "Esc to close the box, Měření open")
+
+    await b.evaluate("(() => { window.kvSaved = null; const make = URL.createObjectURL;"
+                     " HTMLAnchorElement.prototype.click = function () {"
+                     " if (this.download) { const name = this.download; fetch(this.href).then(r => r.arrayBuffer())"
+                     ".then(a => { window.kvSaved = [name, Array.from(new Uint8Array(a))]; }); } };"
+                     " return !!make; })()")
+    await click_on(b, by_text("Uložit CSV"))
+    await b.wait_for("window.kvSaved !== null", "Uložit CSV to download")
+    name, data = await b.evaluate("window.kvSaved")
+    text = bytes(data).decode("utf-8")
+    assert name == "kinovra-mereni.csv", name
+    assert text.startswith("\ufeffbarva,t [s],x [m],y [m],vx [m/s],vy [m/s]\r\n"), text[:60]
+    assert len(text.split("\r\n")) == len(lines), "the file and the clipboard hold the same rows"
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "M to close Měření")
+
+
 READ = """(() => {
     const p = document.querySelector('.kv-panel').getBoundingClientRect(), f = p.width / 800;
     return [...document.body.querySelectorAll('*')]
@@ -590,7 +648,7 @@ async def read_at_any_fit(b):
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program,
-            read_at_any_fit, keys_and_marks, measurement_panel, keys_listed]
+            read_at_any_fit, keys_and_marks, measurement_panel, table_to_a_spreadsheet, keys_listed]
 
 
 # ---- Chromium: what one engine suffices to show.
