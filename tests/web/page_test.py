@@ -578,7 +578,10 @@ async def table_to_a_spreadsheet(b):
 
     await b.evaluate(f"{clipboard}(() => Promise.reject(new Error('NotAllowedError')))")
     await b.evaluate(f"({by_text('Kopírovat')}.focus(), true)")  # from the keyboard: the focus to come back to
-    await b.key("Enter")
+    if b.name == "firefox":  # keys activate no button in Firefox headless under its driver
+        await click_on(b, by_text("Kopírovat"))
+    else:
+        await b.key("Enter")
     area = "document.querySelector('.kv-copy:not([hidden]) textarea')"
     await b.wait_for(f"!!{area} && document.activeElement === {area} && {area}.selectionStart === 0"
                      f" && {area}.selectionEnd === {area}.value.length && {area}.value.startsWith('barva\\t')",
