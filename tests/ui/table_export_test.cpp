@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,11 +29,11 @@ namespace {
 
 // Acts on the first dialog of this kind shown, from the event loop it runs
 // in; after the deadline any dialog shown is rejected, so that nothing waits
-// for ever.
+// for ever. The watch ends with the test, or when deleted.
 template <typename Dialog>
-void whenShown(std::function<void(Dialog*)> act, bool* seen)
+QTimer* whenShown(QObject* test, std::function<void(Dialog*)> act, bool* seen)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(test);
     const QDeadlineTimer deadline(30'000);
     QObject::connect(poll, &QTimer::timeout, [poll, act, seen, deadline] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -49,6 +50,7 @@ void whenShown(std::function<void(Dialog*)> act, bool* seen)
         }
     });
     poll->start(10);
+    return poll;
 }
 
 }  // namespace
@@ -97,9 +99,11 @@ private:
         ticks(101);
         click(form->btnPauza);
     }
+    // Saved as the dialog suggests it: the dialog's own selection, made as
+    // its folder loads, may replace a name the test types before.
     QByteArray save(const QString& path, bool* dialogSeen)
     {
-        whenShown<QFileDialog>([path](QFileDialog* d) {
+        whenShown<QFileDialog>(this, [path](QFileDialog* d) {
             d->selectFile(path);
             static_cast<QDialog*>(d)->accept();  // as its Save button does
         }, dialogSeen);
@@ -163,7 +167,7 @@ void TableExportTest::noFlightHeadingsAlone()
     QCOMPARE(QApplication::clipboard()->text(), QString("barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]\n"));
     QTemporaryDir dir;
     bool dialog = false;
-    QCOMPARE(save(dir.filePath("prazdna.csv"), &dialog),
+    QCOMPARE(save(dir.filePath("kinovra-mereni.csv"), &dialog),
              QByteArray("\xEF\xBB\xBF" "barva,t [s],x [m],y [m],vx [m/s],vy [m/s]\r\n"));
 }
 
@@ -175,10 +179,12 @@ void TableExportTest::cancelledAndUnwritable()
     flySecond();
     QTemporaryDir dir;
     bool dialog = false, warned = false;
-    whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); }, &dialog);
-    whenShown<QMessageBox>([](QMessageBox* b) { b->reject(); }, &warned);
+    whenShown<QFileDialog>(this, [](QFileDialog* d) { d->reject(); }, &dialog);
+    const QPointer<QTimer> noWarning = whenShown<QMessageBox>(this, [](QMessageBox* b) { b->reject(); }, &warned);
     click(m()->btnSave);
+    delete noWarning.data();
     QVERIFY(dialog);
+    QVERIFY(!warned);
     QVERIFY(QDir(dir.path()).isEmpty());
 
     QFile notFolder(dir.filePath("mereni"));
@@ -187,7 +193,7 @@ void TableExportTest::cancelledAndUnwritable()
     notFolder.close();
     const QString path = dir.filePath("mereni/kinovra-mereni.csv");
     QString warning;
-    whenShown<QMessageBox>([&warning](QMessageBox* b) {
+    whenShown<QMessageBox>(this, [&warning](QMessageBox* b) {
         warning = b->text();
         b->accept();
     }, &warned);
