@@ -581,16 +581,16 @@ void TfrmMain::copyTable()
 void TfrmMain::saveTable()
 {
     const std::vector<model::TableRow> rows = model::tableRows(run_.flights());
-    platform::Window& over = measurement_ ? static_cast<platform::Window&>(*measurement_) : *this;
-    platform::saveFile(over, "Uložit CSV", kCsvName, model::csvText(rows, platform::DecimalSeparator::current()),
-                       [this, &over, empty = rows.empty(), count = rows.size()](const platform::SavedFile& saved) {
+    platform::Window* over = measurement_ ? static_cast<platform::Window*>(measurement_) : this;
+    platform::saveFile(*over, "Uložit CSV", kCsvName, model::csvText(rows, platform::DecimalSeparator::current()),
+                       [this, over, empty = rows.empty(), count = rows.size()](const platform::SavedFile& saved) {
                            using Outcome = platform::SavedFile::Outcome;
                            if (saved.outcome == Outcome::Saved)
                                announce((empty ? std::string("Tabulka je prázdná: uloženo jen záhlaví, ")
                                                : "Uloženo: " + model::rowCount(count) + ", ") +
                                         "soubor " + saved.path);
                            else if (saved.outcome == Outcome::Failed)
-                               platform::showWarning(over, "Uložit CSV",
+                               platform::showWarning(*over, "Uložit CSV",
                                                      "Soubor „" + saved.path + "“ nelze uložit: " + saved.reason +
                                                          ".\nHodnoty zůstávají v programu, zkuste jiné místo.");
                        });
