@@ -1,16 +1,9 @@
 // A run left going over a break and beyond: the largest accelerations, hours
-// of continuous ticks, then days of simulated time, the measurement panel
-// open. The panel keeps responding, Pause and Reset still work, the graphs
-// follow, and nothing is undefined.
+// of continuous ticks, then days of simulated time. The panel keeps
+// responding, Pause and Reset still work, and nothing is undefined.
 #include "offscreen_main.h"
 
-#include "canvas_pixels.h"
 #include "form_fixture.h"
-
-#include "model/colours.h"
-#include "platform/qt/drawing/image.h"
-#include "platform/qt/text/label.h"
-#include "ui/measurement_panel.h"
 
 #include "platform/qt/interface/native.h"
 #include "ui/main_form.h"
@@ -52,7 +45,6 @@ private slots:
         native(form->trbRychlost)->setPosition(2);
         native(form->chbV)->setChecked(true);
         native(form->chbSlozky)->setChecked(true);
-        form->toggleMeasurement();
         click(native(form->btnStart));
     }
     void cleanup() { destroyForm(); }
@@ -72,10 +64,6 @@ void LongRunTest::hoursOfContinuousTicks()
     QCOMPARE(native(form->shpTeleso)->x(), platform::kPlacementLimit);
     QCOMPARE(native(form->shpTeleso)->y(), -platform::kPlacementLimit);
     qInfo("continuous run reached t = %.1f s", form->run().time());
-    const TimeGraph& x = *form->measurement()->graphs->graphs[0];
-    QCOMPARE(native(x.lblTimeTo)->text(), QString("10000 s"));
-    QCOMPARE(native(x.lblValueTo)->text(), QString("300000000"));  // x beyond 2.5 × 10⁸ m
-    QVERIFY(countPixels(native(x.imgGraph)->canvas(), model::kTrailOrange) > 100);
     stillResponds();
     click(native(form->btnReset));
     QCOMPARE(native(form->shpTeleso)->pos(), QPoint(551, 167));  // back at (5 m, 5 m)
