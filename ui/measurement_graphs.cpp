@@ -81,7 +81,13 @@ view::GraphScales TimeGraph::scalesFor(const model::GraphExtents& e) const
 void TimeGraph::redraw()
 {
     extents_ = model::graphExtents(flights_, quantity_);
-    scales_ = scalesFor(extents_);
+    rescale(scalesFor(extents_));
+}
+
+// Numbered and drawn anew on these scales.
+void TimeGraph::rescale(const view::GraphScales& scales)
+{
+    scales_ = scales;
     numberScales();
     draw();
     imgGraph->flush();
@@ -94,7 +100,7 @@ void TimeGraph::addTick(const model::BodyState& s)
     extents_.include(s, quantity_);
     const view::GraphScales scales = scalesFor(extents_);
     if (!sameScale(scales.t, scales_.t) || !sameScale(scales.value, scales_.value)) {
-        redraw();
+        rescale(scales);  // the extents already hold every tick
         return;
     }
     const model::PixelPoint p = view::graphPoint(box_, scales_, s.t, model::valueOf(s, quantity_));

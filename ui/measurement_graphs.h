@@ -41,6 +41,7 @@ public:
 
 private:
     view::GraphScales scalesFor(const model::GraphExtents& e) const;
+    void rescale(const view::GraphScales& scales);
     void draw();
     void drawBackground(model::Surface& s);
     static void dot(model::Surface& s, model::PixelPoint p, model::Colour colour);
