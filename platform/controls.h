@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -121,6 +122,9 @@ public:
 
     std::string text() const;
     void setText(std::string_view utf8);
+    // One of a group that switches what is shown: the pressed one is shown
+    // and said pressed, the others not.
+    void setPressed(bool on);
 
     std::function<void()> onClick;
 };
@@ -135,6 +139,31 @@ public:
 
     // The new state, whenever the user changes it.
     std::function<void(bool checked)> onChange;
+};
+
+// Rows under headings, the first column a colour with its word for a screen
+// reader. Only the rows in view are made, each asked of rowAt when it comes
+// into view, so a table of any length takes the room of a screenful. Rows
+// are added at the end, or all taken away; while the last row is in view the
+// table follows newly added rows, unless the user scrolled away from them.
+class Table : public Control {
+public:
+    struct Row {
+        model::Colour colour;
+        std::string colourName;
+        std::vector<std::string> cells;  // the columns after the colour's
+    };
+
+    Table(Window* owner, const std::vector<std::string>& headings);
+
+    void setRowCount(std::size_t rows);
+
+    std::function<Row(std::size_t row)> rowAt;
+    // The rows selected, in order, whenever the user changes them (none when
+    // the rows are taken away).
+    std::function<void(const std::vector<std::size_t>& rows)> onSelect;
+    // Ctrl+C (Cmd+C) in the table.
+    std::function<void()> onCopy;
 };
 
 // A drawing surface shown with one colour as transparent, floating over the

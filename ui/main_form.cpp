@@ -562,11 +562,15 @@ namespace {
 constexpr const char* kCsvName = "kinovra-mereni.csv";
 }  // namespace
 
-// Every mark of every flight shown, for a spreadsheet to paste; with no
-// flight the headings alone, and said so.
+// The rows selected in the table, else every mark of every flight shown, for
+// a spreadsheet to paste; with no flight the headings alone, and said so.
 void TfrmMain::copyTable()
 {
-    const std::vector<model::TableRow> rows = model::tableRows(run_.flights());
+    std::vector<model::TableRow> rows;
+    if (measurement_ && !measurement_->isHidden())
+        rows = measurement_->selectedRows();
+    if (rows.empty())
+        rows = model::tableRows(run_.flights());
     const std::string said = rows.empty() ? "Tabulka je prázdná: zkopírováno jen záhlaví"
                                           : "Zkopírováno do schránky: " + model::rowCount(rows.size());
     platform::copyToClipboard(model::clipboardText(rows, platform::DecimalSeparator::current()),

@@ -68,6 +68,13 @@ TimeGraph::TimeGraph(platform::Window* owner, model::GraphQuantity q, int top, c
     redraw();
 }
 
+void TimeGraph::setVisible(bool on)
+{
+    for (platform::Control* c : std::initializer_list<platform::Control*>{imgGraph, lblName, lblValueTo, lblValueFrom,
+                                                                          lblTimeFrom, lblTimeTo})
+        c->setVisible(on);
+}
+
 // The clock's axis from 0, a second long at least, so that a flight's first
 // ticks do not rescale it at every one.
 view::GraphScales TimeGraph::scalesFor(const model::GraphExtents& e) const
@@ -216,20 +223,32 @@ MeasurementGraphs::MeasurementGraphs(platform::Window* owner, int top)
     describe();
 }
 
-void MeasurementGraphs::show(const std::vector<model::Flight>& flights, const std::optional<model::BodyState>& newest,
-                             bool running)
+MeasurementGraphs::Change MeasurementGraphs::show(const std::vector<model::Flight>& flights,
+                                                  const std::optional<model::BodyState>& newest, bool running)
 {
     const std::size_t n = flights.size();
     const bool sameShape = !stale_ && n == shown_.size();
-    if (sameShape && samePrefix(flights, shown_, n)) {
-        // nothing new
-    } else if (sameShape && n > 0 && samePrefix(flights, shown_, n - 1) && newest &&
-               flights.back().colourIndex() == shown_.back().colourIndex() &&
-               flights.back().ticks() == shown_.back().ticks() + 1) {
+    Change change = Change::All;
+    if (sameShape && samePrefix(flights, shown_, n))
+        change = Change::None;
+    else if (sameShape && n > 0 && samePrefix(flights, shown_, n - 1) && newest &&
+             flights.back().colourIndex() == shown_.back().colourIndex() &&
+             flights.back().ticks() == shown_.back().ticks() + 1)
+        change = Change::NewTick;
+    else if (!stale_ && n == shown_.size() + 1 && samePrefix(flights, shown_, n - 1) && flights.back().ticks() == 0)
+        change = Change::NewFlight;
+
+    if (change == Change::None) {
+    } else if (hidden_) {
+        // Drawn whole when shown again: a long flight rescales its graphs often.
+        shown_ = flights;
+        stale_ = false;
+        undrawn_ = true;
+    } else if (change == Change::NewTick) {
         shown_.back() = flights.back();
         for (auto& g : graphs)
             g->addTick(*newest);
-    } else if (!stale_ && n == shown_.size() + 1 && samePrefix(flights, shown_, n - 1) && flights.back().ticks() == 0) {
+    } else if (change == Change::NewFlight) {
         shown_.push_back(flights.back());
         for (auto& g : graphs)
             g->startFlight();
@@ -238,6 +257,16 @@ void MeasurementGraphs::show(const std::vector<model::Flight>& flights, const st
     }
     if (!running)
         describe();
+    return change;
+}
+
+void MeasurementGraphs::setVisible(bool on)
+{
+    hidden_ = !on;
+    for (auto& g : graphs)
+        g->setVisible(on);
+    if (on && undrawn_)
+        redraw(shown_);
 }
 
 void MeasurementGraphs::forget() { stale_ = true; }
@@ -245,7 +274,9 @@ void MeasurementGraphs::forget() { stale_ = true; }
 void MeasurementGraphs::redraw(const std::vector<model::Flight>& flights)
 {
     stale_ = false;
-    shown_ = flights;
+    undrawn_ = false;
+    if (&flights != &shown_)
+        shown_ = flights;
     for (auto& g : graphs)
         g->redraw();
 }

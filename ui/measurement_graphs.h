@@ -31,6 +31,7 @@ public:
     void addTick(const model::BodyState& s);
     // What a screen reader hears, told only while nothing runs.
     void describe(char32_t decimalSeparator);
+    void setVisible(bool on);
 
     platform::Image* imgGraph;
     platform::Label* lblName;
@@ -61,10 +62,15 @@ public:
     // From the top of their part of the window down.
     MeasurementGraphs(platform::Window* owner, int top);
 
+    // How the flights shown differ from those shown before.
+    enum class Change { None, NewTick, NewFlight, All };
+
     // The flights the plot shows and the newest one's last tick: drawn on
     // from the last call where only that tick is new, otherwise anew. While
     // nothing runs, a screen reader is told each graph's ranges.
-    void show(const std::vector<model::Flight>& flights, const std::optional<model::BodyState>& newest, bool running);
+    Change show(const std::vector<model::Flight>& flights, const std::optional<model::BodyState>& newest, bool running);
+    // Hidden, they follow the flights without drawing them.
+    void setVisible(bool on);
     // What was shown may differ in any way from the next flights shown
     // (they were not shown while the panel was closed): drawn anew then.
     void forget();
@@ -77,6 +83,8 @@ private:
     void describe();
 
     bool stale_ = false;
+    bool hidden_ = false;
+    bool undrawn_ = false;
     // A copy: the graphs draw from it again at a new scale of the screen.
     std::vector<model::Flight> shown_;
 };

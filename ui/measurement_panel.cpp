@@ -2,6 +2,7 @@
 
 #include "model/colours.h"
 #include "model/readout_format.h"
+#include "model/run.h"
 #include "model/vector2d.h"
 #include "platform/system.h"
 
@@ -14,7 +15,8 @@ constexpr int kValueTop = 104;  // px
 constexpr int kValueStep = 20;  // px
 constexpr int kSwatch = 12;     // px
 constexpr int kTableTop = 230;   // px: the table's buttons
-constexpr int kGraphsTop = 262;  // px
+constexpr int kSwitchTop = 260;  // px: table or graphs
+constexpr int kShownTop = 284;   // px: what the switch shows
 
 struct Quantity {
     const char* symbol;  // as shown
@@ -93,14 +95,39 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
             OnSave();
     };
 
-    lblGraphs = new platform::Label(this);
-    lblGraphs->setFontPixels("Arial", 13, true);
-    lblGraphs->setText("Grafy");
-    lblGraphs->move(kMargin, kGraphsTop);
-    lblGraphs->setAccessibleRole(platform::AccessibleRole::Decoration);  // each graph's name says what it is
-    graphs = std::make_unique<MeasurementGraphs>(this, kGraphsTop + 18);
+    btnTable = new platform::Button(this, "Tabulka hodnot");
+    btnTable->setGeometry(kMargin, kSwitchTop, 100, 22);
+    btnTable->onClick = [this] { showTable(true); };
+    btnGraphs = new platform::Button(this, "Grafy");
+    btnGraphs->setGeometry(kWidth - kMargin - 78, kSwitchTop, 78, 22);
+    btnGraphs->onClick = [this] { showTable(false); };
 
-    setTabOrder({btnStep, chbMarks, btnCopy, btnSave});
+    std::vector<std::string> headings(std::begin(model::kTableHeadings), std::end(model::kTableHeadings));
+    tblValues = new platform::Table(this, headings);
+    tblValues->setGeometry(kMargin, kShownTop, kWidth - 2 * kMargin, kHeight - kShownTop - kMargin);
+    tblValues->setAccessibleName("Tabulka hodnot");
+    tblValues->setAccessibleDescription("Hodnoty v časových značkách všech letů; Ctrl+C zkopíruje označené řádky");
+    tblValues->rowAt = [this](std::size_t r) {
+        platform::Table::Row row;
+        if (r >= rows_.size())
+            return row;
+        const model::TableRow& t = rows_[r];
+        const char32_t sep = platform::DecimalSeparator::current();
+        row.colour = model::Run::trailColour(t.colourIndex);
+        row.colourName = model::colourName(t.colourIndex);
+        for (double v : {t.state.t, t.state.x, t.state.y, t.state.vx, t.state.vy})
+            row.cells.push_back(model::tableValue(v, sep));
+        return row;
+    };
+    tblValues->onSelect = [this](const std::vector<std::size_t>& rows) { selected_ = rows; };
+    tblValues->onCopy = [this] {
+        if (OnCopy)
+            OnCopy();
+    };
+    graphs = std::make_unique<MeasurementGraphs>(this, kShownTop);
+    showTable(false);
+
+    setTabOrder({btnStep, chbMarks, btnCopy, btnSave, btnTable, btnGraphs, tblValues});
     // Esc closes it as the M key does, through the main panel, which also
     // sets onClose.
     onKey = [this](platform::Key key) { return OnKey && OnKey(key); };
@@ -164,7 +191,40 @@ void MeasurementPanel::showMarks(bool on) { chbMarks->setChecked(on); }
 void MeasurementPanel::showFlights(const std::vector<model::Flight>& flights,
                                    const std::optional<model::BodyState>& newest, bool running)
 {
-    graphs->show(flights, newest, running);
+    showRows(flights, graphs->show(flights, newest, running), newest);
+}
+
+void MeasurementPanel::showRows(const std::vector<model::Flight>& flights, MeasurementGraphs::Change change,
+                                const std::optional<model::BodyState>& newest)
+{
+    using Change = MeasurementGraphs::Change;
+    if (change == Change::NewTick && newest) {
+        // Each flight's marks count its own ticks, as the model's table does.
+        const model::Flight& f = flights.back();
+        if ((f.ticks() - 1) % model::ticksPerTenth(f.step()) == 0)
+            rows_.push_back({f.colourIndex(), *newest});
+    } else if (change == Change::All) {
+        rows_ = model::tableRows(flights);
+        tblValues->setRowCount(0);  // the rows shown may all differ
+    }
+    tblValues->setRowCount(rows_.size());
 }
 
 void MeasurementPanel::forgetFlights() { graphs->forget(); }
+
+std::vector<model::TableRow> MeasurementPanel::selectedRows() const
+{
+    std::vector<model::TableRow> rows;
+    for (std::size_t r : selected_)
+        if (r < rows_.size())
+            rows.push_back(rows_[r]);
+    return rows;
+}
+
+void MeasurementPanel::showTable(bool on)
+{
+    tblValues->setVisible(on);
+    graphs->setVisible(!on);
+    btnTable->setPressed(on);
+    btnGraphs->setPressed(!on);
+}

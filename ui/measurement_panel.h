@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/flight.h"
+#include "model/measurement_table.h"
 #include "model/surface.h"
 #include "platform/controls.h"
 #include "ui/measurement_graphs.h"
@@ -35,6 +36,10 @@ public:
                      bool running);
     // Closed, it was not shown what changed.
     void forgetFlights();
+    // The table's rows the user selected, oldest first; none when nothing is.
+    std::vector<model::TableRow> selectedRows() const;
+    // The table or the graphs below the buttons.
+    void showTable(bool on);
 
     // Told when Krok, Kopírovat or Uložit CSV is pressed, the check box
     // changes, and a key of the panel's own is pressed here (Esc closes this
@@ -54,13 +59,22 @@ public:
     std::array<platform::Label*, 6> lblValues{};
     platform::Button* btnCopy;
     platform::Button* btnSave;
-    platform::Label* lblGraphs;
+    // Which of the two is shown below them.
+    platform::Button* btnTable;
+    platform::Button* btnGraphs;
+    platform::Table* tblValues;
     std::unique_ptr<MeasurementGraphs> graphs;
 
 private:
     void paintColour(model::Colour c);
     void speakChanges(bool on);
 
+    void showRows(const std::vector<model::Flight>& flights, MeasurementGraphs::Change change,
+                  const std::optional<model::BodyState>& newest);
+
     model::Colour shownColour_ = 0xFFFFFFFF;  // none yet
+    // The table's rows: a row takes less room than its texts, made only when in view.
+    std::vector<model::TableRow> rows_;
+    std::vector<std::size_t> selected_;
     bool changesSpoken_ = true;
 };

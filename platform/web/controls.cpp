@@ -5,6 +5,8 @@
 #include "platform/web/native.h"
 #include "platform/web/page.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <utility>
@@ -199,6 +201,54 @@ void Button::setText(std::string_view utf8)
 {
     native().text = utf8;
     kinovra_button_text(native().id, native().text.c_str());
+}
+
+void Button::setPressed(bool on) { kinovra_button_pressed(native().id, on ? 1 : 0); }
+
+// ---- Table: the page shows the rows in view, asked for as it scrolls.
+
+namespace {
+constexpr int kTableLine = 15;  // px, a row's height
+
+std::string joined(const std::vector<std::string>& fields)
+{
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i > 0 ? "\t" : "") + fields[i];
+    return out;
+}
+}  // namespace
+
+Table::Table(Window* owner, const std::vector<std::string>& headings)
+    : Control(owner, element(kinovra_table_create(web::idOf(owner), joined(headings).c_str(), kTableLine)))
+{
+    web::listen(native().id, [this](web::Event e, int arg) {
+        if (e == web::Event::RowsWanted) {
+            // The rows in view and one more, below a heading.
+            const int lines = native().height / kTableLine + 1;
+            std::string text;
+            for (int r = arg; r < arg + lines && rowAt; ++r) {
+                const Row row = rowAt(static_cast<std::size_t>(r));
+                std::vector<std::string> fields{std::to_string(row.colour), row.colourName};
+                fields.insert(fields.end(), row.cells.begin(), row.cells.end());
+                text += joined(fields) + "\n";
+            }
+            kinovra_table_rows(native().id, arg, text.c_str());
+        } else if (e == web::Event::Selected && onSelect) {
+            std::vector<std::size_t> rows;
+            if (arg >= 0)
+                for (int r = arg, last = kinovra_table_selection_last(native().id); r <= last; ++r)
+                    rows.push_back(static_cast<std::size_t>(r));
+            Application::dispatch([&] { onSelect(rows); });
+        } else if (e == web::Event::CopyKey) {
+            Application::dispatch(onCopy);
+        }
+    });
+}
+
+void Table::setRowCount(std::size_t rows)
+{
+    kinovra_table_count(native().id, static_cast<int>(std::min<std::size_t>(rows, INT_MAX)));
 }
 
 CheckBox::CheckBox(Window* owner, std::string_view utf8)

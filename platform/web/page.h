@@ -57,6 +57,13 @@ int kinovra_button_create(int ownerId, const char* text);
 void kinovra_button_text(int id, const char* text);
 int kinovra_checkbox_create(int ownerId, const char* text);
 void kinovra_checkbox_checked(int id, bool on);
+void kinovra_button_pressed(int id, int on);
+// Headings and rows as lines of tab-separated fields; a row's fields are its
+// colour (a number), the colour's word, then its cells.
+int kinovra_table_create(int ownerId, const char* headings, int lineHeight);
+void kinovra_table_count(int id, int rows);
+void kinovra_table_rows(int id, int first, const char* rows);
+int kinovra_table_selection_last(int id);
 
 void kinovra_tab_order(const int* ids, int count);
 void kinovra_focus_first(int id);

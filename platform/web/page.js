@@ -91,7 +91,8 @@ mergeInto(LibraryManager.library, {
             return id;
         },
         focusable: function (e) {
-            return e.tagName === 'BUTTON' || e.getAttribute('role') === 'slider' || e.classList.contains('kv-pressable')
+            return e.tagName === 'BUTTON' || e.getAttribute('role') === 'slider' || e.getAttribute('role') === 'grid' ||
+                e.classList.contains('kv-pressable')
                 ? e : e.querySelector('input');
         },
         css: function (colour) {
@@ -151,6 +152,10 @@ mergeInto(LibraryManager.library, {
                 kv.style(e);
                 var c = e.tagName === 'CANVAS' ? null : e.querySelector('canvas');
                 if (c) kv.fitCanvas(c);
+                if (e.kvTable) {
+                    e.kvTable.space.style.height = e.kvTable.count * e.kvTable.line * kv.fit + 'px';
+                    e.kvTable.later();
+                }
             });
             kv.event(0, kvEvent.Rescale, 0);
         },
@@ -653,6 +658,138 @@ var LibraryKinovra = {
     },
 
     kinovra_checkbox_checked: function (id, on) { kv.elements[id].querySelector('input').checked = !!on; },
+    kinovra_button_pressed: function (id, on) { kv.elements[id].setAttribute('aria-pressed', on ? 'true' : 'false'); },
+
+    // A grid that makes only the rows in view (and one more), asking the
+    // program for them as it scrolls; the rows are ids' lines of fields.
+    // The focus stays on the grid, its current row the active descendant;
+    // the selection is one stretch of rows.
+    kinovra_table_create: function (ownerId, headings, lineHeight) {
+        var g = kv.make('div', 'kv-table');
+        g.setAttribute('role', 'grid');
+        g.setAttribute('aria-multiselectable', 'true');
+        g.tabIndex = 0;
+        var id = kv.add(g, ownerId);
+        var head = g.appendChild(kv.make('div', 'kv-table-head'));
+        head.setAttribute('role', 'row');
+        head.setAttribute('aria-rowindex', '1');
+        UTF8ToString(headings).split('\t').forEach(function (h, i) {
+            var c = head.appendChild(kv.make('div', 'kv-table-cell'));
+            c.setAttribute('role', 'columnheader');
+            if (i === 0) c.setAttribute('aria-label', h);  // the colour column is narrow
+            else c.textContent = h;
+        });
+        var space = g.appendChild(kv.make('div', 'kv-table-space'));
+        var shown = space.appendChild(kv.make('div', 'kv-table-rows'));
+        var t = g.kvTable = {line: lineHeight, count: 0, rows: [], first: 0, current: -1, anchor: -1,
+                             from: -1, to: -1, head: head, space: space, shown: shown, due: false};
+        var linePx = function () { return t.line * kv.fit; };
+        var inView = function () {
+            return Math.max(0, Math.min(t.count - 1, Math.floor(g.scrollTop / linePx())));
+        };
+        t.render = function () {
+            t.due = false;
+            var first = t.count ? inView() : 0, lines = Math.max(1, Math.floor(g.clientHeight / linePx()) + 1);
+            var last = Math.min(t.count, first + lines);
+            if (first < t.first || last > t.first + t.rows.length) kv.event(id, kvEvent.RowsWanted, first);
+            while (shown.children.length < last - first) {
+                var r = shown.appendChild(kv.make('div', 'kv-table-row'));
+                r.setAttribute('role', 'row');
+                var colour = r.appendChild(kv.make('div', 'kv-table-cell kv-table-colour'));
+                colour.setAttribute('role', 'gridcell');
+                colour.appendChild(kv.make('span', 'kv-table-word'));
+                for (var c = 1; c < head.children.length; ++c)
+                    r.appendChild(kv.make('div', 'kv-table-cell')).setAttribute('role', 'gridcell');
+            }
+            while (shown.children.length > last - first) shown.removeChild(shown.lastChild);
+            shown.style.transform = 'translateY(' + first * linePx() + 'px)';
+            for (var i = first; i < last; ++i) {
+                var row = shown.children[i - first], fields = t.rows[i - t.first] || [];
+                row.id = 'kv-row-' + id + '-' + i;
+                row.setAttribute('aria-rowindex', i + 2);
+                row.setAttribute('aria-selected', i >= t.from && i <= t.to ? 'true' : 'false');
+                row.classList.toggle('kv-current', i === t.current);
+                row.children[0].style.backgroundColor = fields.length ? kv.css(+fields[0]) : '';
+                row.children[0].firstChild.textContent = fields[1] || '';
+                for (var f = 1; f < row.children.length; ++f) row.children[f].textContent = fields[f + 1] || '';
+            }
+            if (t.current >= first && t.current < last) g.setAttribute('aria-activedescendant', 'kv-row-' + id + '-' + t.current);
+            else g.removeAttribute('aria-activedescendant');
+        };
+        t.later = function () {
+            if (t.due) return;
+            t.due = true;
+            requestAnimationFrame(t.render);
+        };
+        t.select = function (from, to) {
+            t.from = Math.min(from, to);
+            t.to = Math.max(from, to);
+            t.later();
+            kv.event(id, kvEvent.Selected, t.from);
+        };
+        // The current row moved, the selection with it (or stretched from the anchor).
+        t.moveTo = function (row, stretch) {
+            if (!t.count) return;
+            row = Math.max(0, Math.min(t.count - 1, row));
+            t.current = row;
+            if (!stretch || t.anchor < 0) t.anchor = row;
+            var top = row * linePx(), bottom = top + linePx(), view = g.clientHeight - t.head.offsetHeight;
+            if (top < g.scrollTop) g.scrollTop = top;
+            else if (bottom > g.scrollTop + view) g.scrollTop = bottom - view;
+            t.select(t.anchor, row);
+        };
+        g.addEventListener('scroll', t.later);
+        g.addEventListener('keydown', function (ev) {
+            var page = Math.max(1, Math.floor(g.clientHeight / linePx()) - 2), at = t.current < 0 ? -1 : t.current;
+            var command = ev.ctrlKey || ev.metaKey;
+            if (command && (ev.key === 'c' || ev.key === 'C')) kv.event(id, kvEvent.CopyKey, 0);
+            else if (command && (ev.key === 'a' || ev.key === 'A')) { if (t.count) { t.anchor = 0; t.select(0, t.count - 1); } }
+            else if (ev.key === 'ArrowDown') t.moveTo(at + 1, ev.shiftKey);
+            else if (ev.key === 'ArrowUp') t.moveTo(at < 0 ? 0 : at - 1, ev.shiftKey);
+            else if (ev.key === 'PageDown') t.moveTo(at + page, ev.shiftKey);
+            else if (ev.key === 'PageUp') t.moveTo(at - page, ev.shiftKey);
+            else if (ev.key === 'Home') t.moveTo(0, ev.shiftKey);
+            else if (ev.key === 'End') t.moveTo(t.count - 1, ev.shiftKey);
+            else return;
+            ev.preventDefault();
+            ev.stopPropagation();
+        });
+        g.addEventListener('pointerdown', function (ev) {
+            var r = ev.target.closest ? ev.target.closest('.kv-table-row') : null;
+            if (!r) return;
+            g.focus({preventScroll: true});
+            t.moveTo(+r.getAttribute('aria-rowindex') - 2, ev.shiftKey);
+        });
+        return id;
+    },
+    // Rows added at the end, or all taken away; while the last row is in
+    // view, the new ones are brought into view.
+    kinovra_table_count: function (id, count) {
+        var g = kv.elements[id], t = g.kvTable;
+        if (count === t.count) return;
+        var following = g.scrollTop + g.clientHeight >= g.scrollHeight - 2;
+        if (count < t.count) {
+            t.rows = [];
+            t.first = 0;
+            t.current = t.anchor = -1;
+            if (t.from >= 0) { t.from = t.to = -1; kv.event(id, kvEvent.Selected, -1); }
+        } else if (t.first + t.rows.length > t.count) {
+            t.rows.length = t.count - t.first;  // the last row kept may have been a blank one
+        }
+        t.count = count;
+        g.setAttribute('aria-rowcount', count + 1);
+        t.space.style.height = count * t.line * kv.fit + 'px';
+        if (following) g.scrollTop = g.scrollHeight;
+        t.later();
+    },
+    kinovra_table_rows: function (id, first, rows) {
+        var t = kv.elements[id].kvTable;
+        t.first = first;
+        t.rows = UTF8ToString(rows).split('\n').filter(function (r) { return r.length; }).map(function (r) {
+            return r.split('\t');
+        });
+    },
+    kinovra_table_selection_last: function (id) { return kv.elements[id].kvTable.to; },
 
     // A window beside the panel comes after all of the panel's controls.
     kinovra_tab_order: function (ids, count) {

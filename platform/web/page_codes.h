@@ -18,6 +18,9 @@ enum class Event : int {
     Rescale = 9,      // the screen's pixels per designed pixel changed
     Timer = 10,
     Copied = 11,      // the clipboard took the text (arg: 1) or the browser refused (0)
+    RowsWanted = 12,  // a table shows rows from arg on, not yet given
+    Selected = 13,    // a table's selection changed (arg: its first row, -1 for none)
+    CopyKey = 14,     // Ctrl+C (Cmd+C) in a table
 };
 
 // The keys a window takes whatever has the focus (platform::Key, in order).

@@ -107,6 +107,31 @@ Button::Button(Window* owner, std::string_view utf8)
 std::string Button::text() const { return qt::native(this)->text().toStdString(); }
 void Button::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
 
+void Button::setPressed(bool on)
+{
+    qt::Button* b = qt::native(this);
+    b->setCheckable(true);  // said as a toggle button, pressed or not
+    const QSignalBlocker quiet(b);
+    b->setChecked(on);
+}
+
+Table::Table(Window* owner, const std::vector<std::string>& headings)
+    : Control(owner, hold(new qt::Table(qt::widgetOf(owner), headings)))
+{
+    qt::Table* t = qt::native(this);
+    t->rows().rowAt = [this](std::size_t row) { return rowAt ? rowAt(row) : Row{}; };
+    t->onSelect = [this](const std::vector<std::size_t>& rows) {
+        if (onSelect)
+            onSelect(rows);
+    };
+    t->onCopy = [this] {
+        if (onCopy)
+            onCopy();
+    };
+}
+
+void Table::setRowCount(std::size_t rows) { qt::native(this)->setRowCount(rows); }
+
 CheckBox::CheckBox(Window* owner, std::string_view utf8)
     : Control(owner, hold(new QCheckBox(qt::fromUtf8(utf8), qt::widgetOf(owner))))
 {
@@ -150,6 +175,7 @@ Marker* native(const platform::Shape* shape) { return static_cast<Marker*>(shape
 TrackBar* native(const platform::TrackBar* slider) { return static_cast<TrackBar*>(slider->native().widget.data()); }
 Button* native(const platform::Button* button) { return static_cast<Button*>(button->native().widget.data()); }
 QCheckBox* native(const platform::CheckBox* box) { return static_cast<QCheckBox*>(box->native().widget.data()); }
+Table* native(const platform::Table* table) { return static_cast<Table*>(table->native().widget.data()); }
 Overlay* native(const platform::Overlay* overlay) { return overlay->native().overlay; }
 QPixmap pixmap(const platform::Bitmap& bitmap) { return bitmap.native() ? bitmap.native()->pixmap : QPixmap(); }
 

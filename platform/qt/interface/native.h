@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt/controls/button.h"
+#include "platform/qt/controls/table.h"
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/colour.h"
@@ -55,6 +56,7 @@ Marker* native(const platform::Shape* shape);
 TrackBar* native(const platform::TrackBar* slider);
 Button* native(const platform::Button* button);
 QCheckBox* native(const platform::CheckBox* box);
+Table* native(const platform::Table* table);
 Overlay* native(const platform::Overlay* overlay);
 Timer* native(const platform::Timer* timer);
 SoundPlayer* native(const platform::SoundPlayer* player);

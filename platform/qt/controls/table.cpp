@@ -1,0 +1,146 @@
+#include "platform/qt/controls/table.h"
+
+#include "platform/qt/drawing/colour.h"
+#include "platform/qt/system/application.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+namespace {
+QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+TableRows::TableRows(const std::vector<std::string>& headings)
+{
+    for (const std::string& h : headings)
+        headings_ << fromUtf8(h);
+}
+
+void TableRows::setCount(std::size_t rows)
+{
+    const int n = static_cast<int>(std::min<std::size_t>(rows, INT_MAX));
+    if (n == count_)
+        return;
+    cached_.reset();
+    if (n > count_) {
+        beginInsertRows({}, count_, n - 1);
+        count_ = n;
+        endInsertRows();
+    } else {
+        beginResetModel();
+        count_ = n;
+        endResetModel();
+    }
+}
+
+int TableRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
+int TableRows::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+}
+
+const platform::Table::Row* TableRows::row(int r) const
+{
+    if (r < 0 || r >= count_ || !rowAt)
+        return nullptr;
+    if (!cached_ || cached_->first != r)
+        cached_.emplace(r, rowAt(static_cast<std::size_t>(r)));
+    return &cached_->second;
+}
+
+QVariant TableRows::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::BackgroundRole &&
+        role != Qt::TextAlignmentRole)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == 0 ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    const platform::Table::Row* r = row(index.row());
+    if (!r)
+        return {};
+    if (index.column() == 0) {
+        // The colour is seen; its word is heard.
+        if (role == Qt::BackgroundRole)
+            return QBrush(toQColor(r->colour));
+        return role == Qt::AccessibleTextRole ? QVariant(fromUtf8(r->colourName)) : QVariant();
+    }
+    if (role == Qt::BackgroundRole)
+        return {};
+    const auto c = static_cast<std::size_t>(index.column() - 1);
+    return c < r->cells.size() ? QVariant(fromUtf8(r->cells[c])) : QVariant();
+}
+
+QVariant TableRows::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= headings_.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return section == 0 ? QString() : headings_[section];  // the colour column is narrow; its name is heard
+    if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+        return headings_[section];
+    return {};
+}
+
+Table::Table(QWidget* parent, const std::vector<std::string>& headings) : QTableView(parent), rows_(headings)
+{
+    setModel(&rows_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);  // Tab leaves the table, as from every other control
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    const int line = fontMetrics().height() + 2;
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(line);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    // Wide enough for "−10000,00" and the headings; the table scrolls sideways for the rest.
+    const int number = fontMetrics().horizontalAdvance(QStringLiteral("−10000,00")) + 6;
+    setColumnWidth(0, line);
+    for (int c = 1; c < rows_.columnCount(); ++c)
+        setColumnWidth(c, std::max(number, fontMetrics().horizontalAdvance(rows_.headerData(c, Qt::Horizontal,
+                                                                                             Qt::DisplayRole)
+                                                                             .toString()) +
+                                               10));
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selected(); });
+    connect(&rows_, &QAbstractItemModel::modelReset, this, [this] { selected(); });
+}
+
+void Table::setRowCount(std::size_t rows)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const bool following = bar->value() == bar->maximum();
+    rows_.setCount(rows);
+    if (following)
+        scrollToBottom();
+}
+
+void Table::selected()
+{
+    if (!onSelect)
+        return;
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        rows.push_back(static_cast<std::size_t>(i.row()));
+    std::sort(rows.begin(), rows.end());
+    Application::dispatch([this, &rows] { onSelect(rows); });
+}
+
+void Table::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        Application::dispatch(onCopy);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+}  // namespace platform::qt

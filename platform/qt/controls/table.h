@@ -1,0 +1,59 @@
+// A table view over rows asked for as they come into view: a one-row cache
+// in front of the panel's rows, since the view asks a row for each of its
+// cells and each role. Follows added rows while the last is in view.
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform::qt {
+
+class TableRows : public QAbstractTableModel {
+public:
+    explicit TableRows(const std::vector<std::string>& headings);
+
+    std::function<platform::Table::Row(std::size_t)> rowAt;
+
+    // Rows only added at the end, or all taken away.
+    void setCount(std::size_t rows);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    const platform::Table::Row* row(int r) const;
+
+    QStringList headings_;
+    int count_ = 0;
+    mutable std::optional<std::pair<int, platform::Table::Row>> cached_;
+};
+
+class Table : public QTableView {
+public:
+    Table(QWidget* parent, const std::vector<std::string>& headings);
+
+    TableRows& rows() { return rows_; }
+    void setRowCount(std::size_t rows);
+
+    std::function<void(const std::vector<std::size_t>&)> onSelect;
+    std::function<void()> onCopy;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void selected();
+
+    TableRows rows_;
+};
+
+}  // namespace platform::qt

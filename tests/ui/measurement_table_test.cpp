@@ -1,0 +1,204 @@
+// The table of values as a user meets it in the measurement panel: the rows
+// of the flights shown, as the model keeps them, with their colour seen and
+// heard; growing and followed while a flight runs, unless scrolled away;
+// rows selected and copied; emptied by the rule that wipes the plot; and an
+// hour-long flight that takes little memory.
+#include "offscreen_main.h"
+
+#include "form_fixture.h"
+
+#include "model/measurement_table.h"
+#include "platform/qt/drawing/colour.h"
+#include "platform/system.h"
+#include "ui/main_form.h"
+#include "ui/measurement_panel.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QScrollBar>
+
+#include <algorithm>
+
+class MeasurementTableTest : public QObject, public FormFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        createForm();
+        form->show();
+        form->toggleMeasurement();
+        click(m()->btnTable);
+    }
+    void cleanup() { destroyForm(); }
+
+    void rowsAsTheModelKeepsThem();
+    void followsTheNewestUnlessScrolledAway();
+    void selectedRowsCopiedThenWiped();
+    void anHourAtSpeedTwo();
+
+private:
+    MeasurementPanel* m() { return form->measurement(); }
+    platform::qt::Table* table() { return native(m()->tblValues); }
+    QString cell(int row, int column, int role = Qt::DisplayRole)
+    {
+        return table()->model()->index(row, column).data(role).toString();
+    }
+    // The last row within the table's view.
+    bool lastRowInView()
+    {
+        const int last = table()->model()->rowCount() - 1;
+        const QRect r = table()->visualRect(table()->model()->index(last, 1));
+        return last >= 0 && table()->viewport()->rect().contains(r);
+    }
+    void fly(int ticksFlown)
+    {
+        click(form->btnStart);
+        ticks(ticksFlown);
+    }
+};
+
+// A throw at the worked numbers' speeds: each row the model's state at its
+// mark, to the digit, the colour cell orange and said "oranžová".
+void MeasurementTableTest::rowsAsTheModelKeepsThem()
+{
+    QVERIFY(!table()->isHidden());
+    QVERIFY(native(m()->graphs->graphs[0]->imgGraph)->isHidden());
+    press(native(form->trbVX0), Qt::Key_Right, 30);
+    press(native(form->trbVY0), Qt::Key_Up, 40);
+    fly(101);
+    click(form->btnPauza);
+    const std::vector<model::TableRow> rows = model::tableRows(form->run().flights());
+    QCOMPARE(rows.size(), std::size_t{11});
+    QCOMPARE(table()->model()->rowCount(), 11);
+    const char32_t sep = platform::DecimalSeparator::current();
+    for (int r = 0; r < 11; ++r) {
+        const model::BodyState& s = rows[static_cast<std::size_t>(r)].state;
+        const double values[] = {s.t, s.x, s.y, s.vx, s.vy};
+        for (int c = 1; c <= 5; ++c)
+            QCOMPARE(cell(r, c), QString::fromStdString(model::tableValue(values[c - 1], sep)));
+    }
+    QCOMPARE(cell(10, 1), QString("1.00"));
+    QCOMPARE(cell(10, 4), QString("3.00"));
+    QCOMPARE(table()->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+             platform::qt::toQColor(model::Run::trailColour(0)));
+
+    // A screen reader's view: the table's name, the colour's word, a number.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table());
+    QVERIFY(a && a->tableInterface());
+    QCOMPARE(a->text(QAccessible::Name), QString("Tabulka hodnot"));
+    QCOMPARE(a->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QString::fromUtf8("oranžová"));
+    QCOMPARE(a->tableInterface()->cellAt(10, 2)->text(QAccessible::Name), QString("3.00"));
+    QCOMPARE(a->tableInterface()->columnDescription(1), QString("t [s]"));
+}
+
+void MeasurementTableTest::followsTheNewestUnlessScrolledAway()
+{
+    press(native(form->trbVX0), Qt::Key_Right, 10);
+    fly(1001);  // 101 rows, more than the view holds
+    QCOMPARE(table()->model()->rowCount(), 101);
+    QVERIFY(lastRowInView());
+
+    QScrollBar* bar = table()->verticalScrollBar();
+    bar->setValue(0);  // the user reads the first rows
+    ticks(100);
+    QCOMPARE(table()->model()->rowCount(), 111);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!lastRowInView());
+
+    bar->setValue(bar->maximum());  // back at the newest
+    ticks(100);
+    QCOMPARE(table()->model()->rowCount(), 121);
+    QVERIFY(lastRowInView());
+}
+
+// Three rows picked by the keyboard go to the clipboard by Ctrl+C and by
+// Kopírovat; a fourth flight wipes the plot and empties the table, and
+// Kopírovat takes the whole table again.
+void MeasurementTableTest::selectedRowsCopiedThenWiped()
+{
+    press(native(form->trbVX0), Qt::Key_Right, 50);
+    fly(101);
+    click(form->btnPauza);
+    table()->setFocus();
+    table()->setCurrentIndex(table()->model()->index(2, 1));
+    QTest::keyClick(table(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(table(), Qt::Key_Down, Qt::ShiftModifier);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+    QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 1 + 3 + 1);
+    QCOMPARE(lines[1], QString::fromUtf8("oranžová\t0.20\t1.00\t0.00\t5.00\t0.00"));
+    QCOMPARE(lines[3], QString::fromUtf8("oranžová\t0.40\t2.00\t0.00\t5.00\t0.00"));
+    QApplication::clipboard()->clear();
+    click(m()->btnCopy);
+    QCOMPARE(QApplication::clipboard()->text().split('\n').size(), 5);
+
+    for (int flight = 2; flight <= 4; ++flight) {
+        click(form->btnReset);
+        fly(flight == 4 ? 1 : 11);
+        click(form->btnPauza);
+    }
+    QCOMPARE(form->run().flights().size(), std::size_t{1});
+    QCOMPARE(table()->model()->rowCount(), 1);  // the new flight's first mark
+    QVERIFY(table()->selectionModel()->selectedRows().isEmpty());
+    click(m()->btnCopy);
+    lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.size(), 1 + 1 + 1);
+    const std::string colour(model::colourName(form->run().flights().back().colourIndex()));
+    QVERIFY(lines[1].startsWith(QString::fromStdString(colour + "\t0.00\t")));
+}
+
+namespace {
+// The resident memory in KiB, where the system tells it.
+long residentKiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ')[0].toLong();
+    return -1;
+}
+}  // namespace
+
+// 36,000 ticks at speed 2 with the table shown: a row each, the newest in
+// view, the memory within a few MB of the start, and the panel still
+// answering its buttons.
+void MeasurementTableTest::anHourAtSpeedTwo()
+{
+    native(form->trbRychlost)->setPosition(2);
+    press(native(form->trbVX0), Qt::Key_Right, 1);
+    fly(1);
+    QCoreApplication::processEvents();  // first painted before, not within, the hour
+    const long before = residentKiB();
+    // The event loop runs between ticks, as in the program (its timer adds
+    // ticks of its own then): the view's queued updates are done, not heaped up.
+    const auto flown = [this] { return static_cast<long>(form->run().flights().back().ticks()); };
+    while (flown() < 36'000) {
+        ticks(std::min(100L, 36'000 - flown()));
+        QCoreApplication::processEvents();
+    }
+    const int rows = table()->model()->rowCount();
+    QCOMPARE(rows, static_cast<int>(flown()));  // a row a tick at this speed
+    QVERIFY(lastRowInView());
+    QCOMPARE(cell(rows - 1, 1), QString::fromStdString(model::tableValue(form->run().lastTick()->t, '.')));
+    QVERIFY(form->run().lastTick()->t > 3599.8);
+    const long grown = residentKiB() - before;
+    qInfo("an hour of rows: %d, resident memory grown by %ld KiB", rows, grown);
+#if !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(grown < 6 * 1024, qPrintable(QString("grew by %1 KiB").arg(grown)));
+#endif
+    click(form->btnPauza);
+    QCOMPARE(native(form->btnPauza)->text(), QString::fromUtf8("Pokračovat"));
+    click(m()->btnGraphs);  // the graphs, drawn whole from an hour of ticks
+    QVERIFY(table()->isHidden());
+    QCOMPARE(native(m()->graphs->graphs[0]->lblTimeTo)->text(), QString("3600 s"));
+}
+
+KINOVRA_OFFSCREEN_TEST_MAIN(MeasurementTableTest)
+#include "measurement_table_test.moc"
