@@ -58,7 +58,8 @@ expect_heard "Pokračování" "Space on Pokračovat with Orca restarted"
 # The measurement panel, a window of its own: opened by M, reached by Tab
 # after the panel's controls and left again to the backdrop's Měření; Krok
 # steps the paused flight and says its instant; T switches the marks;
-# Kopírovat says what it put on the clipboard.
+# Kopírovat says what it put on the clipboard; Tabulka hodnot shows the
+# table, whose first row says its colour and whose Ctrl+C copies.
 mark_now
 key period
 expect_heard "Pauza, t = " "a full stop while running"
@@ -88,7 +89,25 @@ key Tab
 expect_heard "Uložit CSV push button" "Tab from Kopírovat"
 mark_now
 key Tab
-expect_heard "Měření push button" "Tab from Uložit CSV"
+expect_heard "Tabulka hodnot check box not checked" "Tab from Uložit CSV"
+mark_now
+key space
+expect_heard "checked" "Space on Tabulka hodnot"
+mark_now
+key Tab
+expect_heard "Grafy check box not checked" "Tab from Tabulka hodnot"
+mark_now
+key Tab
+expect_heard "table with " "Tab into the table"
+mark_now
+key Down
+expect_heard "oranžová" "Down in the table"
+mark_now
+key ctrl+c
+expect_heard "Zkopírováno do schránky: " "Ctrl+C in the table"
+mark_now
+key Tab
+expect_heard "Měření push button" "Tab from the table"
 mark_now
 key Escape
 expect_heard "Měření zavřeno" "Esc"

@@ -47,10 +47,10 @@ class PageLeaving(Failure):
     """The page was being replaced while asked (a reload it started itself)."""
 
 
-async def deadline_loop(what, attempt, interval=0.05):
+async def deadline_loop(what, attempt, interval=0.05, patience=PATIENCE):
     """Calls attempt until it returns something true, up to the deadline; a
     page being replaced meanwhile is not there yet."""
-    deadline = time.monotonic() + PATIENCE
+    deadline = time.monotonic() + patience
     while True:
         try:
             value = await attempt()
@@ -59,7 +59,7 @@ async def deadline_loop(what, attempt, interval=0.05):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failure(f"waited {PATIENCE} s for {what}")
+            raise Failure(f"waited {patience} s for {what}")
         await asyncio.sleep(interval)
 
 
@@ -70,6 +70,7 @@ PAGE_ERRORS = "(window.kvErrors || [])"
 WEBDRIVER_KEYS = {"ArrowUp": "\ue013", "ArrowDown": "\ue015", "ArrowLeft": "\ue012", "ArrowRight": "\ue014",
                   "PageUp": "\ue00e", "PageDown": "\ue00f", "Home": "\ue011", "End": "\ue010", "Tab": "\ue004",
                   "Enter": "\ue007", "Escape": "\ue00c", "F1": "\ue031", " ": " "}
+CONTROL = "\ue009"
 
 
 class Driver:
@@ -111,11 +112,13 @@ class Driver:
         raise NotImplementedError
 
     # Input, as W3C WebDriver actions (the DevTools driver translates them).
-    async def key(self, key, times=1):
+    async def key(self, key, times=1, ctrl=False):
         value = WEBDRIVER_KEYS.get(key, key)
-        await self.actions([{"type": "key", "id": "keyboard", "actions":
-                             [a for _ in range(times) for a in ({"type": "keyDown", "value": value},
-                                                                {"type": "keyUp", "value": value})]}])
+        pressed = [a for _ in range(times) for a in ({"type": "keyDown", "value": value},
+                                                     {"type": "keyUp", "value": value})]
+        if ctrl:
+            pressed = [{"type": "keyDown", "value": CONTROL}] + pressed + [{"type": "keyUp", "value": CONTROL}]
+        await self.actions([{"type": "key", "id": "keyboard", "actions": pressed}])
 
     async def pointer(self, steps, kind="mouse"):
         """steps: ("move", x, y) / ("down",) / ("up",) / ("pause", ms)."""
@@ -222,12 +225,13 @@ class Chromium(SocketDriver):
         self.events = []
         self.scale = 1
         self.at, self.pressed = (0, 0), False  # the pointer between calls
+        self.modifiers = 0  # CDP's: 2 while Control is down
 
     async def __aenter__(self):
         address = await self.launch(
             ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
              "--no-default-browser-check", "--disable-background-networking", "--hide-scrollbars",
-             "--mute-audio", f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
+             "--mute-audio", "--enable-precise-memory-info", f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
              "--window-size=1000,800", "about:blank"], r"DevTools listening on (ws://[^/]+)/")
         http = address.replace("ws://", "http://")
         targets = json.load(urllib.request.urlopen(http + "/json/list", timeout=PATIENCE))
@@ -269,10 +273,10 @@ class Chromium(SocketDriver):
             raise Failure(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
-    async def wait_event(self, method, since):
+    async def wait_event(self, method, since, patience=PATIENCE):
         async def seen():
             return next(([params] for m, params in self.events[since:] if m == method), None)
-        return await deadline_loop(method, seen, 0.02)
+        return await deadline_loop(method, seen, 0.02, patience)
 
     async def region(self, x, y, w, h):
         data = await self.send("Page.captureScreenshot", format="png",
@@ -283,15 +287,17 @@ class Chromium(SocketDriver):
         keys = {"\ue013": ("ArrowUp", 38), "\ue015": ("ArrowDown", 40), "\ue012": ("ArrowLeft", 37),
                 "\ue014": ("ArrowRight", 39), "\ue00e": ("PageUp", 33), "\ue00f": ("PageDown", 34),
                 "\ue011": ("Home", 36), "\ue010": ("End", 35), "\ue004": ("Tab", 9), "\ue007": ("Enter", 13),
-                "\ue00c": ("Escape", 27), "\ue031": ("F1", 112), " ": (" ", 32)}
+                "\ue00c": ("Escape", 27), "\ue031": ("F1", 112), " ": (" ", 32), CONTROL: ("Control", 17)}
         for source in sources:
             touch = source.get("parameters", {}).get("pointerType") == "touch"
             for a in source["actions"]:
                 at, pressed = self.at, self.pressed
                 if a["type"] in ("keyDown", "keyUp"):
                     key, code = keys.get(a["value"], (a["value"], 0))
+                    if key == "Control":
+                        self.modifiers = 2 if a["type"] == "keyDown" else 0
                     await self.send("Input.dispatchKeyEvent", type="rawKeyDown" if a["type"] == "keyDown" else "keyUp",
-                                    key=key, code=key, windowsVirtualKeyCode=code)
+                                    key=key, code=key, windowsVirtualKeyCode=code, modifiers=self.modifiers)
                     if a["type"] == "keyDown" and key in (" ", "Enter"):
                         await self.send("Input.dispatchKeyEvent", type="char", text=" " if key == " " else "\r")
                 elif a["type"] == "pause":

@@ -604,6 +604,28 @@ async def table_to_a_spreadsheet(b):
     assert name == "kinovra-mereni.csv", name
     assert text.startswith("\ufeffbarva,t [s],x [m],y [m],vx [m/s],vy [m/s]\r\n"), text[:60]
     assert len(text.split("\r\n")) == len(lines), "the file and the clipboard hold the same rows"
+
+    # The table: a row a mark, the colour heard as its word; the first row
+    # picked by the keyboard and copied alone by Ctrl+C.
+    await click_on(b, by_text("Tabulka hodnot"))
+    grid = f"{BESIDE}.querySelector('[role=grid]')"
+    rows = f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
+    await b.wait_for(f"getComputedStyle({grid}).visibility !== 'hidden' && {grid}.getAttribute('aria-rowcount') === '3'"
+                     f" && {rows}.length === 2 && {rows}[1].children[1].textContent === '0.10'", "the table's two rows")
+    shown = await b.evaluate(f"{rows}.map(r => [...r.children].map(c => c.textContent))")
+    assert shown == [l.split("\t") for l in lines[1:3]], f"the table shows {shown}, the clipboard had {lines[1:3]}"
+    assert await b.evaluate(f"{by_text('Tabulka hodnot')}.getAttribute('aria-pressed')") == "true"
+    assert await b.evaluate(f"{grid}.getAttribute('aria-label')") == "Tabulka hodnot"
+    await b.evaluate(f"{clipboard}(() => Promise.resolve())")
+    await b.evaluate(f"({grid}.focus(), true)")
+    await b.key("ArrowDown")
+    await b.wait_for(f"{rows}[0].getAttribute('aria-selected') === 'true' && {rows}[1].getAttribute('aria-selected') === 'false'"
+                     f" && {grid}.getAttribute('aria-activedescendant') === {rows}[0].id", "ArrowDown to pick the first row")
+    await b.key("c", ctrl=True)
+    await b.wait_for("window.kvCopied !== null", "Ctrl+C in the table")
+    assert (await b.evaluate("window.kvCopied")).split("\n") == lines[:2] + [""], "Ctrl+C copies the picked row"
+    await click_on(b, by_text("Grafy"))
+    await b.wait_for(f"getComputedStyle({grid}).visibility === 'hidden'", "Grafy to hide the table")
     await b.key("m")
     await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "M to close Měření")
 
@@ -691,6 +713,35 @@ async def run_against_the_desktop(b):
     await compare_plot(b, "06_paused_marks")
     await b.key("t")
     await compare_plot(b, "05_tick_200")
+
+
+async def an_hour_in_the_table(b):
+    """A flight left going for an hour at speed 2 with the table shown, on
+    the virtual clock: a row a tick, the newest in view, only the rows in
+    view made, the page's memory within a few MB, and Pauza still answering."""
+    await focus_and_press(b, "Rychlost animace", "ArrowRight", 1)
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+    await click_on(b, by_text("Tabulka hodnot"))
+    grid = f"{BESIDE}.querySelector('[role=grid]')"
+    memory = "(HEAP8.buffer.byteLength + (performance.memory ? performance.memory.usedJSHeapSize : 0))"
+    await b.send("Emulation.setVirtualTimePolicy", policy="pause")
+    await b.evaluate(f"{by_text('Start')}.click()")
+    before = await b.evaluate(memory)
+    since = len(b.events)
+    await b.send("Emulation.setVirtualTimePolicy", policy="advance", budget=36_000 * 15.625 + 7)
+    await b.wait_event("Emulation.virtualTimeBudgetExpired", since, patience=900)
+    await b.evaluate(f"{by_text('Pauza')}.click()")
+    await b.send("Emulation.setVirtualTimePolicy", policy="advance")
+    await b.wait_for(f"{grid}.getAttribute('aria-rowcount') === '36001'", "36,000 rows, a tick each")
+    rows = f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
+    await b.wait_for(f"{rows}.length > 0 && {rows}.at(-1).children[1].textContent === '3599.90'", "the newest row in view")
+    made = await b.evaluate(f"{grid}.querySelectorAll('[role=row]').length")
+    assert made <= 25, f"{made} rows made for a view of about 20"
+    grown = (await b.evaluate(memory) - before) / 2**20
+    print(f"an hour of rows on the page: memory grown by {grown:.1f} MiB", flush=True)
+    assert grown < 8, f"memory grown by {grown:.1f} MiB"
+    await b.wait_for(f"!!{by_text('Pokračovat')}", "Pauza answered")
 
 
 async def canvas_region(b, canvas_js, x, y, w, h):
@@ -999,6 +1050,7 @@ async def main():
     if ENGINE == "chromium":
         # On its own browser: its virtual clock stays with the page.
         failed += await run(engine, [run_against_the_desktop])
+        failed += await run(engine, [an_hour_in_the_table])
         try:
             light_on_the_network()
             print("PASS light_on_the_network")
