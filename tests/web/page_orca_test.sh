@@ -135,7 +135,8 @@ key shift+Tab
 expect_heard "Mluvený komentář" "Shift+Tab with Orca started after the page"
 
 # Tab goes on from the cross to the measurement panel's Krok, Časové
-# značky, Kopírovat and Uložit CSV; Esc in it closes it, and says so.
+# značky, Kopírovat, Uložit CSV and Tabulka hodnot, which shows the table,
+# whose first row says its colour; Esc in it closes it, and says so.
 if [ "$engine" != webkit ]; then
     mark_now
     key Tab Tab
@@ -149,6 +150,18 @@ if [ "$engine" != webkit ]; then
     mark_now
     key Tab
     expect_heard "Uložit CSV" "Tab from Kopírovat"
+    mark_now
+    key Tab
+    expect_heard "Tabulka hodnot" "Tab from Uložit CSV"
+    mark_now
+    key space
+    expect_heard "pressed" "Space on Tabulka hodnot"
+    mark_now
+    key Tab Tab
+    expect_heard "table" "Tab from Grafy into the table"
+    mark_now
+    key Down
+    expect_heard "oranžová" "Down in the table"
     mark_now
     key Escape
     expect_heard "Měření zavřeno" "Esc in Měření"
