@@ -85,6 +85,39 @@ view::GraphScales TimeGraph::scalesFor(const model::GraphExtents& e) const
     return {model::roundScale(clock), model::roundScale(e.value)};
 }
 
+// While a flight runs, a scale it leaves is taken with room ahead, half as
+// far again as the flight has come on that side, and a scale it keeps stays:
+// a steadily growing value is drawn anew a few times, not at every round
+// step of its scale.
+view::GraphScales TimeGraph::scalesAhead(const model::GraphExtents& e) const
+{
+    view::GraphScales next = scales_;
+    if (e.t.max > scales_.t.to) {
+        model::Extent clock;
+        clock.include(0);  // the clock's axis starts at 0
+        clock.include(e.t.max * 1.5);
+        next.t = model::roundScale(clock);
+    }
+    const bool above = e.value.max > scales_.value.to, below = e.value.min < scales_.value.from;
+    if (above || below) {
+        model::Extent value = e.value;
+        const double span = e.value.max - e.value.min;
+        if (above)
+            value.include(e.value.max + span / 2);
+        if (below)
+            value.include(e.value.min - span / 2);
+        next.value = model::roundScale(value);
+    }
+    return next;
+}
+
+void TimeGraph::settle()
+{
+    const view::GraphScales tight = scalesFor(extents_);
+    if (!sameScale(tight.t, scales_.t) || !sameScale(tight.value, scales_.value))
+        rescale(tight);
+}
+
 void TimeGraph::redraw()
 {
     extents_ = model::graphExtents(flights_, quantity_);
@@ -105,9 +138,9 @@ void TimeGraph::startFlight() { last_.reset(); }
 void TimeGraph::addTick(const model::BodyState& s)
 {
     extents_.include(s, quantity_);
-    const view::GraphScales scales = scalesFor(extents_);
-    if (!sameScale(scales.t, scales_.t) || !sameScale(scales.value, scales_.value)) {
-        rescale(scales);  // the extents already hold every tick
+    const double v = model::valueOf(s, quantity_);
+    if (s.t > scales_.t.to || v > scales_.value.to || v < scales_.value.from) {
+        rescale(scalesAhead(extents_));  // the extents already hold every tick
         return;
     }
     const model::PixelPoint p = view::graphPoint(box_, scales_, s.t, model::valueOf(s, quantity_));
@@ -254,6 +287,11 @@ MeasurementGraphs::Change MeasurementGraphs::show(const std::vector<model::Fligh
             g->startFlight();
     } else {
         redraw(flights);
+    }
+    if (!running && !hidden_) {
+        // Waiting, each graph fits its flights again.
+        for (auto& g : graphs)
+            g->settle();
     }
     if (!running)
         describe();

@@ -27,8 +27,10 @@ public:
     // A flight with no tick yet is the newest.
     void startFlight();
     // The newest flight's next tick, in its colour: a line to it, unless the
-    // scales no longer hold it and all is drawn anew.
+    // scales no longer hold it and all is drawn anew, on scales with room ahead.
     void addTick(const model::BodyState& s);
+    // The scales fitted to the flights again, where they ran ahead of them.
+    void settle();
     // What a screen reader hears, told only while nothing runs.
     void describe(char32_t decimalSeparator);
     void setVisible(bool on);
@@ -42,6 +44,7 @@ public:
 
 private:
     view::GraphScales scalesFor(const model::GraphExtents& e) const;
+    view::GraphScales scalesAhead(const model::GraphExtents& e) const;
     void rescale(const view::GraphScales& scales);
     void draw();
     void drawBackground(model::Surface& s);

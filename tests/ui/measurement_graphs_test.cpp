@@ -61,6 +61,7 @@ private slots:
     void straightWhereUniform();
     void threeFlightsThenWiped();
     void farFlight();
+    void scalesAheadWhileRunning();
 
 private:
     MeasurementPanel* m() { return form->measurement(); }
@@ -108,6 +109,24 @@ QImage MeasurementGraphsTest::graphsPicture()
 // A throw of 2 s: scales numbered at round values around what the flight
 // took, y(t) highest where the model's top is, a screen reader told each
 // graph's ranges while the flight waits, and the pixels as the reference.
+// A flight running on for 100 s: its scales, taken with room ahead, change a
+// few times, not at every round step the flight passes (as tight ones would,
+// drawing everything anew each time); paused, they fit the flight again.
+void MeasurementGraphsTest::scalesAheadWhileRunning()
+{
+    press(native(form->trbVX0), Qt::Key_Right, 50);
+    click(form->btnStart);
+    QStringList seen{scaleTexts(X)};
+    for (int i = 0; i < 10'000; ++i) {
+        ticks(1);
+        if (scaleTexts(X) != seen.last())
+            seen << scaleTexts(X);
+    }
+    QVERIFY2(seen.size() <= 24, qPrintable(seen.join(" | ")));  // tight scales: 40
+    click(form->btnPauza);
+    QCOMPARE(scaleTexts(X), QString("0..500 / 0..100 s"));  // x = 499.95 m at 99.99 s
+}
+
 void MeasurementGraphsTest::oneFlight()
 {
     QCOMPARE(native(graph(X).imgGraph)->accessibleName(), QString("x(t): žádná data"));
