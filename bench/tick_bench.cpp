@@ -3,6 +3,7 @@
 #include "model/motion.h"
 #include "platform/qt/interface/native.h"
 #include "ui/main_form.h"
+#include "ui/measurement_panel.h"
 
 #include <QCheckBox>
 
@@ -49,21 +50,29 @@ BENCHMARK(BM_TickHandler)->Iterations(1000);
 
 // The same with the measurement panel open (its values change at every
 // tick) and the time marks on.
-[[gnu::noinline]] void tickWithRepaintMeasured(TfrmMain& form) { tickWithRepaint(form); }
+[[gnu::noipa]] void tickWithRepaintMeasured(TfrmMain& form) { tickWithRepaint(form); }
+// And with the table of values shown instead of the graphs. Not folded into
+// one function by the compiler, so that each is counted apart.
+[[gnu::noipa]] void tickWithRepaintTable(TfrmMain& form) { tickWithRepaint(form); }
 
-void repaintedTicks(benchmark::State& state, bool measuring)
+enum class Measuring { No, Graphs, Table };
+
+void repaintedTicks(benchmark::State& state, Measuring measuring)
 {
     TfrmMain form(nullptr);
     form.show();
     prepareRun(form);
-    if (measuring) {
+    if (measuring != Measuring::No) {
         form.toggleMeasurement();
         form.showTimeMarks(true);
+        form.measurement()->showTable(measuring == Measuring::Table);
     }
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        if (measuring)
+        if (measuring == Measuring::Graphs)
             tickWithRepaintMeasured(form);
+        else if (measuring == Measuring::Table)
+            tickWithRepaintTable(form);
         else
             tickWithRepaint(form);
         if (form.run().time() > 3.0)
@@ -71,13 +80,17 @@ void repaintedTicks(benchmark::State& state, bool measuring)
     }
 }
 
-void BM_TickWithRepaint(benchmark::State& state) { repaintedTicks(state, false); }
+void BM_TickWithRepaint(benchmark::State& state) { repaintedTicks(state, Measuring::No); }
 BENCHMARK(BM_TickWithRepaint);
 BENCHMARK(BM_TickWithRepaint)->Iterations(1000);
 
-void BM_TickWithRepaintMeasured(benchmark::State& state) { repaintedTicks(state, true); }
+void BM_TickWithRepaintMeasured(benchmark::State& state) { repaintedTicks(state, Measuring::Graphs); }
 BENCHMARK(BM_TickWithRepaintMeasured);
 BENCHMARK(BM_TickWithRepaintMeasured)->Iterations(1000);
+
+void BM_TickWithRepaintTable(benchmark::State& state) { repaintedTicks(state, Measuring::Table); }
+BENCHMARK(BM_TickWithRepaintTable);
+BENCHMARK(BM_TickWithRepaintTable)->Iterations(1000);
 
 }  // namespace
 

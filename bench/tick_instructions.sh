@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per tick, counted by callgrind: the handler alone, the
 # handler with the repaint it causes (offscreen), and that with the
-# measurement panel open and the time marks on. Unlike times, the counts do
+# measurement panel open and the time marks on, with its graphs or its table shown. Unlike times, the counts do
 # not vary with the machine's load. 1000 ticks each, the first ones included.
 # Prints figures, asserts nothing.
 # usage: bench/tick_instructions.sh [path/to/tick_bench]
@@ -39,3 +39,5 @@ printf 'tick with its repaint   %s instructions\n' \
     "$(per_call '(anonymous namespace)::tickWithRepaint(TfrmMain&)' BM_TickWithRepaint)"
 printf 'the same, measuring     %s instructions\n' \
     "$(per_call '(anonymous namespace)::tickWithRepaintMeasured(TfrmMain&)' BM_TickWithRepaintMeasured)"
+printf 'measuring, the table    %s instructions\n' \
+    "$(per_call '(anonymous namespace)::tickWithRepaintTable(TfrmMain&)' BM_TickWithRepaintTable)"

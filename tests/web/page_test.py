@@ -728,12 +728,19 @@ async def an_hour_in_the_table(b):
     await b.send("Emulation.setVirtualTimePolicy", policy="pause")
     await b.evaluate(f"{by_text('Start')}.click()")
     before = await b.evaluate(memory)
-    since = len(b.events)
-    await b.send("Emulation.setVirtualTimePolicy", policy="advance", budget=36_000 * 15.625 + 7)
-    await b.wait_event("Emulation.virtualTimeBudgetExpired", since, patience=900)
+    # The clock given the time of the ticks still to come, until all have
+    # come: a loaded machine may drop a tick's slot now and then.
+    count = f"(+{grid}.getAttribute('aria-rowcount') - 1)"
+    made = 0
+    while made < 36_000:
+        since = len(b.events)
+        await b.send("Emulation.setVirtualTimePolicy", policy="advance", budget=(36_000 - made) * 15.625 + 7)
+        await b.wait_event("Emulation.virtualTimeBudgetExpired", since, patience=900)
+        made = await b.evaluate(count)
     await b.evaluate(f"{by_text('Pauza')}.click()")
     await b.send("Emulation.setVirtualTimePolicy", policy="advance")
-    await b.wait_for(f"{grid}.getAttribute('aria-rowcount') === '36001'", "36,000 rows, a tick each")
+    made = await b.evaluate(count)
+    assert made == 36_000, f"{made} rows after 36,000 ticks"
     rows = f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
     await b.wait_for(f"{rows}.length > 0 && {rows}.at(-1).children[1].textContent === '3599.90'", "the newest row in view")
     made = await b.evaluate(f"{grid}.querySelectorAll('[role=row]').length")

@@ -4,10 +4,12 @@
 #include "platform/qt/system/application.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <climits>
 
 namespace platform::qt {
 
@@ -86,9 +88,44 @@ QVariant TableRows::headerData(int section, Qt::Orientation orientation, int rol
     return {};
 }
 
+void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    const QVariant fill = index.data(Qt::BackgroundRole);
+    if (fill.isValid())
+        painter->fillRect(option.rect, fill.value<QBrush>());  // the colour, whether selected or not
+    else if (selected)
+        painter->fillRect(option.rect, option.palette.highlight());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        if (laidOut_.size() > 1024)
+            laidOut_.clear();  // a few screenfuls of numbers
+        auto found = laidOut_.find(text);
+        if (found == laidOut_.end()) {
+            found = laidOut_.insert(text, QStaticText(text));
+            found->setTextFormat(Qt::PlainText);
+            found->prepare(painter->transform(), option.font);
+        }
+        const QSizeF size = found->size();
+        const int margin = 3;  // px
+        painter->setFont(option.font);
+        painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+        painter->drawStaticText(QPointF(option.rect.right() + 1 - margin - size.width(),
+                                        option.rect.top() + (option.rect.height() - size.height()) / 2),
+                                *found);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = option.rect.adjusted(0, 0, -1, -1);
+        option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
+}
+
 Table::Table(QWidget* parent, const std::vector<std::string>& headings) : QTableView(parent), rows_(headings)
 {
     setModel(&rows_);
+    setItemDelegate(&cells_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,6 +152,8 @@ Table::Table(QWidget* parent, const std::vector<std::string>& headings) : QTable
 
 void Table::setRowCount(std::size_t rows)
 {
+    if (static_cast<int>(std::min<std::size_t>(rows, INT_MAX)) == rows_.rowCount())
+        return;  // told at every tick
     QScrollBar* bar = verticalScrollBar();
     const bool following = bar->value() == bar->maximum();
     rows_.setCount(rows);

@@ -6,7 +6,10 @@
 #include "platform/controls.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QStaticText>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <functional>
@@ -37,6 +40,19 @@ private:
     mutable std::optional<std::pair<int, platform::Table::Row>> cached_;
 };
 
+// A cell's fill and its text laid out once: a table that follows new rows
+// paints every row in view at each row added, and the style's own painting
+// shaped each text anew every time.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    mutable QHash<QString, QStaticText> laidOut_;
+};
+
 class Table : public QTableView {
 public:
     Table(QWidget* parent, const std::vector<std::string>& headings);
@@ -54,6 +70,7 @@ private:
     void selected();
 
     TableRows rows_;
+    CellPainter cells_;
 };
 
 }  // namespace platform::qt
