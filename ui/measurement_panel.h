@@ -1,5 +1,6 @@
 // The measurement panel ("Měření"): one step, the time marks, the values of
-// the body's instant, and graphs of the flights shown. Not part of the designed panel: a window beside it,
+// the body's instant, and the table of values or the graphs of the flights
+// shown. Not part of the designed panel: a window beside it,
 // closed until asked for, that the user can move.
 #pragma once
 
