@@ -7,8 +7,9 @@ process it started, all threads (from /proc; for WebKit also its X server),
 and ticks per second (from where the paused body stands). Beside it the
 floor: the same engine showing a page that only changes one short text 64
 times a second. Runs alternate page and floor, three times in each engine.
+With TABLE=1 the measurement panel shows its table rather than its graphs.
 Prints figures, asserts nothing.
-usage: bench/page_bench.py [build-web/site/index.html [engine ...]]"""
+usage: [TABLE=1] bench/page_bench.py [build-web/site/index.html [engine ...]]"""
 import asyncio
 import os
 import sys
@@ -24,6 +25,7 @@ PAGE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, 
 CHOSEN = sys.argv[2:] or list(ENGINES)
 STEP = 0.009999999776482582  # s of simulated time per tick
 RUN = 10  # s
+TABLE = os.environ.get("TABLE") == "1"  # the measurement panel's table shown rather than its graphs
 
 # The floor: a readout's worth of text changed 64 times a second, nothing
 # else; a file, as engines may refuse to open data addresses.
@@ -78,6 +80,8 @@ async def flight(b, measured):
     if measured:
         await b.key("m")
         await b.key("t")
+        if TABLE:
+            await b.evaluate(f"({by_text('Tabulka hodnot')}.click(), true)")
     await asyncio.sleep(1)
     await b.evaluate(f"({by_text('Start')}.click(), true)")
     cpu = await measure(b, RUN)
