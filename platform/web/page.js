@@ -767,7 +767,8 @@ var LibraryKinovra = {
     kinovra_table_count: function (id, count) {
         var g = kv.elements[id], t = g.kvTable;
         if (count === t.count) return;
-        var following = g.scrollTop + g.clientHeight >= g.scrollHeight - 2;
+        // Emptied, it follows the rows to come, wherever it was scrolled.
+        var following = count < t.count || g.scrollTop + g.clientHeight >= g.scrollHeight - 2;
         if (count < t.count) {
             t.rows = [];
             t.first = 0;

@@ -113,6 +113,15 @@ void MeasurementTableTest::followsTheNewestUnlessScrolledAway()
     ticks(100);
     QCOMPARE(table()->model()->rowCount(), 121);
     QVERIFY(lastRowInView());
+
+    // Wiped while scrolled away: empty, then following the new flight.
+    bar->setValue(0);
+    for (int flight = 2; flight <= 4; ++flight) {
+        click(form->btnReset);
+        fly(flight == 4 ? 1001 : 11);
+    }
+    QCOMPARE(table()->model()->rowCount(), 101);
+    QVERIFY(lastRowInView());
 }
 
 // Three rows picked by the keyboard go to the clipboard by Ctrl+C and by

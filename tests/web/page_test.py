@@ -749,6 +749,17 @@ async def an_hour_in_the_table(b):
     print(f"an hour of rows on the page: memory grown by {grown:.1f} MiB", flush=True)
     assert grown < 8, f"memory grown by {grown:.1f} MiB"
     await b.wait_for(f"!!{by_text('Pokračovat')}", "Pauza answered")
+    # Wiped by a fourth flight while scrolled to the top: the new rows followed.
+    await b.evaluate(f"({grid}.scrollTop = 0, true)")
+    for flight in (2, 3, 4):
+        await b.evaluate(f"{by_text('Znovu')}.click()")
+        await b.evaluate(f"{by_text('Start')}.click()")
+        if flight < 4:
+            await b.evaluate(f"{by_text('Pauza')}.click()")
+    await b.wait_for(f"{count} > 40", "the fourth flight's rows")
+    await b.evaluate(f"{by_text('Pauza')}.click()")
+    await b.wait_for(f"{rows}.length > 0 && +{rows}.at(-1).getAttribute('aria-rowindex') === {count} + 1"
+                     f" && {grid}.scrollTop > 0", "the wiped table following the new flight")
 
 
 async def canvas_region(b, canvas_js, x, y, w, h):

@@ -154,8 +154,10 @@ void Table::setRowCount(std::size_t rows)
 {
     if (static_cast<int>(std::min<std::size_t>(rows, INT_MAX)) == rows_.rowCount())
         return;  // told at every tick
+    executeDelayedItemsLayout();  // the scroll bar's range as the rows stand
     QScrollBar* bar = verticalScrollBar();
-    const bool following = bar->value() == bar->maximum();
+    // Emptied, it follows the rows to come, wherever it was scrolled.
+    const bool following = rows < static_cast<std::size_t>(rows_.rowCount()) || bar->value() == bar->maximum();
     rows_.setCount(rows);
     if (following)
         scrollToBottom();
