@@ -6,8 +6,9 @@
 # (DAMAGE on the root window) and the program's peak memory. Prints figures,
 # asserts nothing. Then, as a floor for the program's CPU, what the toolkit
 # alone costs at the same pace (bench/toolkit_floor.cpp, next to the binary).
-# With MEASURE=1 the measurement panel is open and the time marks on.
-# usage: [MEASURE=1] bench/program_bench.sh [path/to/kinovra]
+# With MEASURE=1 the measurement panel is open and the time marks on, its
+# graphs shown; with MEASURE=table its table.
+# usage: [MEASURE=1|table] bench/program_bench.sh [path/to/kinovra]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "${1:-$here/../build/kinovra}")
@@ -53,9 +54,16 @@ key Tab
 key --repeat 15 Right         # trbVX0: vx0 = 1.5
 click $((px + 662)) $((py + 560))   # Vektor rychlosti
 click $((px + 662)) $((py + 584))   # Složky vektoru rychlosti
-if [ "${MEASURE:-0}" = 1 ]; then
+if [ "${MEASURE:-0}" = 1 ] || [ "${MEASURE:-0}" = table ]; then
     key m t
     px=$(( (W - 1004) / 2 ))  # the panel and the measurement panel beside it, centred together
+fi
+if [ "${MEASURE:-0}" = table ]; then
+    # Its Tabulka hodnot button, 8 px in and 260 px down its window.
+    measurement=$(DISPLAY=$outer_display xdotool search --sync --name '^Měření$' | head -n 1)
+    eval "$(DISPLAY=$outer_display xdotool getwindowgeometry --shell "$measurement")"
+    DISPLAY=$outer_display xdotool mousemove $((X + 50)) $((Y + 271)) click 1
+    sleep 0.5
 fi
 
 /usr/bin/python3 "$here/damage_monitor.py" >"$work/run.txt" &
