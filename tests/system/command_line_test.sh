@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program's answers before any window: --help and --version without a
-# desktop, an unknown argument refused with exit code 2, and a desktop out of
-# reach told as one line with exit code 1 rather than an abort.
+# desktop, failing when their answer cannot be written; a bad argument refused
+# with exit code 2, named as it was typed; a platform plug-in missing or that
+# cannot be loaded, and a desktop out of reach, each told as its own one line
+# with exit code 1 rather than an abort.
 set -uo pipefail
 binary=$1
 work=$(mktemp -d)
@@ -40,12 +42,45 @@ one_line "--version" out "kinovra 1.0.0"
 run "-v" 0 "$binary" -v
 has "-v" out "kinovra 1.0.0"
 
-for argument in --bogus -x extra "--help=now"; do
-    run "$argument" 2 "$binary" "$argument"
-    one_line "$argument" err "kinovra --help"
-    [ ! -s "$work/out" ] || fail "$argument: printed to standard output"
+# Bad command lines, then the message each is refused with, the argument named
+# as typed: the parser reads "-help" as -h -e -l -p and "---" as an option
+# named "-", and has its own English words for a value after --help.
+unknown="neznámý argument (unknown argument)"
+no_value="volba nepřijímá hodnotu (the option takes no value)"
+while IFS='|' read -r arguments message; do
+    read -ra argv <<<"$arguments"
+    run "$arguments" 2 "$binary" "${argv[@]}"
+    one_line "$arguments" err "kinovra: $message; nápověda (help): kinovra --help"
+    [ ! -s "$work/out" ] || fail "$arguments: printed to standard output"
+done <<CASES
+-help|$unknown '-help'
+---|$unknown '---'
+--=x|$unknown '--=x'
+--help=|$no_value '--help='
+--help=now|$no_value '--help=now'
+-x|$unknown '-x'
+-hx|$unknown '-hx'
+--nope|$unknown '--nope'
+extra|$unknown 'extra'
+--help extra|$unknown 'extra'
+-- --help|$unknown '--help'
+CASES
+
+# An answer that cannot be written: a full disc, a closed standard output.
+for answer in --help --version; do
+    for output in /dev/full closed; do
+        name="$answer >$output"
+        if [ "$output" = closed ]; then
+            env "$binary" "$answer" >&- 2>"$work/err"
+        else
+            env "$binary" "$answer" >"$output" 2>"$work/err"
+        fi
+        code=$?
+        [ "$code" -eq 1 ] || fail "$name: exit code $code, expected 1; printed: $(cat "$work/err")"
+        one_line "$name" err "kinovra: "
+        has "$name" err "nelze zapsat na standardní výstup (cannot write the ${answer#--} to standard output)"
+    done
 done
-run "--help with more" 2 "$binary" --help extra
 
 # A free display number: no socket for it.
 n=$((RANDOM % 1000 + 1000))
@@ -57,4 +92,21 @@ run "display out of reach" 1 DISPLAY=":$n" "$binary"
 one_line "display out of reach" err "$no_desktop"
 run "Wayland out of reach" 1 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=kinovra-none "$binary"
 has "Wayland out of reach" err "$no_desktop"
+
+# A platform plug-in that is not installed: named, with those that are.
+run "no such platform" 1 QT_QPA_PLATFORM=nonesuch "$binary"
+one_line "no such platform" err "kinovra: platforma Qt 'nonesuch' není nainstalována (the Qt platform plugin 'nonesuch' is not installed); nainstalované (installed): "
+has "no such platform" err "xcb"
+run "no such platform, then X11" 1 "QT_QPA_PLATFORM=nonesuch;xcb" "$binary"
+one_line "no such platform, then X11" err "'nonesuch' is not installed"
+
+# One that is installed but whose library cannot be loaded: the minimal
+# plug-in under a key of its own, needing a library that is not there.
+mkdir "$work/platforms"
+perl -0777 -pe 's/\x81\x67minimal/\x81\x67damaged/; s/libQt6Gui\.so\.6/libQt6Gux.so.6/' \
+    "$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms/libqminimal.so" >"$work/platforms/libqdamaged.so"
+grep -qa libQt6Gux "$work/platforms/libqdamaged.so" || fail "the damaged plug-in was not made"
+run "platform that cannot load" 1 QT_QPA_PLATFORM=damaged QT_QPA_PLATFORM_PLUGIN_PATH="$work/platforms" "$binary"
+one_line "platform that cannot load" err "kinovra: platformu Qt 'damaged' nelze načíst (cannot load the Qt platform plugin 'damaged'): "
+has "platform that cannot load" err "libQt6Gux.so.6"
 echo "command line test: $checks passed, 0 failed"

@@ -5,9 +5,16 @@
 #include "platform/qt/controls/panel_style.h"
 #include "platform/system.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFont>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
 #include <QMessageBox>
+#include <QPluginLoader>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,13 +39,97 @@ struct HeldMessage {
 QList<HeldMessage> heldMessages;
 QtMessageHandler beforeStart = nullptr;
 
+// The names of the platform plug-ins the toolkit's loader reports in this form
+// (its words in Qt 6), with the folder it names after them.
+QList<std::pair<QString, QString>> reportedPlatforms(const QRegularExpression& form)
+{
+    QList<std::pair<QString, QString>> platforms;
+    for (const HeldMessage& m : heldMessages) {
+        const QRegularExpressionMatch match = form.match(m.text);
+        if (m.category == "qt.qpa.plugin" && match.hasMatch())
+            platforms.append({match.captured(1), match.captured(2)});
+    }
+    return platforms;
+}
+
+// Why the plug-in named by `name` cannot be loaded, looked for where the
+// toolkit looks (its plug-in folders, then the one the loader names); empty
+// when it loads.
+QString loadError(const QString& name, const QString& folder)
+{
+    QStringList folders;
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + "/platforms";
+    if (!folder.isEmpty())
+        folders << folder;
+    for (const QString& path : std::as_const(folders)) {
+        const QDir dir(path);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonArray keys =
+                QPluginLoader(dir.filePath(file)).metaData().value("MetaData").toObject().value("Keys").toArray();
+            if (!keys.toVariantList().contains(name))
+                continue;
+            // A library of its own: the loader's plug-in keeps its failure but not why.
+            QLibrary library(dir.filePath(file));
+            return library.load() ? QString() : library.errorString();
+        }
+    }
+    return {};
+}
+
+// The plug-ins of the desktops the program is made for: when they start and
+// fail, the desktop is out of reach.
+bool isDesktopPlatform(const QString& name) { return name == "xcb" || name.startsWith("wayland"); }
+
+// The one line that tells why the toolkit could not start, from its fatal
+// message and what it said before: a platform plug-in not installed, one that
+// cannot be loaded or one that failed to start is named; a desktop's own
+// plug-in that found no desktop is a desktop out of reach.
+QString startFailure(const QString& fatal)
+{
+    static const QRegularExpression notFound(R"re(^Could not find the Qt platform plugin "([^"]*)" in "([^"]*)")re");
+    static const QRegularExpression notStarted(
+        R"re(^Could not load the Qt platform plugin "([^"]*)" in "([^"]*)" even though it was found)re");
+    static const QRegularExpression installed(R"(Available platform plugins are: ([^\n]*)\.)");
+    const QString noDesktop = "nenašla grafické prostředí, potřebuje X11 nebo Wayland "
+                              "(needs a graphical desktop, X11 or Wayland, and found none)";
+
+    QStringList missing;
+    for (const auto& [name, folder] : reportedPlatforms(notFound))
+        missing << name;
+    if (!missing.isEmpty()) {
+        const QString names = "'" + missing.join("', '") + "'";
+        QString line = QString("platforma Qt %1 není nainstalována (the Qt platform plugin %1 is not installed)").arg(names);
+        if (const QRegularExpressionMatch match = installed.match(fatal); match.hasMatch())
+            line += "; nainstalované (installed): " + match.captured(1);
+        return line;
+    }
+    const QString notStartedLine = "platforma Qt '%1' se nespustila (the Qt platform plugin '%1' failed to start)";
+    const QList<std::pair<QString, QString>> tried = reportedPlatforms(notStarted);
+    for (const auto& [name, folder] : tried) {
+        if (const QString error = loadError(name, folder); !error.isEmpty())
+            return QString("platformu Qt '%1' nelze načíst (cannot load the Qt platform plugin '%1'): %2").arg(name, error);
+    }
+    for (const auto& [name, folder] : tried) {
+        if (!isDesktopPlatform(name))
+            return notStartedLine.arg(name);
+    }
+    if (tried.isEmpty()) {
+        // The plug-in itself gave up, in its own words: the one the user chose.
+        for (const QString& choice : qEnvironmentVariable("QT_QPA_PLATFORM").split(';', Qt::SkipEmptyParts)) {
+            if (const QString name = choice.section(':', 0, 0).toLower(); !isDesktopPlatform(name))
+                return notStartedLine.arg(name) + ": " + fatal.section('\n', 0, 0);
+        }
+    }
+    return noDesktop;
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        // Fatal while starting is the windowing system out of reach.
-        std::fputs("kinovra: nenašla grafické prostředí, potřebuje X11 nebo Wayland "
-                   "(needs a graphical desktop, X11 or Wayland, and found none)\n",
-                   stderr);
+        // Fatal while starting: the platform cannot start. One line instead of
+        // the toolkit's report and an abort.
+        std::fprintf(stderr, "kinovra: %s\n", qUtf8Printable(startFailure(text)));
         std::_Exit(1);
     }
     heldMessages.append({type, context.category, text});
