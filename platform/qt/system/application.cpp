@@ -99,7 +99,8 @@ QString startFailure(const QString& fatal)
         missing << name;
     if (!missing.isEmpty()) {
         const QString names = "'" + missing.join("', '") + "'";
-        QString line = QString("platforma Qt %1 není nainstalována (the Qt platform plugin %1 is not installed)").arg(names);
+        QString line =
+            QString("platforma Qt %1 není nainstalována (the Qt platform plugin %1 is not installed)").arg(names);
         if (const QRegularExpressionMatch match = installed.match(fatal); match.hasMatch())
             line += "; nainstalované (installed): " + match.captured(1);
         return line;
@@ -108,7 +109,8 @@ QString startFailure(const QString& fatal)
     const QList<std::pair<QString, QString>> tried = reportedPlatforms(notStarted);
     for (const auto& [name, folder] : tried) {
         if (const QString error = loadError(name, folder); !error.isEmpty())
-            return QString("platformu Qt '%1' nelze načíst (cannot load the Qt platform plugin '%1'): %2").arg(name, error);
+            return QString("platformu Qt '%1' nelze načíst (cannot load the Qt platform plugin '%1'): %2")
+                .arg(name, error);
     }
     for (const auto& [name, folder] : tried) {
         if (!isDesktopPlatform(name))
