@@ -11,6 +11,9 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -36,7 +39,40 @@ std::string reasonWhy(const QSaveFile& file, int error)
         why = QString::fromUtf8("na disku není dost místa");
     else
         why = QString::fromUtf8("zápis se nezdařil");
-    return (why + " (" + file.errorString() + ")").toStdString();
+    // A short write leaves the file's own words unset ("Unknown error").
+    const QString system = error != 0 ? qt_error_string(error) : file.errorString();
+    return (why + " (" + system + ")").toStdString();
+}
+
+// Writes the bytes whole over the file at path, or leaves what was there as
+// it was and no file beside it: empty, else why in the user's words. Every
+// file the program writes goes through here. QSaveFile's commit flushes its
+// buffer and syncs without looking at either, so a small file that does not
+// fit would replace the old one cut short: writes go straight to the file
+// and each step is checked before the rename.
+std::string writeWhole(const QString& path, std::string_view bytes)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return reasonWhy(file, errno);
+    const auto failed = [&file](int error) {
+        std::string why = reasonWhy(file, error);
+        file.cancelWriting();
+        file.commit();  // cancelled: removes the file beside, keeps the old one
+        return why;
+    };
+    errno = 0;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush())
+        return failed(errno);
+    // A file system that cannot sync says EINVAL; any other failure may have lost the bytes.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        return failed(errno);
+    errno = 0;
+    if (!file.commit())
+        return reasonWhy(file, errno);
+    return {};
 }
 
 // The user's documents folder, or the home folder where there is none.
@@ -60,24 +96,8 @@ void saveFile(Window& parent, std::string_view title, std::string_view suggested
         return;
     }
     saved.path = path.toStdString();
-    // Written beside and renamed over it: a failure leaves any file there whole.
-    QSaveFile file(path);
-    errno = 0;
-    bool ok = file.open(QIODevice::WriteOnly);
-    int error = errno;
-    if (ok) {
-        ok = file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-        error = errno;
-        ok = ok && file.commit();
-        if (!ok && error == 0)
-            error = errno;
-    }
-    if (ok) {
-        saved.outcome = SavedFile::Outcome::Saved;
-    } else {
-        saved.outcome = SavedFile::Outcome::Failed;
-        saved.reason = reasonWhy(file, error);
-    }
+    saved.reason = writeWhole(path, bytes);
+    saved.outcome = saved.reason.empty() ? SavedFile::Outcome::Saved : SavedFile::Outcome::Failed;
     done(saved);
 }
 
