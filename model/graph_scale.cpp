@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace model {
 
@@ -104,6 +106,36 @@ std::string spokenNumber(double v, char32_t decimalSeparator, int decimals)
     }
     if (text.starts_with('-'))
         text.replace(0, 1, "\u2212");
+    return text;
+}
+
+std::string powerOfTenNumber(double v, char32_t decimalSeparator, int significant)
+{
+    if (!std::isfinite(v) || v == 0)
+        return spokenNumber(v, decimalSeparator);
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.*e", std::clamp(significant, 1, 17) - 1, std::fabs(v));
+    // Its digits only: the C library's point follows the process's locale.
+    const char* p = printed;
+    std::string digits;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits += *p;
+    digits.erase(std::max<std::size_t>(1, digits.find_last_not_of('0') + 1));
+    std::string text = std::signbit(v) ? "\u2212" : "";
+    text += digits[0];
+    if (digits.size() > 1) {
+        const std::string zero = formatFixed(0, 1, decimalSeparator);  // the separator as the readouts write it
+        text += zero.substr(1, zero.size() - 2) + digits.substr(1);
+    }
+    static constexpr const char* kSuperscripts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                                    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    text += "\u00B710";
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    if (exponent < 0)
+        text += "\u207B";
+    for (char d : std::to_string(std::abs(exponent)))
+        text += kSuperscripts[d - '0'];
     return text;
 }
 

@@ -57,4 +57,9 @@ std::string graphDescription(GraphQuantity q, const GraphExtents& e, char32_t de
 // that is read as one.
 std::string spokenNumber(double v, char32_t decimalSeparator, int decimals = 2);
 
+// A number as physics writes it where its digits do not fit: a mantissa of
+// at most so many significant digits (no trailing zeros) times a power of
+// ten in superscript digits, "1,9·10¹⁰", "−3·10⁸", "2·10⁻⁵"; zero is "0".
+std::string powerOfTenNumber(double v, char32_t decimalSeparator, int significant = 15);
+
 }  // namespace model

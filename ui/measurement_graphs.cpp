@@ -13,6 +13,7 @@ constexpr int kImageLeft = 50;    // px: room for the values' numbers
 constexpr int kImageTop = 15;     // px below the graph's name
 constexpr int kImageHeight = 47;  // px
 constexpr int kNumberGap = 3;     // px between a number and the graph
+constexpr int kNumberLeft = 2;    // px: the values' numbers clear of the panel's edge
 constexpr int kInset = 2;         // px: a line on the scale's end stays whole
 constexpr int kLineWidth = 2;     // px
 
@@ -222,21 +223,30 @@ void TimeGraph::drawBackground(model::Surface& s)
 }
 
 // The scales' ends: the values' left of the graph at its top and bottom, the
-// clock's below it at its left and right.
+// clock's below it at its left and right, each whole in its room.
 void TimeGraph::numberScales()
 {
     const int left = imgGraph->x(), top = imgGraph->y(), right = left + imgGraph->width(),
               bottom = top + imgGraph->height();
     const model::AxisScale& v = scales_.value;
-    lblValueTo->setText(number(v.to, v.decimals));
+    const int valueRoom = left - kNumberGap - kNumberLeft;
+    fitNumber(lblValueTo, v.to, v.decimals, valueRoom);
     lblValueTo->move(left - kNumberGap - lblValueTo->width(), top);
-    lblValueFrom->setText(number(v.from, v.decimals));
+    fitNumber(lblValueFrom, v.from, v.decimals, valueRoom);
     lblValueFrom->move(left - kNumberGap - lblValueFrom->width(), bottom - lblValueFrom->height());
     const model::AxisScale& t = scales_.t;
     lblTimeFrom->setText(number(t.from, t.decimals));
     lblTimeFrom->move(left, bottom + 1);
-    lblTimeTo->setText(number(t.to, t.decimals) + " s");
+    fitNumber(lblTimeTo, t.to, t.decimals, imgGraph->width() - lblTimeFrom->width() - kNumberGap, " s");
     lblTimeTo->move(right - lblTimeTo->width(), bottom + 1);
+}
+
+// Its digits, or where they are wider than the room, the power of ten.
+void TimeGraph::fitNumber(platform::Label* label, double v, int decimals, int room, const char* unit)
+{
+    label->setText(number(v, decimals) + unit);
+    if (label->width() > room)
+        label->setText(model::powerOfTenNumber(v, platform::DecimalSeparator::current()) + unit);
 }
 
 void TimeGraph::describe(char32_t decimalSeparator)

@@ -50,6 +50,7 @@ private:
     void drawBackground(model::Surface& s);
     static void dot(model::Surface& s, model::PixelPoint p, model::Colour colour);
     void numberScales();
+    static void fitNumber(platform::Label* label, double v, int decimals, int room, const char* unit = "");
 
     model::GraphQuantity quantity_;
     const std::vector<model::Flight>& flights_;

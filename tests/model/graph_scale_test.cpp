@@ -76,3 +76,22 @@ TEST(GraphScale, ExtentsAndTheirDescriptions)
     EXPECT_EQ(spokenNumber(10000, U',', 0), "10000");
     EXPECT_EQ(spokenNumber(2.0000001, U',', 1), "2");
 }
+
+// A scale's end too wide for its digits, as physics writes it: the
+// locale's separator, a real minus, superscript digits, no trailing zeros.
+TEST(GraphScale, PowersOfTen)
+{
+    struct Case { double v; char32_t separator; int significant; const char* text; };
+    const Case cases[] = {
+        {1.9e10, U',', 15, "1,9\u00B710\u00B9\u2070"},
+        {-3e8, U'.', 15, "\u22123\u00B710\u2078"},
+        {300'000'000, U',', 15, "3\u00B710\u2078"},
+        {12'000'000, U'.', 15, "1.2\u00B710\u2077"},
+        {18'662'832'005, U',', 2, "1,9\u00B710\u00B9\u2070"},
+        {-1.5e-5, U',', 15, "\u22121,5\u00B710\u207B\u2075"},
+        {4.56e123, U'.', 3, "4.56\u00B710\u00B9\u00B2\u00B3"},
+        {0, U',', 15, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(powerOfTenNumber(c.v, c.separator, c.significant), c.text) << c.v;
+}

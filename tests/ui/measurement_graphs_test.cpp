@@ -62,6 +62,7 @@ private slots:
     void threeFlightsThenWiped();
     void farFlight();
     void scalesAheadWhileRunning();
+    void numbersWholeAtAnyMagnitude();
 
 private:
     MeasurementPanel* m() { return form->measurement(); }
@@ -235,6 +236,49 @@ void MeasurementGraphsTest::farFlight()
     QCOMPARE(scaleTexts(X), QString("0..12000 / 0..70 s"));
     QCOMPARE(native(graph(X).imgGraph)->accessibleName(), QString("x(t): od 0 do 64 s, x od 0 do 10560 m"));
     QVERIFY(pixelsOf(canvas(X), model::kTrailOrange).size() > 100);
+}
+
+// Every slider at an end (x's up, y's down), left going for hours and for a
+// day: each scale's number whole on the panel, its text within its label,
+// the values' clear of their graph and the clock's two apart, running and
+// paused; those whose digits do not fit written with a power of ten.
+void MeasurementGraphsTest::numbersWholeAtAnyMagnitude()
+{
+    for (QWidget* x : {native(form->trbSX0), native(form->trbVX0), native(form->trbAX0)})
+        press(x, Qt::Key_Right, 50);
+    for (QWidget* y : {native(form->trbSY0), native(form->trbVY0), native(form->trbAY0)})
+        press(y, Qt::Key_Down, 50);
+    native(form->trbRychlost)->setPosition(2);
+    const auto whole = [this](const char* when) {
+        const int panelWidth = native(m())->width();
+        for (Graph g : {X, Y, VX, VY}) {
+            TimeGraph& t = graph(g);
+            const QRect image = native(t.imgGraph)->geometry();
+            for (platform::Label* l : {t.lblValueTo, t.lblValueFrom, t.lblTimeFrom, t.lblTimeTo}) {
+                const QWidget* w = native(l);
+                const QString where = QString("%1, graph %2: \"%3\" at %4..%5").arg(when).arg(g).arg(text(l))
+                                          .arg(w->x()).arg(w->x() + w->width());
+                QVERIFY2(QFontMetrics(w->font()).horizontalAdvance(text(l)) <= w->width(), qPrintable(where));
+                QVERIFY2(w->x() >= 0 && w->x() + w->width() <= panelWidth, qPrintable(where));
+                if (l == t.lblValueTo || l == t.lblValueFrom)
+                    QVERIFY2(w->x() + w->width() <= image.left(), qPrintable(where));
+            }
+            QVERIFY2(native(t.lblTimeFrom)->geometry().right() < native(t.lblTimeTo)->x(), when);
+        }
+    };
+    click(form->btnStart);
+    ticks(1);
+    for (double t : {10'000.0, 86'400.0}) {
+        form->run().setClock(t);
+        ticks(20);
+        whole(t < 86'400 ? "at 10,000 s" : "at a day");
+    }
+    click(form->btnPauza);
+    whole("paused");
+    QCOMPARE(text(graph(X).lblValueTo), QString::fromUtf8("2\u00B710\u00B9\u2070"));  // 1.87·10¹⁰ m
+    QCOMPARE(text(graph(Y).lblValueFrom), QString::fromUtf8("\u22122\u00B710\u00B9\u2070"));
+    QCOMPARE(text(graph(VX).lblValueTo), QString("500000"));  // 432005 m/s: its digits fit
+    QCOMPARE(text(graph(X).lblTimeTo), QString("100000 s"));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(MeasurementGraphsTest)
