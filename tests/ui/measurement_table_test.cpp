@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -39,6 +41,7 @@ private slots:
     void followsTheNewestUnlessScrolledAway();
     void selectedRowsCopiedThenWiped();
     void anHourAtSpeedTwo();
+    void numbersWholeInTheirColumns();
 
 private:
     MeasurementPanel* m() { return form->measurement(); }
@@ -207,6 +210,48 @@ void MeasurementTableTest::anHourAtSpeedTwo()
     click(m()->btnGraphs);  // the graphs, drawn whole from an hour of ticks
     QVERIFY(table()->isHidden());
     QCOMPARE(native(m()->graphs->graphs[0]->lblTimeTo)->text(), QString("4000 s"));
+}
+
+// Every slider at an end (x's up, y's down), the clock on at 10,000 s and
+// at a day: in the rows in view each cell's text within its column, and no
+// glyph's pixel in the margin a column leaves its left neighbour, each
+// column scrolled into view in turn.
+void MeasurementTableTest::numbersWholeInTheirColumns()
+{
+    for (QWidget* x : {native(form->trbSX0), native(form->trbVX0), native(form->trbAX0)})
+        press(x, Qt::Key_Right, 50);
+    for (QWidget* y : {native(form->trbSY0), native(form->trbVY0), native(form->trbAY0)})
+        press(y, Qt::Key_Down, 50);
+    native(form->trbRychlost)->setPosition(2);
+    fly(1);
+    const QFontMetricsF metrics(table()->font());
+    const int margin = 3;  // px, the cells' own
+    for (double t : {10'000.0, 86'400.0}) {
+        form->run().setClock(t);
+        ticks(30);
+        QCoreApplication::processEvents();
+        const int last = table()->model()->rowCount() - 1;
+        table()->horizontalScrollBar()->setValue(0);
+        QVERIFY(lastRowInView());
+        for (int c = 1; c <= 5; ++c) {
+            table()->scrollTo(table()->model()->index(last, c));
+            QCoreApplication::processEvents();
+            const QImage shown = table()->viewport()->grab().toImage();
+            const int left = table()->columnViewportPosition(c);
+            QVERIFY(left >= 0 && left + table()->columnWidth(c) <= shown.width());
+            for (int r = std::max(0, table()->rowAt(0)); r <= last; ++r) {
+                const QString where = QString("t %1 s, row %2, column %3: \"%4\" in %5 px")
+                                          .arg(t).arg(r).arg(c).arg(cell(r, c)).arg(table()->columnWidth(c));
+                QVERIFY2(metrics.horizontalAdvance(cell(r, c)) + 2 * margin <= table()->columnWidth(c) - 1,
+                         qPrintable(where));
+                const QRect box = table()->visualRect(table()->model()->index(r, c));
+                for (int y = std::max(0, box.top()); y <= box.bottom() && y < shown.height(); ++y)
+                    for (int x = left; x < left + margin - 1; ++x)
+                        QVERIFY2(qGray(shown.pixel(x, y)) > 160, qPrintable(where + QString(" ink at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(form->run().lastTick()->x > 1.8e10);
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(MeasurementTableTest)

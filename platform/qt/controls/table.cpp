@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace platform::qt {
 
 namespace {
+constexpr int kCellMargin = 3;  // px between a cell's text and its sides
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
@@ -107,7 +109,7 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
             found->prepare(painter->transform(), option.font);
         }
         const QSizeF size = found->size();
-        const int margin = 3;  // px
+        const int margin = kCellMargin;
         painter->setFont(option.font);
         painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
         painter->drawStaticText(QPointF(option.rect.right() + 1 - margin - size.width(),
@@ -138,14 +140,18 @@ Table::Table(QWidget* parent, const std::vector<std::string>& headings) : QTable
     verticalHeader()->setDefaultSectionSize(line);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
-    // Wide enough for "−10000,00" and the headings; the table scrolls sideways for the rest.
+    // Wide enough for "−10000,00" and the headings before any row; wider
+    // as the rows shown need, the table scrolling sideways for the rest.
     const int number = fontMetrics().horizontalAdvance(QStringLiteral("−10000,00")) + 6;
     setColumnWidth(0, line);
-    for (int c = 1; c < rows_.columnCount(); ++c)
-        setColumnWidth(c, std::max(number, fontMetrics().horizontalAdvance(rows_.headerData(c, Qt::Horizontal,
-                                                                                             Qt::DisplayRole)
-                                                                             .toString()) +
-                                               10));
+    narrowest_.push_back(line);
+    for (int c = 1; c < rows_.columnCount(); ++c) {
+        narrowest_.push_back(std::max(
+            number,
+            fontMetrics().horizontalAdvance(rows_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + 10));
+        setColumnWidth(c, narrowest_.back());
+    }
+    measureFont();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selected(); });
     connect(&rows_, &QAbstractItemModel::modelReset, this, [this] { selected(); });
 }
@@ -159,8 +165,77 @@ void Table::setRowCount(std::size_t rows)
     // Emptied, it follows the rows to come, wherever it was scrolled.
     const bool following = rows < static_cast<std::size_t>(rows_.rowCount()) || bar->value() == bar->maximum();
     rows_.setCount(rows);
+    if (rows < measured_.size()) {
+        // Emptied: the widths start again from the new flight's rows.
+        measured_.clear();
+        for (std::size_t c = 0; c < narrowest_.size(); ++c)
+            setColumnWidth(static_cast<int>(c), narrowest_[c]);
+    }
+    measured_.resize(static_cast<std::size_t>(rows_.rowCount()), false);
     if (following)
         scrollToBottom();
+}
+
+void Table::paintEvent(QPaintEvent* event)
+{
+    widenForRowsInView();
+    QTableView::paintEvent(event);
+}
+
+void Table::widenForRowsInView()
+{
+    if (!rows_.rowAt || measured_.empty())
+        return;
+    const int first = std::max(0, rowAt(0));
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = rows_.rowCount() - 1;
+    std::vector<int> widths(narrowest_.size(), 0);
+    for (int r = first; r <= last && r < static_cast<int>(measured_.size()); ++r) {
+        if (measured_[static_cast<std::size_t>(r)])
+            continue;
+        measured_[static_cast<std::size_t>(r)] = true;
+        const platform::Table::Row row = rows_.rowAt(static_cast<std::size_t>(r));
+        for (std::size_t c = 0; c < row.cells.size() && c + 1 < widths.size(); ++c)
+            widths[c + 1] = std::max(widths[c + 1], textWidth(row.cells[c]));
+    }
+    const int margins = 2 * kCellMargin + 1;  // px: either side of the text, and the grid's line
+    for (std::size_t c = 1; c < widths.size(); ++c)
+        if (widths[c] > 0 && widths[c] + margins > columnWidth(static_cast<int>(c)))
+            setColumnWidth(static_cast<int>(c), widths[c] + margins);
+}
+
+int Table::textWidth(const std::string& utf8)
+{
+    std::string shape = utf8;
+    for (char& ch : shape)
+        if (ch >= '0' && ch <= '9')
+            ch = widestDigit_;
+    auto found = shapes_.find(shape);
+    if (found == shapes_.end()) {
+        const auto width = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(fromUtf8(shape))));
+        found = shapes_.emplace(std::move(shape), width).first;
+    }
+    return found->second;
+}
+
+void Table::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        measureFont();
+}
+
+// The font's widest digit; the rows' widths measured anew in it.
+void Table::measureFont()
+{
+    const QFontMetricsF metrics(font());
+    widestDigit_ = '0';
+    for (char d = '1'; d <= '9'; ++d)
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(QChar(widestDigit_)))
+            widestDigit_ = d;
+    shapes_.clear();
+    std::fill(measured_.begin(), measured_.end(), false);
 }
 
 void Table::selected()

@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::qt {
@@ -65,12 +67,25 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void selected();
+    // Each column as wide as the widest text of the rows shown so far, the
+    // rows in view taken in before they are painted.
+    void widenForRowsInView();
+    int textWidth(const std::string& utf8);
+    void measureFont();
 
     TableRows rows_;
     CellPainter cells_;
+    std::vector<int> narrowest_;  // px, each column's width before any row
+    std::vector<bool> measured_;  // the rows whose texts the widths hold
+    // Widths of a text's shape, its digits all the font's widest: a flight's
+    // texts have few shapes, and no digit of a text is wider.
+    std::unordered_map<std::string, int> shapes_;
+    char widestDigit_ = '0';
 };
 
 }  // namespace platform::qt
