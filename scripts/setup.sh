@@ -4,14 +4,14 @@
 # only those missing; uses sudo when not root.
 set -euo pipefail
 
-run_packages=(cmake g++ make libboost1.81-dev qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
+run_packages=(cmake g++ make pkg-config libboost1.81-dev qt6-base-dev libpulse-dev qt6-qpa-plugins qt6-wayland fonts-liberation2)
 # The page: Emscripten (with node), Debian's Python with the font tools that
 # subset Liberation Sans for it, and lame, which makes its commentary an MP3.
 web_packages=(cmake make emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2 lame)
 # The desktops the system tests start (X11 with and without a window manager,
 # weston with XWayland), foreign themes, the screen readers' bus, and the
 # arm64 cross compiler with qemu-user for the model's tests on arm64.
-test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils
+test_packages=("${run_packages[@]}" libgtest-dev libbenchmark-dev qt6-multimedia-dev xvfb xauth xdotool x11-utils
                imagemagick pulseaudio pulseaudio-utils sox dpkg-dev desktop-file-utils appstream
                openbox weston xwayland qt6-gtk-platformtheme adwaita-qt6
                dbus at-spi2-core python3 python3-pyatspi python3-xlib orca speech-dispatcher

@@ -18,7 +18,7 @@ for f in usr/bin/kinovra usr/share/applications/$id.desktop usr/share/metainfo/$
     expect "$f missing from the package" test -e "$pkg/root/$f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6multimedia6 qt6-qpa-plugins qt6-wayland fonts-liberation2; do
+for d in libqt6widgets6 libpulse0 qt6-qpa-plugins qt6-wayland fonts-liberation2; do
     expect "no dependency on $d: $depends" grep -q "$d" <<<"$depends"
 done
 expect "section" [ "$(dpkg-deb -f "$deb" Section)" = education ]

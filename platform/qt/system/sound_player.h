@@ -1,26 +1,27 @@
 // Plays a WAVE image from memory in the background, as the desktop's one
 // "play this sound" service: a new sound or a stop ends the one playing.
 // The image is read in place, so it must live until the sound is stopped.
+// Each sound connects to the sound server afresh, so a server that went away
+// and came back plays the next sound.
 #pragma once
 
-#include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
-class QAudioSink;
-class QBuffer;
-
 namespace platform::qt {
 
-class SoundPlayer : public QObject {
+class SoundPlayer {
 public:
     SoundPlayer();
-    ~SoundPlayer() override;
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Starts playing and returns at once; without an audio device, or with an
+    // Starts playing and returns at once; without a sound server, or with an
     // image that is not PCM WAVE, nothing plays. The program carries on
     // silently; each kind of failure is logged once ("kinovra.sound").
     void play(const std::uint8_t* image, std::size_t size);
@@ -28,18 +29,20 @@ public:
     void stop();
 
     bool playing() const;
-    // Seconds of the sound handed to the audio device since the last start.
+    // Seconds of the sound handed to the sound server since the last start.
     double playedSeconds() const;
 
 private:
-    enum Failure : unsigned { kMalformed = 1, kNoDevice = 2, kFormatRefused = 4, kOutputFailed = 8 };
+    // What one sound needs while it plays: its own connection to the server.
+    struct Playback;
+
+    enum Failure : unsigned { kMalformed = 1, kNoServer = 2, kFormatRefused = 4, kOutputFailed = 8 };
     // Logs the first failure of each kind; the program plays on silently.
+    // Called from the sound server's thread too.
     void reportOnce(Failure kind, const QString& what);
 
-    unsigned reported_ = 0;
-    std::unique_ptr<QBuffer> samples_;
-    std::uint32_t byteRate_ = 0;
-    std::unique_ptr<QAudioSink> sink_;
+    std::atomic<unsigned> reported_ = 0;
+    std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace platform::qt
