@@ -1,11 +1,19 @@
 // The page's offline copy: every file of the page is kept on the first visit
 // and served from there, the network asked only for what is not kept. A new
-// build is a new cache; the old one goes when the new one takes over.
+// build is a new cache, filled past the browser's HTTP cache (which may deem
+// the old files fresh for days) and checked against the build's digests, so
+// that it never holds the old build's files; it takes over only once whole,
+// and the old cache goes then.
 const CACHE = 'kinovra-@@VERSION@@';
-const FILES = @@FILES@@;
+const FILES = @@FILES@@;  // name: its Subresource Integrity digest
 
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(CACHE)
+        .then((cache) => cache.addAll(Object.entries(FILES).map(([name, integrity]) =>
+            new Request(name, {cache: 'reload', integrity})))
+            .then(() => cache.match('index.html'))
+            .then((page) => cache.put('./', page)))
+        .then(() => self.skipWaiting(), (e) => caches.delete(CACHE).then(() => { throw e; })));
 });
 
 self.addEventListener('activate', (event) => {
@@ -14,9 +22,20 @@ self.addEventListener('activate', (event) => {
         .then(() => self.clients.claim()));
 });
 
+// A new build may keep the old one's dates, and a server then answers the
+// browser's own check with "not modified" from the worker it has: the
+// worker is fetched afresh, which the browser's check then finds.
+function lookForNewBuild() {
+    return fetch('sw.js', {cache: 'reload'})
+        .then(() => self.registration.update())
+        .catch((e) => console.warn('kinovra: no look for a new version: ' + e));
+}
+
 self.addEventListener('fetch', (event) => {
     if (event.request.method !== 'GET')
         return;
+    if (event.request.mode === 'navigate')
+        event.waitUntil(lookForNewBuild());
     event.respondWith(caches.open(CACHE)
         .then((cache) => cache.match(event.request, {ignoreSearch: true}))
         .then((kept) => kept || fetch(event.request)));
