@@ -106,6 +106,11 @@ Bitmap resourcePicture(std::string_view name);
 // user to copy with refusedMessage, and done(false).
 void copyToClipboard(std::string_view utf8, std::string_view refusedMessage, std::function<void(bool copied)> done);
 
+// Once a large temporary (a long table's text) is freed: its pages given back
+// to the system. glibc keeps them for the next blocks otherwise, as its
+// threshold for blocks of their own rises after such a free; elsewhere nothing.
+void giveBackFreedMemory();
+
 struct SavedFile {
     enum class Outcome { Saved, Cancelled, Failed };
     Outcome outcome = Outcome::Cancelled;
