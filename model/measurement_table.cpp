@@ -2,18 +2,50 @@
 
 #include "readout_format.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 
 namespace model {
+
+namespace {
+
+// f(row) for every row of the flights, oldest flight first.
+template <typename F>
+void forEachRow(const std::vector<Flight>& flights, F&& f)
+{
+    for (const Flight& flight : flights) {
+        flight.forEachMark([&](std::size_t, const BodyState& s, MarkKind kind) {
+            if (kind == MarkKind::Tenth || kind == MarkKind::Second)
+                f(TableRow{flight.colourIndex(), s});
+        });
+    }
+}
+
+template <typename F>
+void forEachRow(std::span<const TableRow> rows, F&& f)
+{
+    for (const TableRow& r : rows)
+        f(r);
+}
+
+}  // namespace
 
 std::vector<TableRow> tableRows(const std::vector<Flight>& flights)
 {
     std::vector<TableRow> rows;
+    rows.reserve(tableRowCount(flights));
+    forEachRow(flights, [&](const TableRow& r) { rows.push_back(r); });
+    return rows;
+}
+
+std::size_t tableRowCount(const std::vector<Flight>& flights)
+{
+    std::size_t rows = 0;
     for (const Flight& f : flights) {
-        f.forEachMark([&](std::size_t, const BodyState& s, MarkKind kind) {
-            if (kind == MarkKind::Tenth || kind == MarkKind::Second)
-                rows.push_back({f.colourIndex(), s});
-        });
+        const std::size_t tenth = ticksPerTenth(f.step());
+        rows += (f.ticks() + tenth - 1) / tenth;  // ticks 0, tenth, 2·tenth …
     }
     return rows;
 }
@@ -34,42 +66,98 @@ std::string tableValue(double v, char32_t decimalSeparator) { return formatFixed
 
 namespace {
 
+struct TextFormat {
+    char32_t decimalSeparator;
+    char separator;
+    std::string_view lineEnd;
+};
+
+// A row's values in the columns' order after the colour.
+std::array<double, 5> values(const BodyState& s) { return {s.t, s.x, s.y, s.vx, s.vy}; }
+
+// An upper bound of the text's length: each column as wide as its largest
+// magnitude with a sign. Found by a pass over the rows without formatting
+// them, so that the text is made once at its size: grown by doubling, a long
+// table's text was copied as it grew and took up to three times its size.
+template <typename Rows>
+std::size_t textRoom(const Rows& rows, const TextFormat& format, std::size_t headings)
+{
+    std::size_t count = 0, colour = 0;
+    std::array<double, 5> largest{};
+    std::array<bool, 5> negative{}, notFinite{};
+    forEachRow(rows, [&](const TableRow& r) {
+        ++count;
+        colour = std::max(colour, colourName(r.colourIndex).size());
+        const std::array<double, 5> v = values(r.state);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!std::isfinite(v[i]))
+                notFinite[i] = true;
+            else
+                largest[i] = std::max(largest[i], std::fabs(v[i]));
+            negative[i] = negative[i] || v[i] < 0;
+        }
+    });
+    std::size_t line = colour + largest.size() + format.lineEnd.size();  // a separator before each value
+    for (std::size_t i = 0; i < largest.size(); ++i)
+        line += std::max<std::size_t>(tableValue(largest[i], format.decimalSeparator).size() + (negative[i] ? 1 : 0),
+                                      notFinite[i] ? 4 : 0);  // "-INF", "NAN"
+    return headings + count * line;
+}
+
 // No field holds a separator, a quote or a line break (numbers, the fixed
 // words), so none is quoted.
-std::string text(std::span<const TableRow> rows, char32_t decimalSeparator, char separator, std::string_view lineEnd)
+template <typename Rows>
+std::string text(const Rows& rows, const TextFormat& format, std::string_view prefix)
 {
-    std::string out;
-    auto line = [&](const std::array<std::string, 6>& fields) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                out += separator;
-            out += fields[i];
-        }
-        out += lineEnd;
-    };
-    std::array<std::string, 6> headings;
-    for (std::size_t i = 0; i < headings.size(); ++i)
-        headings[i] = kTableHeadings[i];
-    line(headings);
-    for (const TableRow& r : rows) {
-        const BodyState& s = r.state;
-        line({std::string(colourName(r.colourIndex)), tableValue(s.t, decimalSeparator),
-              tableValue(s.x, decimalSeparator), tableValue(s.y, decimalSeparator), tableValue(s.vx, decimalSeparator),
-              tableValue(s.vy, decimalSeparator)});
+    std::string headings(prefix);
+    for (std::size_t i = 0; i < std::size(kTableHeadings); ++i) {
+        if (i > 0)
+            headings += format.separator;
+        headings += kTableHeadings[i];
     }
+    headings += format.lineEnd;
+    std::string out;
+    out.reserve(textRoom(rows, format, headings.size()));
+    out += headings;
+    forEachRow(rows, [&](const TableRow& r) {
+        out += colourName(r.colourIndex);
+        for (double v : values(r.state)) {
+            out += format.separator;
+            out += tableValue(v, format.decimalSeparator);
+        }
+        out += format.lineEnd;
+    });
     return out;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+TextFormat clipboardFormat(char32_t decimalSeparator) { return {decimalSeparator, '\t', "\n"}; }
+TextFormat csvFormat(char32_t decimalSeparator)
+{
+    return {decimalSeparator, decimalSeparator == U',' ? ';' : ',', "\r\n"};
 }
 
 }  // namespace
 
 std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator)
 {
-    return text(rows, decimalSeparator, '\t', "\n");
+    return text(rows, clipboardFormat(decimalSeparator), {});
 }
 
 std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator)
 {
-    return "\xEF\xBB\xBF" + text(rows, decimalSeparator, decimalSeparator == U',' ? ';' : ',', "\r\n");
+    return text(rows, csvFormat(decimalSeparator), kByteOrderMark);
+}
+
+std::string clipboardTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator)
+{
+    return text(flights, clipboardFormat(decimalSeparator), {});
+}
+
+std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator)
+{
+    return text(flights, csvFormat(decimalSeparator), kByteOrderMark);
 }
 
 }  // namespace model

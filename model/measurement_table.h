@@ -21,6 +21,8 @@ struct TableRow {
 // Oldest flight first, each in the order of its ticks: those at a tenth's or
 // a second's mark.
 std::vector<TableRow> tableRows(const std::vector<Flight>& flights);
+// Their number, without making them.
+std::size_t tableRowCount(const std::vector<Flight>& flights);
 
 // A trail colour as the table names it, for the eye and a screen reader.
 std::string_view colourName(int colourIndex);
@@ -43,5 +45,10 @@ std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSepara
 // Czech headings right; the fields separated by semicolons where the decimal
 // separator is a comma, otherwise by commas; lines ended by CR LF.
 std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator);
+
+// The texts of all the flights' rows, written straight from the flights: a
+// long table's rows are not held a second time beside its text.
+std::string clipboardTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator);
+std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator);
 
 }  // namespace model

@@ -117,3 +117,44 @@ TEST(MeasurementTable, TextsForTheClipboardAndAFile)
     EXPECT_EQ(csvText({}, U'.'), "\xEF\xBB\xBF" "barva,t [s],x [m],y [m],vx [m/s],vy [m/s]\r\n");
     EXPECT_EQ(clipboardText({}, U','), "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]\n");
 }
+
+// The whole table's texts made straight from the flights are those of its
+// rows, and its count is theirs: flights of each speed stopped between
+// marks, three flights, a clock set a day on, values far off the plot and
+// below zero; and none.
+TEST(MeasurementTable, TextsOfTheFlightsAreThoseOfTheirRows)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> speeds, ticks;
+        std::vector<std::pair<Parameter, int>> set;
+        double clock = 0;  // s, at Start
+    };
+    const Case cases[] = {
+        {"none", {}, {}, {}},
+        {"speed 0, between marks", {0}, {357}, {{Parameter::VX0, 20}}},
+        {"three flights at three speeds", {1, 2, 0}, {95, 40, 1001},
+         {{Parameter::SX0, -50}, {Parameter::VY0, -40}, {Parameter::AY0, 12}}},
+        {"a day on, far off the plot", {2}, {30}, {{Parameter::AX0, 50}, {Parameter::AY0, 50}}, 86'400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Run run;
+        for (const auto& [which, position] : c.set)
+            run.setParameter(which, position);
+        for (std::size_t f = 0; f < c.speeds.size(); ++f) {
+            run.setSpeed(c.speeds[f]);
+            run.start();
+            run.setClock(c.clock);
+            for (int i = 0; i < c.ticks[f]; ++i)
+                run.tick();
+            run.reset();
+        }
+        const std::vector<TableRow> rows = tableRows(run.flights());
+        EXPECT_EQ(tableRowCount(run.flights()), rows.size());
+        for (char32_t separator : {U'.', U','}) {
+            EXPECT_EQ(clipboardTextOfFlights(run.flights(), separator), clipboardText(rows, separator));
+            EXPECT_EQ(csvTextOfFlights(run.flights(), separator), csvText(rows, separator));
+        }
+    }
+}
