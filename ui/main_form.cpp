@@ -566,28 +566,31 @@ constexpr const char* kCsvName = "kinovra-mereni.csv";
 // a spreadsheet to paste; with no flight the headings alone, and said so.
 void TfrmMain::copyTable()
 {
-    std::vector<model::TableRow> rows;
+    std::vector<model::TableRow> selected;
     if (measurement_ && !measurement_->isHidden())
-        rows = measurement_->selectedRows();
-    if (rows.empty())
-        rows = model::tableRows(run_.flights());
-    const std::string said = rows.empty() ? "Tabulka je prázdná: zkopírováno jen záhlaví"
-                                          : "Zkopírováno do schránky: " + model::rowCount(rows.size());
-    platform::copyToClipboard(model::clipboardText(rows, platform::DecimalSeparator::current()),
+        selected = measurement_->selectedRows();
+    const std::size_t count = selected.empty() ? model::tableRowCount(run_.flights()) : selected.size();
+    const std::string said = count == 0 ? "Tabulka je prázdná: zkopírováno jen záhlaví"
+                                        : "Zkopírováno do schránky: " + model::rowCount(count);
+    const char32_t separator = platform::DecimalSeparator::current();
+    platform::copyToClipboard(selected.empty() ? model::clipboardTextOfFlights(run_.flights(), separator)
+                                               : model::clipboardText(selected, separator),
                               "Prohlížeč nedovolil zápis do schránky. Tabulka je označená: zkopírujte ji klávesami "
                               "Ctrl+C (na Macu Cmd+C).",
                               [this, said](bool copied) {
                                   if (copied)
                                       announce(said);
                               });
+    platform::giveBackFreedMemory();  // the text is gone; the clipboard keeps a copy of its own
 }
 
 void TfrmMain::saveTable()
 {
-    const std::vector<model::TableRow> rows = model::tableRows(run_.flights());
+    const std::size_t count = model::tableRowCount(run_.flights());
     platform::Window* over = measurement_ ? static_cast<platform::Window*>(measurement_) : this;
-    platform::saveFile(*over, "Uložit CSV", kCsvName, model::csvText(rows, platform::DecimalSeparator::current()),
-                       [this, over, empty = rows.empty(), count = rows.size()](const platform::SavedFile& saved) {
+    platform::saveFile(*over, "Uložit CSV", kCsvName,
+                       model::csvTextOfFlights(run_.flights(), platform::DecimalSeparator::current()),
+                       [this, over, empty = count == 0, count](const platform::SavedFile& saved) {
                            using Outcome = platform::SavedFile::Outcome;
                            if (saved.outcome == Outcome::Saved)
                                announce((empty ? std::string("Tabulka je prázdná: uloženo jen záhlaví, ")
@@ -598,6 +601,7 @@ void TfrmMain::saveTable()
                                                      "Soubor „" + saved.path + "“ nelze uložit: " + saved.reason +
                                                          ".\nHodnoty zůstávají v programu, zkuste jiné místo.");
                        });
+    platform::giveBackFreedMemory();  // the file's bytes are gone
 }
 
 // ---- Keys ------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // hour-long flight that takes little memory.
 #include "offscreen_main.h"
 
+#include "dialog_watch.h"
 #include "form_fixture.h"
 
 #include "model/measurement_table.h"
@@ -20,7 +21,9 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QFileDialog>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -42,6 +45,7 @@ private slots:
     void selectedRowsCopiedThenWiped();
     void anHourAtSpeedTwo();
     void numbersWholeInTheirColumns();
+    void aLessonCopiedAndSavedAtLength();
 
 private:
     MeasurementPanel* m() { return form->measurement(); }
@@ -61,6 +65,38 @@ private:
     {
         click(form->btnStart);
         ticks(ticksFlown);
+    }
+    long flown() { return static_cast<long>(form->run().flights().back().ticks()); }
+    // On to the newest flight's tick count, the event loop running between
+    // ticks as in the program: the view's queued updates done, not heaped up.
+    void flyOnTo(long ticksFlown)
+    {
+        while (flown() < ticksFlown) {
+            ticks(std::min(100L, ticksFlown - flown()));
+            QCoreApplication::processEvents();
+        }
+    }
+    // Saved through the dialog at path; the file's bytes.
+    QByteArray save(const QString& path)
+    {
+        bool dialog = false;
+        whenShown<QFileDialog>(this, [path](QFileDialog* d) {
+            d->selectFile(path);
+            static_cast<QDialog*>(d)->accept();
+        }, &dialog);
+        click(m()->btnSave);
+        QFile f(path);
+        return dialog && f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The newest row selected and copied by Ctrl+C, then the selection
+    // cleared: a small text on the clipboard, the table following again.
+    void copyNewestRow()
+    {
+        table()->setCurrentIndex(table()->model()->index(table()->model()->rowCount() - 1, 1));
+        QTest::keyClick(table(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text().count('\n'), 2);
+        table()->clearSelection();
+        QVERIFY(lastRowInView());
     }
 };
 
@@ -210,6 +246,57 @@ void MeasurementTableTest::anHourAtSpeedTwo()
     click(m()->btnGraphs);  // the graphs, drawn whole from an hour of ticks
     QVERIFY(table()->isHidden());
     QCOMPARE(native(m()->graphs->graphs[0]->lblTimeTo)->text(), QString("4000 s"));
+}
+
+// The tester's lesson: the timer's 64 ticks a second at speed 2 for an hour
+// and some twenty seconds, 231,800 rows, the whole table copied and saved at
+// 100,000 rows. The texts' working memory is given back, measured once the
+// clipboard holds a small text again (it keeps the text it was given); the
+// dialog's and the clipboard's first use come before. The hour grows the
+// memory by at most 30 MB.
+void MeasurementTableTest::aLessonCopiedAndSavedAtLength()
+{
+    native(form->trbRychlost)->setPosition(2);
+    press(native(form->trbVX0), Qt::Key_Right, 1);
+    fly(1);
+    QTemporaryDir dir;
+    QCOMPARE(save(dir.filePath("first.csv")).count('\n'), 2);
+    copyNewestRow();
+    QCoreApplication::processEvents();
+    const long before = residentKiB();
+
+    flyOnTo(100'000);
+    const long atCopy = residentKiB();
+    // The timer goes on between events: a row a tick, the text made at the press.
+    long rows = flown();
+    click(m()->btnCopy);
+    {
+        const QString copied = QApplication::clipboard()->text();  // shared with the clipboard: let go before measuring
+        QCOMPARE(copied.count('\n'), 1 + rows);
+        const model::BodyState& last = *form->run().lastTick();
+        QVERIFY(copied.endsWith(QString::fromStdString("\t" + model::tableValue(last.t, '.') + "\t" +
+                                                       model::tableValue(last.x, '.') + "\t0.00\t0.10\t0.00\n")));
+    }
+    rows = flown();
+    QCOMPARE(save(dir.filePath("kinovra-mereni.csv")).count('\n'), 1 + rows);
+    copyNewestRow();
+    const long afterCopy = residentKiB();
+    const long keptAfterCopy = afterCopy - atCopy;
+
+    const long rowsAfterCopy = flown();
+    flyOnTo(231'800);
+    QCOMPARE(table()->model()->rowCount(), flown());
+    QVERIFY(lastRowInView());
+    const long atEnd = residentKiB();
+    const long grown = atEnd - before;
+    qInfo("at 100,000 rows a copy and a save kept %ld KiB; 231,800 rows grew the memory by %ld KiB, %ld bytes a "
+          "row after the copy",
+          keptAfterCopy, grown, (atEnd - afterCopy) * 1024 / (flown() - rowsAfterCopy));
+#if !defined(__SANITIZE_ADDRESS__)
+    constexpr long kMB = 1'000'000 / 1024;  // KiB
+    QVERIFY2(keptAfterCopy <= 5 * kMB, qPrintable(QString("kept %1 KiB").arg(keptAfterCopy)));
+    QVERIFY2(grown <= 30 * kMB, qPrintable(QString("grew by %1 KiB").arg(grown)));
+#endif
 }
 
 // Every slider at an end (x's up, y's down), the clock on at 10,000 s and
