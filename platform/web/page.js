@@ -633,7 +633,8 @@ var LibraryKinovra = {
     },
     kinovra_slider_spoken: function (id, value, text) {
         var box = kv.elements[id];
-        box.setAttribute('aria-valuenow', value);
+        // The readout's number: a position times 0.1 is 0.30000000000000004 as a double.
+        box.setAttribute('aria-valuenow', +value.toFixed(2));
         box.setAttribute('aria-valuetext', UTF8ToString(text));
     },
 
@@ -682,7 +683,7 @@ var LibraryKinovra = {
         var space = g.appendChild(kv.make('div', 'kv-table-space'));
         var shown = space.appendChild(kv.make('div', 'kv-table-rows'));
         var t = g.kvTable = {line: lineHeight, count: 0, rows: [], first: 0, current: -1, anchor: -1,
-                             from: -1, to: -1, head: head, space: space, shown: shown, due: false};
+                             from: -1, to: -1, head: head, space: space, shown: shown, due: false, chars: []};
         var linePx = function () { return t.line * kv.fit; };
         var inView = function () {
             return Math.max(0, Math.min(t.count - 1, Math.floor(g.scrollTop / linePx())));
@@ -711,8 +712,20 @@ var LibraryKinovra = {
                 row.classList.toggle('kv-current', i === t.current);
                 row.children[0].style.backgroundColor = fields.length ? kv.css(+fields[0]) : '';
                 row.children[0].firstChild.textContent = fields[1] || '';
-                for (var f = 1; f < row.children.length; ++f) row.children[f].textContent = fields[f + 1] || '';
+                for (var f = 1; f < row.children.length; ++f) {
+                    var text = fields[f + 1] || '';
+                    row.children[f].textContent = text;
+                    t.chars[f] = Math.max(t.chars[f] || 0, text.length);
+                }
             }
+            // Each column as wide as the longest text it has shown: a number's
+            // characters are none wider than a digit, and a digit is 1ch.
+            [head].concat(Array.prototype.slice.call(shown.children)).forEach(function (r) {
+                for (var f = 1; f < r.children.length; ++f) {
+                    var w = t.chars[f] ? 'max(calc(var(--f) * 52px), calc(' + t.chars[f] + 'ch + var(--f) * 8px))' : '';
+                    if (r.children[f].kvWidth !== w) r.children[f].style.width = r.children[f].kvWidth = w;
+                }
+            });
             if (t.current >= first && t.current < last) g.setAttribute('aria-activedescendant', 'kv-row-' + id + '-' + t.current);
             else g.removeAttribute('aria-activedescendant');
         };
@@ -771,6 +784,7 @@ var LibraryKinovra = {
         var following = count < t.count || g.scrollTop + g.clientHeight >= g.scrollHeight - 2;
         if (count < t.count) {
             t.rows = [];
+            t.chars = [];  // the widths start again from the new flight's rows
             t.first = 0;
             t.current = t.anchor = -1;
             if (t.from >= 0) { t.from = t.to = -1; kv.event(id, kvEvent.Selected, -1); }

@@ -170,15 +170,15 @@ async def tab_order(b):
 async def slider_keys(b):
     """Keys as a desktop track bar's, vertical and horizontal: the readout,
     the marker and what a screen reader hears (an acceleration with its ²,
-    the speed in words)."""
-    rows = [("Počáteční poloha y", "ArrowUp", 50, "5.00 m", [439, 167], "5.00 m"),
-            ("Počáteční poloha y", "ArrowDown", 3, "-0.30 m", [439, 286], "-0.30 m"),
-            ("Počáteční poloha x", "ArrowLeft", 37, "-3.70 m", [355, 280], "-3.70 m"),
-            ("Počáteční poloha x", "ArrowLeft", 4, "-0.40 m", [429, 280], "-0.40 m"),
-            ("Počáteční poloha x", "ArrowRight", 60, "5.00 m", [551, 280], "5.00 m"),
-            ("Zrychlení ve směru x", "ArrowRight", 3, "0.30 m/s", [439, 280], "0.30 m/s²"),
-            ("Rychlost animace", "ArrowRight", 1, "Rychlost animace", [439, 280], "rychle")]
-    for slider, key, times, readout, marker, heard_as in rows:
+    the speed in words, the value as the readout's number)."""
+    rows = [("Počáteční poloha y", "ArrowUp", 50, "5.00 m", [439, 167], "5.00 m", "5"),
+            ("Počáteční poloha y", "ArrowDown", 3, "-0.30 m", [439, 286], "-0.30 m", "-0.3"),
+            ("Počáteční poloha x", "ArrowLeft", 37, "-3.70 m", [355, 280], "-3.70 m", "-3.7"),
+            ("Počáteční poloha x", "ArrowLeft", 4, "-0.40 m", [429, 280], "-0.40 m", "-0.4"),
+            ("Počáteční poloha x", "ArrowRight", 60, "5.00 m", [551, 280], "5.00 m", "5"),
+            ("Zrychlení ve směru x", "ArrowRight", 3, "0.30 m/s", [439, 280], "0.30 m/s²", "0.3"),
+            ("Rychlost animace", "ArrowRight", 1, "Rychlost animace", [439, 280], "rychle", "2")]
+    for slider, key, times, readout, marker, heard_as, now in rows:
         await b.open(URL)
         await focus_and_press(b, slider, key, times)
         shown = await texts(b)
@@ -187,6 +187,8 @@ async def slider_keys(b):
             f"{slider} {key}×{times}: readout {readout} in {shown}? marker {place}, want {marker}"
         heard = await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuetext')")
         assert heard == heard_as, f"{slider} is read out as {heard!r}, want {heard_as!r}"
+        number = await b.evaluate(f"{by_label(slider)}.getAttribute('aria-valuenow')")
+        assert number == now, f"{slider}'s value is {number!r}, want {now!r}"
     await b.open(URL)
     await b.evaluate(f"{by_label('Počáteční rychlost ve směru y')}.focus()")
     # The value given to a screen reader is the quantity: down is negative.
@@ -671,9 +673,77 @@ async def read_at_any_fit(b):
         await b.set_viewport(800, 600)
 
 
+CELLS_APART = """(grid => {
+    const faults = [];
+    for (const r of grid.querySelectorAll('.kv-table-head, .kv-table-rows [role=row]')) {
+        const cells = [...r.children];
+        cells.forEach((c, i) => {
+            if (c.scrollWidth > c.clientWidth) faults.push(`"${c.textContent}" cut: ${c.scrollWidth} > ${c.clientWidth}`);
+            if (i && cells[i - 1].getBoundingClientRect().right > c.getBoundingClientRect().left + 0.5)
+                faults.push(`"${cells[i - 1].textContent}" over "${c.textContent}"`);
+        });
+    }
+    return faults;
+})"""
+
+# The widest a flight's values grow in a day, every slider at an end:
+# x = 5 + 5·86400 + 2.5·86400² m, v = 5 + 5·86400 m/s; and a short row.
+WIDEST_ROWS = [["86400.00", "18662832005.00", "-18662832005.00", "432005.00", "-432005.00"],
+               ["0.10", "5.53", "-5.53", "5.50", "-5.50"]]
+
+
+async def wide_numbers_whole(b):
+    """The widest values of a day given to the table as the program gives it
+    the rows in view, every other row a short one: each cell's text whole in
+    its box, the boxes apart, the grid scrolling sideways to the last column."""
+    await focus_and_press(b, "Rychlost animace", "ArrowRight", 1)
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+    await click_on(b, by_text("Tabulka hodnot"))
+    await b.evaluate("(document.activeElement && document.activeElement.blur(), true)")
+    grid = f"{BESIDE}.querySelector('[role=grid]')"
+    await b.key(".", 30)  # Start and 29 ticks: a row each at speed 2
+    await b.wait_for(f"{grid}.getAttribute('aria-rowcount') === '31'", "thirty rows")
+    await next_frame(b)
+    await b.evaluate(f"(t => {{ t.rows = t.rows.map((r, i) => r.slice(0, 2).concat({WIDEST_ROWS}[i % 2]));"
+                     f" t.render(); return true; }})({grid}.kvTable)")
+    shown = await b.evaluate(f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
+                             ".map(r => r.children[2].textContent)")
+    assert "18662832005.00" in shown, shown
+    faults = await b.evaluate(f"{CELLS_APART}({grid})")
+    assert not faults, faults[:5]
+    await b.evaluate(f"({grid}.scrollLeft = {grid}.scrollWidth, true)")
+    await next_frame(b)
+    last = await b.evaluate(f"(g => {{ const c = g.querySelector('.kv-table-rows [role=row]').lastChild;"
+                            " return [g.scrollLeft > 0, c.getBoundingClientRect().right <= g.getBoundingClientRect().right];"
+                            f" }})({grid})")
+    assert last == [True, True], f"scrolled sideways, the last column in view: {last}"
+
+
+NUMBERS_APART = f"""(() => {{
+    const p = {BESIDE}.getBoundingClientRect(), seen = e => getComputedStyle(e).visibility !== 'hidden';
+    const numbers = [...{BESIDE}.querySelectorAll('.kv-label')].filter(e => seen(e) && /^[\u2212\\d]/.test(e.textContent));
+    const boxes = numbers.concat([...{BESIDE}.querySelectorAll('.kv-image')].filter(seen));
+    const faults = [];
+    const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+    numbers.forEach(n => {{
+        const text = document.createRange();
+        text.selectNodeContents(n);
+        // Across, the text's own extent (a label does not clip it); down, the label's.
+        const t = text.getBoundingClientRect(), e = n.getBoundingClientRect();
+        const r = {{left: t.left, right: t.right, top: e.top, bottom: e.bottom}};
+        if (r.left < p.left - 0.5 || r.right > p.right + 0.5) faults.push(`"${{n.textContent}}" off the panel`);
+        boxes.forEach(o => {{ if (o !== n && meet(r, o.getBoundingClientRect()))
+            faults.push(`"${{n.textContent}}" over "${{o.textContent || o.getAttribute('aria-label')}}"`); }});
+    }});
+    return [numbers.map(n => n.textContent), faults];
+}})()"""
+
+
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program,
-            read_at_any_fit, keys_and_marks, measurement_panel, table_to_a_spreadsheet, keys_listed]
+            read_at_any_fit, keys_and_marks, measurement_panel, table_to_a_spreadsheet, keys_listed,
+            wide_numbers_whole]
 
 
 # ---- Chromium: what one engine suffices to show.
@@ -760,6 +830,45 @@ async def an_hour_in_the_table(b):
     await b.evaluate(f"{by_text('Pauza')}.click()")
     await b.wait_for(f"{rows}.length > 0 && +{rows}.at(-1).getAttribute('aria-rowindex') === {count} + 1"
                      f" && {grid}.scrollTop > 0", "the wiped table following the new flight")
+
+
+async def a_long_flight_whole(b):
+    """Every slider at an end (x's up, y's down) at speed 2, the flight left
+    going to 10,000 s on the virtual clock with the table shown: each cell's
+    text whole and apart from its neighbours; then the graphs' numbers whole
+    on the panel, clear of the graphs and of each other, large ones with a
+    power of ten."""
+    for name, key in (("Počáteční poloha x", "ArrowRight"), ("Počáteční rychlost ve směru x", "ArrowRight"),
+                      ("Zrychlení ve směru x", "ArrowRight"), ("Počáteční poloha y", "ArrowDown"),
+                      ("Počáteční rychlost ve směru y", "ArrowDown"), ("Zrychlení ve směru y", "ArrowDown")):
+        await focus_and_press(b, name, key, 50)
+    await focus_and_press(b, "Rychlost animace", "ArrowRight", 1)
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+    await click_on(b, by_text("Tabulka hodnot"))
+    grid = f"{BESIDE}.querySelector('[role=grid]')"
+    count = f"(+{grid}.getAttribute('aria-rowcount') - 1)"
+    await b.send("Emulation.setVirtualTimePolicy", policy="pause")
+    await b.evaluate(f"{by_text('Start')}.click()")
+    made = 0
+    while made < 100_000:
+        since = len(b.events)
+        await b.send("Emulation.setVirtualTimePolicy", policy="advance", budget=(100_000 - made) * 15.625 + 7)
+        await b.wait_event("Emulation.virtualTimeBudgetExpired", since, patience=900)
+        made = await b.evaluate(count)
+    await b.evaluate(f"{by_text('Pauza')}.click()")
+    await b.send("Emulation.setVirtualTimePolicy", policy="advance")
+    rows = f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
+    await b.wait_for(f"{rows}.length > 0 && +{rows}.at(-1).children[1].textContent > 9999",
+                     "the newest row, at 10,000 s, in view")
+    await next_frame(b)
+    faults = await b.evaluate(f"{CELLS_APART}({grid})")
+    assert not faults, faults[:5]
+    await click_on(b, by_text("Grafy"))
+    await b.wait_for(f"getComputedStyle({grid}).visibility === 'hidden'", "Grafy to show the graphs")
+    numbers, faults = await b.evaluate(NUMBERS_APART)
+    assert not faults, faults[:5]
+    assert "3\u00b710\u2078" in numbers and "\u22123\u00b710\u2078" in numbers, numbers  # x and y at 2.5·10⁸ m
 
 
 async def canvas_region(b, canvas_js, x, y, w, h):
@@ -1069,6 +1178,7 @@ async def main():
         # On its own browser: its virtual clock stays with the page.
         failed += await run(engine, [run_against_the_desktop])
         failed += await run(engine, [an_hour_in_the_table])
+        failed += await run(engine, [a_long_flight_whole])
         try:
             light_on_the_network()
             print("PASS light_on_the_network")
