@@ -13,7 +13,13 @@ self.addEventListener('install', (event) => {
             new Request(name, {cache: 'reload', integrity})))
             .then(() => cache.match('index.html'))
             .then((page) => cache.put('./', page)))
-        .then(() => self.skipWaiting(), (e) => caches.delete(CACHE).then(() => { throw e; })));
+        .then(() => self.skipWaiting(), (e) => {
+            // A file missing or not the build's (a server half updated, a
+            // filter that rewrites pages): the old version stays, and the
+            // browser tries again on a later visit.
+            console.warn('kinovra: the new version is not kept: ' + e);
+            return caches.delete(CACHE).then(() => { throw e; });
+        }));
 });
 
 self.addEventListener('activate', (event) => {

@@ -2,10 +2,11 @@
 """The offline page takes a new build, in one browser engine: a site whose
 files were last modified days ago, as a plain static server gives it (a
 Last-Modified and no other caching header, so the browser deems its files
-fresh for hours), is visited; then a new build with the same dates replaces
-it. The page open while the new version arrives offers to reload; the new
+fresh for hours), is visited; then a new build, with the same dates or
+dated now, replaces it. The page open while the new version arrives offers to reload; the new
 version is shown after at most two reloads, the second one by the offer's
-button; the offer never shows without a new version. An engine that runs no
+button; the offer never shows without a new version. A build whose worker
+comes before its page leaves the old version whole. An engine that runs no
 service worker is skipped (exit code 77).
 usage: worker_update_test.py chromium|firefox|webkit make_site.py page.html LICENSE icon.png icon-180.png
        icon-192.png icon-512.png sw.js"""
@@ -143,7 +144,7 @@ async def worker_settled(b, cache, server, since=0):
         await until(b, "navigator.serviceWorker.getRegistration().then(r => !!r && !!r.active && !r.installing"
                     " && !r.waiting && r.active.state === 'activated')"
                     f".then(done => done && caches.keys().then(k => k.length === 1 && k[0] === {cache!r}))",
-                    f"the new build's worker alone, with its cache {cache}")
+                    f"the worker of {cache} alone, with its cache only")
     except Failure as e:
         raise Failure(f"{e}; the server was asked {server.asked[since:]}")
 
@@ -200,6 +201,45 @@ async def new_build_taken(b, builds, work, case, dated):
         server.close()
 
 
+async def half_published(b, builds, work):
+    """A build whose worker is published before its page (a copy under way):
+    the old version stays, whole and without an offer; the whole new build,
+    once there, comes after two reloads."""
+    served = os.path.join(work, "served by halves")
+    os.makedirs(served)
+    publish(builds[0], served, time.time() - DAYS_BACK)
+    server = Server(served)
+    try:
+        await b.open(server.url)
+        await until(b, "navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                    "the service worker to keep the page")
+        await worker_settled(b, cache_of(builds[0]), server)
+        shutil.copyfile(os.path.join(builds[1], "sw.js"), os.path.join(served, "sw.js"))
+        asked = len(server.asked)
+        await reload(b)
+
+        async def page_fetched():
+            return "GET /index.html 200" in server.asked[asked:]
+        await deadline_loop("the new worker to fetch the page", page_fetched)
+        await worker_settled(b, cache_of(builds[0]), server, asked)
+        assert await shown(b) == [f"{TITLE} (1)", False], f"a build half published: {await shown(b)}"
+        publish(builds[1], served, time.time() - DAYS_BACK)
+        asked = len(server.asked)
+        await reload(b)
+        await worker_settled(b, cache_of(builds[1]), server, asked)
+        await reload(b)
+        assert await shown(b) == [f"{TITLE} (2)", False], f"the build once whole, two reloads on: {await shown(b)}"
+    finally:
+        server.close()
+
+
+def report(b, what, e):
+    print(f"FAIL {ENGINE} {what}: {e}", flush=True)
+    traceback.print_exc()
+    if b.output_tail():
+        print(f"{ENGINE}'s own output, its end:\n{b.output_tail()}", flush=True)
+
+
 async def main():
     engine = ENGINES[ENGINE]
     work = tempfile.mkdtemp(prefix="kinovra-update-")
@@ -215,10 +255,13 @@ async def main():
                     print(f"PASS {ENGINE} new build, {case}", flush=True)
                 except (AssertionError, Failure) as e:
                     failed += 1
-                    print(f"FAIL {ENGINE} new build, {case}: {e}", flush=True)
-                    traceback.print_exc()
-                    if b.output_tail():
-                        print(f"{ENGINE}'s own output, its end:\n{b.output_tail()}", flush=True)
+                    report(b, f"new build, {case}", e)
+            try:
+                await half_published(b, builds, work)
+                print(f"PASS {ENGINE} a build half published", flush=True)
+            except (AssertionError, Failure) as e:
+                failed += 1
+                report(b, "a build half published", e)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 1 if failed else 0
