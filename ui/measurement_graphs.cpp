@@ -303,6 +303,7 @@ MeasurementGraphs::Change MeasurementGraphs::show(const std::vector<model::Fligh
         for (auto& g : graphs)
             g->settle();
     }
+    running_ = running;
     if (!running)
         describe();
     return change;
@@ -313,8 +314,11 @@ void MeasurementGraphs::setVisible(bool on)
     hidden_ = !on;
     for (auto& g : graphs)
         g->setVisible(on);
-    if (on && undrawn_)
+    if (on && undrawn_) {
         redraw(shown_);
+        if (!running_)
+            describe();  // described while hidden, from extents not yet taken
+    }
 }
 
 void MeasurementGraphs::forget() { stale_ = true; }

@@ -89,6 +89,7 @@ private:
     bool stale_ = false;
     bool hidden_ = false;
     bool undrawn_ = false;
+    bool running_ = false;  // as last shown
     // A copy: the graphs draw from it again at a new scale of the screen.
     std::vector<model::Flight> shown_;
 };

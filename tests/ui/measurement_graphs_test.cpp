@@ -63,6 +63,7 @@ private slots:
     void farFlight();
     void scalesAheadWhileRunning();
     void numbersWholeAtAnyMagnitude();
+    void describedAfterTheTable();
 
 private:
     MeasurementPanel* m() { return form->measurement(); }
@@ -279,6 +280,18 @@ void MeasurementGraphsTest::numbersWholeAtAnyMagnitude()
     QCOMPARE(text(graph(Y).lblValueFrom), QString::fromUtf8("\u22122\u00B710\u00B9\u2070"));
     QCOMPARE(text(graph(VX).lblValueTo), QString("500000"));  // 432005 m/s: its digits fit
     QCOMPARE(text(graph(X).lblTimeTo), QString("100000 s"));
+}
+
+// A flight flown with the table shown in their place: the graphs shown
+// again after it are drawn and described with it.
+void MeasurementGraphsTest::describedAfterTheTable()
+{
+    click(m()->btnTable);
+    setThrow();
+    fly(200);
+    click(m()->btnGraphs);
+    QCOMPARE(scaleTexts(X), QString("0..10 / 0..2 s"));
+    QCOMPARE(native(graph(X).imgGraph)->accessibleName(), QString("x(t): od 0 do 1.99 s, x od 0 do 9.95 m"));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(MeasurementGraphsTest)
