@@ -28,9 +28,10 @@ self.addEventListener('activate', (event) => {
         .then(() => self.clients.claim()));
 });
 
-// A new build may keep the old one's dates, and a server then answers the
-// browser's own check with "not modified" from the worker it has: the
-// worker is fetched afresh, which the browser's check then finds.
+// A new build may keep the old one's dates: the browser's own look for a new
+// worker asks the server whether it changed since that date, hears "no",
+// and keeps the worker of its HTTP cache. Fetched afresh first, the worker
+// in that cache is the server's, which the browser's look then finds.
 function lookForNewBuild() {
     return fetch('sw.js', {cache: 'reload'})
         .then(() => self.registration.update())
