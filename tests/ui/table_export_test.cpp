@@ -6,6 +6,7 @@
 // eye and the screen reader, and loses nothing.
 #include "offscreen_main.h"
 
+#include "dialog_watch.h"
 #include "form_fixture.h"
 
 #include "model/measurement_table.h"
@@ -32,32 +33,6 @@
 #include <functional>
 
 namespace {
-
-// Acts on the first dialog of this kind shown, from the event loop it runs
-// in; after the deadline any dialog shown is rejected, so that nothing waits
-// for ever. The watch ends with the test, or when deleted.
-template <typename Dialog>
-QTimer* whenShown(QObject* test, std::function<void(Dialog*)> act, bool* seen)
-{
-    auto* poll = new QTimer(test);
-    const QDeadlineTimer deadline(30'000);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, seen, deadline] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible()) {
-                poll->deleteLater();
-                *seen = true;
-                act(d);
-                return;
-            }
-        if (deadline.hasExpired()) {
-            poll->deleteLater();
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                modal->reject();
-        }
-    });
-    poll->start(10);
-    return poll;
-}
 
 // Every message box shown until deleted: the file dialog's question whether
 // to replace a file answered Yes, as a user replacing an old table does;
