@@ -28,21 +28,16 @@ self.addEventListener('activate', (event) => {
         .then(() => self.clients.claim()));
 });
 
-// A new build may keep the old one's dates: the browser's own look for a new
-// worker asks the server whether it changed since that date, hears "no",
-// and keeps the worker of its HTTP cache. Fetched afresh first, the worker
-// in that cache is the server's, which the browser's look then finds.
-function lookForNewBuild() {
-    return fetch('sw.js', {cache: 'reload'})
-        .then(() => self.registration.update())
-        .catch((e) => console.warn('kinovra: no look for a new version: ' + e));
-}
+// What is not kept (the worker itself among it) goes to the network as if
+// there were no worker: none of it waits on this worker, and a new version
+// takes over at once.
+const KEPT = new Set(['./', ...Object.keys(FILES)].map((name) => new URL(name, self.registration.scope).href));
 
 self.addEventListener('fetch', (event) => {
-    if (event.request.method !== 'GET')
+    const url = new URL(event.request.url);
+    url.search = '';
+    if (event.request.method !== 'GET' || !KEPT.has(url.href))
         return;
-    if (event.request.mode === 'navigate')
-        event.waitUntil(lookForNewBuild());
     event.respondWith(caches.open(CACHE)
         .then((cache) => cache.match(event.request, {ignoreSearch: true}))
         .then((kept) => kept || fetch(event.request)));

@@ -146,7 +146,10 @@ async def worker_settled(b, cache, server, since=0):
                     f".then(done => done && caches.keys().then(k => k.length === 1 && k[0] === {cache!r}))",
                     f"the worker of {cache} alone, with its cache only")
     except Failure as e:
-        raise Failure(f"{e}; the server was asked {server.asked[since:]}")
+        state = await ask(b, "navigator.serviceWorker.getRegistration().then(r => caches.keys().then(k => [k,"
+                          " r && [r.installing, r.waiting, r.active].map(w => w && w.state),"
+                          " navigator.serviceWorker.controller && navigator.serviceWorker.controller.state]))")
+        raise Failure(f"{e}; the server was asked {server.asked[since:]}; caches, workers, controller: {state}")
 
 
 def cache_of(site):
