@@ -785,6 +785,21 @@ async def run_against_the_desktop(b):
     await compare_plot(b, "05_tick_200")
 
 
+async def rows_on_virtual_clock(b, count, wanted):
+    """Chromium's virtual clock run until the table counts the rows wanted, a
+    row a tick, then Pauza and the clock let go. The clock is given the time of
+    the ticks still to come until all have come: a loaded machine may drop a
+    tick's slot now and then."""
+    made = 0
+    while made < wanted:
+        since = len(b.events)
+        await b.send("Emulation.setVirtualTimePolicy", policy="advance", budget=(wanted - made) * 15.625 + 7)
+        await b.wait_event("Emulation.virtualTimeBudgetExpired", since, patience=900)
+        made = await b.evaluate(count)
+    await b.evaluate(f"{by_text('Pauza')}.click()")
+    await b.send("Emulation.setVirtualTimePolicy", policy="advance")
+
+
 async def an_hour_in_the_table(b):
     """A flight left going for an hour at speed 2 with the table shown, on
     the virtual clock: a row a tick, the newest in view, only the rows in
@@ -798,17 +813,8 @@ async def an_hour_in_the_table(b):
     await b.send("Emulation.setVirtualTimePolicy", policy="pause")
     await b.evaluate(f"{by_text('Start')}.click()")
     before = await b.evaluate(memory)
-    # The clock given the time of the ticks still to come, until all have
-    # come: a loaded machine may drop a tick's slot now and then.
     count = f"(+{grid}.getAttribute('aria-rowcount') - 1)"
-    made = 0
-    while made < 36_000:
-        since = len(b.events)
-        await b.send("Emulation.setVirtualTimePolicy", policy="advance", budget=(36_000 - made) * 15.625 + 7)
-        await b.wait_event("Emulation.virtualTimeBudgetExpired", since, patience=900)
-        made = await b.evaluate(count)
-    await b.evaluate(f"{by_text('Pauza')}.click()")
-    await b.send("Emulation.setVirtualTimePolicy", policy="advance")
+    await rows_on_virtual_clock(b, count, 36_000)
     made = await b.evaluate(count)
     assert made == 36_000, f"{made} rows after 36,000 ticks"
     rows = f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
@@ -850,14 +856,7 @@ async def a_long_flight_whole(b):
     count = f"(+{grid}.getAttribute('aria-rowcount') - 1)"
     await b.send("Emulation.setVirtualTimePolicy", policy="pause")
     await b.evaluate(f"{by_text('Start')}.click()")
-    made = 0
-    while made < 100_000:
-        since = len(b.events)
-        await b.send("Emulation.setVirtualTimePolicy", policy="advance", budget=(100_000 - made) * 15.625 + 7)
-        await b.wait_event("Emulation.virtualTimeBudgetExpired", since, patience=900)
-        made = await b.evaluate(count)
-    await b.evaluate(f"{by_text('Pauza')}.click()")
-    await b.send("Emulation.setVirtualTimePolicy", policy="advance")
+    await rows_on_virtual_clock(b, count, 100_000)
     rows = f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
     await b.wait_for(f"{rows}.length > 0 && +{rows}.at(-1).children[1].textContent > 9999",
                      "the newest row, at 10,000 s, in view")
