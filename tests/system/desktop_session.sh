@@ -216,7 +216,11 @@ start_accessibility_bus() {
 start_program() {
     local started
     started=$(date +%s%N)
-    "$binary" >"$work/app.log" 2>&1 &
+    if [ -n "${KINOVRA_PROGRAM_PRELOAD:-}" ]; then
+        LD_PRELOAD="$KINOVRA_PROGRAM_PRELOAD" "$binary" >"$work/app.log" 2>&1 &
+    else
+        "$binary" >"$work/app.log" 2>&1 &
+    fi
     app_pid=$!
     # The panel is up once its background shows at its top-left corner.
     expect_within "the panel did not appear" panel_shown
