@@ -122,7 +122,12 @@ void KeysAndMarksTest::stepInEveryState()
     const double stepped = before.isEmpty() ? 0 : t;
     QCOMPARE(form->run().time(), ticked ? model::advanceClock(stepped, model::kTimeStepNormal) : t);
     QVERIFY(form->run().lastTick());
-    QCOMPARE(form->run().lastTick()->t, ticked ? stepped : form->run().lastTick()->t);
+    // Stepped, the tick shown is the one made at the clock before; paused
+    // while running, the timer's last, one step behind the clock.
+    if (ticked)
+        QCOMPARE(form->run().lastTick()->t, stepped);
+    else
+        QCOMPARE(model::advanceClock(form->run().lastTick()->t, model::kTimeStepNormal), t);
     const model::BodyState& shown = *form->run().lastTick();
     QCOMPARE(native(form->lblX)->text(), QString::fromStdString(model::positionReadout('x', shown.x, U'.')));
     QVERIFY(native(form->lblX)->isVisibleTo(panel()));
