@@ -120,7 +120,6 @@ class Button : public Control {
 public:
     Button(Window* owner, std::string_view utf8);
 
-    std::string text() const;
     void setText(std::string_view utf8);
     // One of a group that switches what is shown: the pressed one is shown
     // and said pressed, the others not.

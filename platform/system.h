@@ -68,11 +68,12 @@ private:
     std::unique_ptr<PacedTimer> paced_;
 };
 
-// Plays a WAVE image from memory in the background: a new sound or a stop
-// ends the one playing. The image is read in place, so it must live until
-// the sound is stopped. Without an audio device, or with an image that is not
-// PCM WAVE, nothing plays and the program carries on (each kind of failure
-// is logged once).
+// Plays a sound image from memory in the background (PCM WAVE on the
+// desktop; on the page whatever the browser decodes, the commentary's MP3):
+// a new sound or a stop ends the one playing. The image is read in place, so
+// it must live until the sound is stopped. Without an audio device, or with
+// an image that cannot be played, nothing plays and the program carries on
+// (each kind of failure is logged once).
 class SoundPlayer {
 public:
     struct Native;

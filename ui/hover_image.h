@@ -8,7 +8,8 @@
 
 class THoverImage : public platform::Image {
 public:
-    // Events carry no arguments, as every callback of the platform layer.
+    // The hover button's events carry nothing: entering, leaving and the
+    // click are all there is to tell.
     using TNotifyEvent = std::function<void()>;
 
     explicit THoverImage(platform::Window* owner);

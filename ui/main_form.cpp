@@ -296,7 +296,7 @@ void TfrmMain::nameForScreenReaders()
 
 void TfrmMain::FormCreate()
 {
-    // Painting is double-buffered by the toolkit already.
+    // No double buffering to ask for: both back ends present whole frames.
     originX = view::originFromMarker(shpTeleso->x(), shpTeleso->width(), imgPaint->x());
     originY = view::originFromMarker(shpTeleso->y(), shpTeleso->height(), imgPaint->y());
     readAllParameters();

@@ -195,8 +195,6 @@ Button::Button(Window* owner, std::string_view utf8)
     });
 }
 
-std::string Button::text() const { return native().text; }
-
 void Button::setText(std::string_view utf8)
 {
     native().text = utf8;

@@ -104,7 +104,6 @@ Button::Button(Window* owner, std::string_view utf8)
     };
 }
 
-std::string Button::text() const { return qt::native(this)->text().toStdString(); }
 void Button::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
 
 void Button::setPressed(bool on)

@@ -58,8 +58,6 @@ Button* native(const platform::Button* button);
 QCheckBox* native(const platform::CheckBox* box);
 Table* native(const platform::Table* table);
 Overlay* native(const platform::Overlay* overlay);
-Timer* native(const platform::Timer* timer);
-SoundPlayer* native(const platform::SoundPlayer* player);
 QPixmap pixmap(const platform::Bitmap& bitmap);
 platform::Bitmap bitmap(const QPixmap& pixmap);
 

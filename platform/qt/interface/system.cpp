@@ -65,11 +65,4 @@ Bitmap resourcePicture(std::string_view name)
     return qt::bitmap(QPixmap(QStringLiteral(":/PICTURE/%1").arg(qt::fromUtf8(name))));
 }
 
-namespace qt {
-
-Timer* native(const platform::Timer* timer) { return static_cast<Timer*>(&timer->paced()); }
-SoundPlayer* native(const platform::SoundPlayer* player) { return &player->native().player; }
-
-}  // namespace qt
-
 }  // namespace platform
