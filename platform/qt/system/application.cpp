@@ -12,9 +12,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +27,8 @@
 namespace platform::qt {
 
 namespace {
+Q_LOGGING_CATEGORY(lcLanguage, "kinovra.language")
+
 std::function<void(const QString&)>& errorSink()
 {
     static std::function<void(const QString&)> sink;
@@ -148,6 +154,23 @@ void sendX11FramesOverTheConnection()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
+// The toolkit's own texts (its dialogs' buttons and labels) in the user's
+// language, from the translations Debian ships; without them, English.
+void translateToolkit(QCoreApplication* app)
+{
+    const QLocale user = QLocale::system();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* translator = new QTranslator(app);
+    if (translator->load(user, "qtbase", "_", folder)) {
+        QCoreApplication::installTranslator(translator);
+        return;
+    }
+    delete translator;
+    if (user.language() != QLocale::C && user.language() != QLocale::English)
+        qCInfo(lcLanguage, "no translation of the toolkit's dialogs for %s in %s; they stay in English",
+               qUtf8Printable(user.name()), qUtf8Printable(folder));
+}
+
 // What must happen before the toolkit starts, in the constructor's argument list.
 int& beforeToolkit(int& argc)
 {
@@ -168,6 +191,7 @@ Application::Application(int& argc, char** argv) : QApplication(beforeToolkit(ar
         else
             qt_message_output(m.type, context, m.text);
     }
+    translateToolkit(this);
     // Closing the panel hides it but the backdrop stays; quitting is explicit.
     setQuitOnLastWindowClosed(false);
     // Designed layouts name this bitmap font, which Linux does not have.
