@@ -418,7 +418,16 @@ var LibraryKinovra = {
         attribute[kvAccessible.Description] = 'aria-description';
         attribute[kvAccessible.Role] = 'role';
         attribute[kvAccessible.Hidden] = 'aria-hidden';
-        target.setAttribute(attribute[what], UTF8ToString(text));
+        var said = UTF8ToString(text);
+        // A label's aria-label would stand in for its text (a readout's
+        // value would go unread in Firefox, and ARIA names no element of no
+        // role): its name is read as hidden text before its own. A heading
+        // named with its subscript is named whole, its text in the name.
+        if (what === kvAccessible.Name && target.classList.contains('kv-label')) {
+            var shown = target.kvDue && target.kvDue.text !== undefined ? target.kvDue.text : target.textContent;
+            if (!shown || said.indexOf(shown) !== 0) return target.setAttribute('data-kv-name', said);
+        }
+        target.setAttribute(attribute[what], said);
     },
     // Said through the window's live region; a repeated text differs by a
     // trailing space, or it would not be said again.

@@ -348,8 +348,20 @@ async def keys_move_the_focus_on(b):
     # Firefox headless under its driver never has a focused window, and
     # keys then activate no button: there the focused Start is clicked.
     press = (lambda label: click_on(b, by_text(label))) if b.name == "firefox" else (lambda label: b.key(" "))
+    # What a screen reader is told as the focus arrives: the button enabled
+    # by then. Firefox headless has no focused window and sends no focusin:
+    # there the page's call to focus is heard.
+    await b.evaluate("(() => { window.kvArrived = []; const note = e => kvArrived.push([e.textContent,"
+                     " e.disabled || e.getAttribute('aria-disabled') === 'true']);"
+                     " document.addEventListener('focusin', e => note(e.target));"
+                     " if (navigator.webdriver && /Firefox/.test(navigator.userAgent)) {"
+                     " const focus = HTMLElement.prototype.focus;"
+                     " HTMLElement.prototype.focus = function (o) { note(this); return focus.call(this, o); }; }"
+                     " return true; })()")
     await press("Start")
     await b.wait_for(f"document.activeElement === {by_text('Pauza')}", "the focus on Pauza after Start")
+    arrived = await b.evaluate("kvArrived")
+    assert arrived and arrived[-1] == ["Pauza", False], f"the focus arrived as {arrived} (name, disabled)"
     await press("Pauza")
     await b.wait_for(f"!!{by_text('Pokračovat')} && document.activeElement === {by_text('Pokračovat')}",
                      "Pokračovat, still focused")
@@ -378,6 +390,66 @@ async def the_cross_ends_the_program(b):
         assert "Program skončil" in message and "Spustit znovu" in message, message
         await click_on(b, "document.querySelector('#kinovra-ended button')")
         await b.wait_for("!!document.querySelector('.kv-panel')", "the program started again")
+
+
+# What a screen reader reads of a label, as the accessible-name rules give it
+# for these: an aria-label stands in for everything; otherwise the label's
+# text with its generated content before it.
+LABEL_READ = """(e => {
+    if (e.hasAttribute('aria-label')) return e.getAttribute('aria-label');
+    const before = getComputedStyle(e, '::before').content, parts = [];
+    if (before && before !== 'none' && before !== 'normal')
+        before.replace(/attr\\(([\\w-]+)\\)|"((?:[^"\\\\]|\\\\.)*)"/g,
+                       (m, attr, text) => parts.push(attr ? e.getAttribute(attr) || '' : text));
+    return parts.join('') + e.textContent;
+})"""
+READOUTS = ["Nastavená počáteční poloha y", "Nastavená počáteční rychlost ve směru y",
+            "Nastavené zrychlení ve směru y, metrů za sekundu na druhou", "Nastavená počáteční poloha x",
+            "Nastavená počáteční rychlost ve směru x", "Nastavené zrychlení ve směru x, metrů za sekundu na druhou",
+            "Okamžitá poloha x", "Okamžitá poloha y"]
+
+
+async def chromium_read(b, index):
+    """What Chromium's accessibility tree holds for the index-th label: its
+    name and the texts under it."""
+    found = await b.send("Runtime.evaluate", expression=f"document.querySelectorAll('.kv-label')[{index}]")
+    node = await b.send("DOM.describeNode", objectId=found["result"]["objectId"])
+    tree = (await b.send("Accessibility.getFullAXTree"))["nodes"]
+    by_id = {n["nodeId"]: n for n in tree}
+    own = next(n for n in tree if n.get("backendDOMNodeId") == node["node"]["backendNodeId"])
+
+    def read(n):
+        if n.get("role", {}).get("value") == "InlineTextBox":
+            return []
+        name = [] if n.get("ignored") else [n.get("name", {}).get("value", "")]
+        return name + [t for c in n.get("childIds", []) if c in by_id for t in read(by_id[c])]
+    return " ".join(t for t in read(own) if t)
+
+
+async def readouts_read_with_values(b):
+    """Each readout is read as its name and its value, the value as the panel
+    shows it, paused mid-run (the position readouts show only in a run)."""
+    await focus_and_press(b, "Počáteční poloha y", "ArrowDown", 1)
+    await click_on(b, by_text("Start"))
+    await click_on(b, by_text("Pauza"))
+    await b.wait_for(f"!!{by_text('Pokračovat')}", "the run paused")
+    await next_frame(b)
+    labels = await b.evaluate(f"[...document.querySelectorAll('.kv-label')].map(e => [{LABEL_READ}(e), e.textContent,"
+                              " !!e.closest('[aria-hidden=true]')])")
+    if b.name == "chromium":
+        await b.send("DOM.getDocument")
+        await b.send("Accessibility.enable")
+    for name in READOUTS:
+        found = [(i, read, text) for i, (read, text, hidden) in enumerate(labels)
+                 if not hidden and read.startswith(name)]
+        assert len(found) == 1, f"{name!r}: {len(found)} labels read so, among {labels}"
+        i, read, text = found[0]
+        assert text.strip() and text in read[len(name):], f"{name!r} is read as {read!r}, its value {text!r} unread"
+        if b.name == "chromium":
+            exposed = await chromium_read(b, i)
+            assert name in exposed and text in exposed.replace(name, "", 1), \
+                f"Chromium exposes {name!r} as {exposed!r}, without its value {text!r}"
+    assert any(t == "-0.10 m" for _, t, _ in labels), f"no readout of -0.10 m among {labels}"
 
 
 MARKS = "[...document.querySelectorAll('.kv-image')].find(e => e.kvBox && e.kvBox.w === 690 && e !== " \
@@ -741,7 +813,8 @@ NUMBERS_APART = f"""(() => {{
 
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
-            three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, the_cross_ends_the_program,
+            three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
+            the_cross_ends_the_program,
             read_at_any_fit, keys_and_marks, measurement_panel, table_to_a_spreadsheet, keys_listed,
             wide_numbers_whole]
 
