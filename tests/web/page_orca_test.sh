@@ -97,6 +97,12 @@ expect_heard "Start" "Shift+Tab to Start"
 mark_now
 key space
 expect_heard "Pauza" "Space on Start"
+# Pauza is enabled before the focus comes to it: not heard as grayed.
+if said | grep -q "grayed"; then
+    echo "--- Orca said after Space on Start:"; said
+    fail "Pauza was heard as grayed after Space on Start"
+fi
+checks=$((checks + 1))
 
 # What the run says. Not in WebKit: Orca 43 reads WebKitGTK pages with a
 # script of its own that has no live regions, and WebKitGTK sends no event
