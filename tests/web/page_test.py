@@ -575,8 +575,10 @@ async def measurement_panel(b):
         await b.wait_for(f"{values}.includes('x = 0.05 m')", "the values of the second tick")
         shown = await b.evaluate(values)
         assert shown == ["t = 0.01 s", "x = 0.05 m", "y = 0.00 m", "vx = 5.00 m/s", "vy = 0.00 m/s", "|v| = 5.00 m/s"], shown
-        names = await b.evaluate(f"[...{BESIDE}.querySelectorAll('[aria-label]')].map(e => e.getAttribute('aria-label'))")
-        assert {"Čas", "Poloha x", "Velikost rychlosti"} <= set(names), f"the values are named {names}"
+        read = await b.evaluate(f"[...{BESIDE}.querySelectorAll('.kv-label')].map(e => [{LABEL_READ}(e), e.textContent])")
+        for name, text in (("Čas", "t = 0.01 s"), ("Poloha x", "x = 0.05 m"), ("Velikost rychlosti", "|v| = 5.00 m/s")):
+            assert [name, text] in [[r[:len(name)], r[len(name):].strip()] for r, t in read if t == text], \
+                f"{text} is not read as {name} and its value among {read}"
         # Reached by Tab after the panel's last control, the cross.
         await b.evaluate(f"({by_label('Zavřít program')}.focus(), true)")
         await b.key("Tab")
@@ -611,7 +613,7 @@ async def measurement_panel(b):
         # Running, the values change on screen only, out of a screen
         # reader's way (told at every tick, it falls behind); paused, it
         # reads them.
-        clock = f"{BESIDE}.querySelector('[aria-label=\"Čas\"]')"
+        clock = f"[...{BESIDE}.querySelectorAll('.kv-label')].find(e => {LABEL_READ}(e).startsWith('Čas'))"
         await b.evaluate(f"{by_text('Pokračovat')}.click()")
         await b.wait_for(f"{clock}.getAttribute('aria-hidden') === 'true'", "the values hidden while the flight runs")
         await b.evaluate(f"{by_text('Pauza')}.click()")
