@@ -21,6 +21,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libpulse0 qt6-qpa-plugins qt6-wayland fonts-liberation2; do
     expect "no dependency on $d: $depends" grep -q "$d" <<<"$depends"
 done
+expect "no recommendation of the toolkit's translations" grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 expect "section" [ "$(dpkg-deb -f "$deb" Section)" = education ]
 
 expect "desktop entry" desktop-file-validate "$pkg/root/usr/share/applications/$id.desktop"
