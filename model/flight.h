@@ -27,6 +27,11 @@ enum class MarkKind { Tenth, Second, Top, TurnX };
 // speed 0, every tick at speed 2. The clock is a count of ticks times the
 // step, so a mark is a count of ticks, never a comparison of clocks.
 std::size_t ticksPerTenth(double dt);
+// Whether tick i lies on a tenth's mark, and how many of the first n ticks
+// do (ticks 0, tenth, 2·tenth …): the one rule the marks and the table's
+// rows follow.
+inline bool onTenth(std::size_t i, std::size_t tenth) { return i % tenth == 0; }
+inline std::size_t tenthsIn(std::size_t n, std::size_t tenth) { return (n + tenth - 1) / tenth; }
 
 // The marks of a flight's ticks, fed to it one tick after another from the
 // first. A top or a turning point is the one of the two ticks around the
@@ -40,7 +45,7 @@ public:
     template <typename F>
     void feed(std::size_t i, const BodyState& s, F&& f)
     {
-        if (i % tenth_ == 0)
+        if (onTenth(i, tenth_))
             f(i, s, i % (10 * tenth_) == 0 ? MarkKind::Second : MarkKind::Tenth);
         if (i > 0) {
             if (last_.vy > 0 && s.vy <= 0) {

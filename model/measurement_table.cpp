@@ -43,10 +43,8 @@ std::vector<TableRow> tableRows(const std::vector<Flight>& flights)
 std::size_t tableRowCount(const std::vector<Flight>& flights)
 {
     std::size_t rows = 0;
-    for (const Flight& f : flights) {
-        const std::size_t tenth = ticksPerTenth(f.step());
-        rows += (f.ticks() + tenth - 1) / tenth;  // ticks 0, tenth, 2·tenth …
-    }
+    for (const Flight& f : flights)
+        rows += tenthsIn(f.ticks(), ticksPerTenth(f.step()));
     return rows;
 }
 
