@@ -36,4 +36,14 @@ struct FormFixture {
         for (int i = 0; i < times; ++i)
             QTest::keyClick(slider, key);
     }
+    // Every slider at an end, x's up and y's down, at speed 2: the largest
+    // values a flight reaches.
+    void slidersToTheirEnds()
+    {
+        for (QWidget* x : {native(form->trbSX0), native(form->trbVX0), native(form->trbAX0)})
+            press(x, Qt::Key_Right, 50);
+        for (QWidget* y : {native(form->trbSY0), native(form->trbVY0), native(form->trbAY0)})
+            press(y, Qt::Key_Down, 50);
+        native(form->trbRychlost)->setPosition(2);
+    }
 };

@@ -245,11 +245,7 @@ void MeasurementGraphsTest::farFlight()
 // paused; those whose digits do not fit written with a power of ten.
 void MeasurementGraphsTest::numbersWholeAtAnyMagnitude()
 {
-    for (QWidget* x : {native(form->trbSX0), native(form->trbVX0), native(form->trbAX0)})
-        press(x, Qt::Key_Right, 50);
-    for (QWidget* y : {native(form->trbSY0), native(form->trbVY0), native(form->trbAY0)})
-        press(y, Qt::Key_Down, 50);
-    native(form->trbRychlost)->setPosition(2);
+    slidersToTheirEnds();
     const auto whole = [this](const char* when) {
         const int panelWidth = native(m())->width();
         for (Graph g : {X, Y, VX, VY}) {

@@ -305,11 +305,7 @@ void MeasurementTableTest::aLessonCopiedAndSavedAtLength()
 // column scrolled into view in turn.
 void MeasurementTableTest::numbersWholeInTheirColumns()
 {
-    for (QWidget* x : {native(form->trbSX0), native(form->trbVX0), native(form->trbAX0)})
-        press(x, Qt::Key_Right, 50);
-    for (QWidget* y : {native(form->trbSY0), native(form->trbVY0), native(form->trbAY0)})
-        press(y, Qt::Key_Down, 50);
-    native(form->trbRychlost)->setPosition(2);
+    slidersToTheirEnds();
     fly(1);
     const QFontMetricsF metrics(table()->font());
     const int margin = 3;  // px, the cells' own
