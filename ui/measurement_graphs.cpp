@@ -339,3 +339,5 @@ void MeasurementGraphs::describe()
     for (auto& g : graphs)
         g->describe(sep);
 }
+
+void MeasurementGraphs::place(int, int, int, int) {}

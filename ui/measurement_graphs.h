@@ -75,6 +75,8 @@ public:
     Change show(const std::vector<model::Flight>& flights, const std::optional<model::BodyState>& newest, bool running);
     // Hidden, they follow the flights without drawing them.
     void setVisible(bool on);
+    // Their part of the window: they share its height.
+    void place(int left, int top, int width, int height);
     // What was shown may differ in any way from the next flights shown
     // (they were not shown while the panel was closed): drawn anew then.
     void forget();

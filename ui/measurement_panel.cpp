@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr int kMargin = 8;      // px
-constexpr int kValueTop = 104;  // px
-constexpr int kValueStep = 20;  // px
-constexpr int kSwatch = 12;     // px
-constexpr int kTableTop = 230;   // px: the table's buttons
-constexpr int kSwitchTop = 260;  // px: table or graphs
-constexpr int kShownTop = 284;   // px: what the switch shows
+constexpr int kMargin = 8;     // px
+constexpr int kLine = 20;      // px: a check box's or a value's line
+constexpr int kSwatch = 12;    // px
+constexpr int kClose = 22;     // px: the close control, square
+constexpr int kGap = 6;        // px between groups
 
 struct Quantity {
     const char* symbol;  // as shown
@@ -38,57 +36,70 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
 {
     hide();
     setTitle("Měření");
-    setFixedSize(kWidth, kHeight);
+    resize(kMinWidth, 600);
     setBackground(model::kWindowBackground);
     setFont("MS Sans Serif", 11);
 
     lblTitle = new platform::Label(this);
     lblTitle->setFontPixels("Arial", 13, true);
     lblTitle->setText("Měření");
-    lblTitle->move(kMargin, kMargin);
     lblTitle->setAccessibleRole(platform::AccessibleRole::Decoration);  // the window's own name
+    // Lying on the backdrop, it has no frame of its own to close it by.
+    btnClose = new platform::Button(this, "×");
+    btnClose->setAccessibleName("Zavřít měření");
+    btnClose->setAccessibleDescription("Zavře okno měření (klávesa M)");
+    btnClose->onClick = [this] {
+        if (onClose)
+            onClose();
+    };
 
     btnStep = new platform::Button(this, "Krok");
-    btnStep->setGeometry(kMargin, 32, 75, 25);
     btnStep->setAccessibleDescription("Posune pohyb o jeden krok a zastaví ho");
     btnStep->onClick = [this] {
         if (OnStep)
             OnStep();
     };
     chbMarks = new platform::CheckBox(this, "Časové značky");
-    chbMarks->setGeometry(kMargin, 66, kWidth - 2 * kMargin, 17);
     chbMarks->onChange = [this](bool on) {
         if (OnMarks)
             OnMarks(on);
+    };
+    chbColourBlind = new platform::CheckBox(this, "Barvy pro barvoslepé");
+    chbColourBlind->setAccessibleDescription("Barvy letů a šipek rozlišitelné při poruchách barvocitu, lety i podle tvaru značek");
+    chbColourBlind->onChange = [this](bool on) {
+        if (OnColourBlindPalette)
+            OnColourBlindPalette(on);
+    };
+    chbStopAtEdge = new platform::CheckBox(this, "Zastavit na okraji");
+    chbStopAtEdge->setAccessibleDescription("Pohyb se sám pozastaví, když těleso opustí graf");
+    chbStopAtEdge->onChange = [this](bool on) {
+        if (OnStopAtEdge)
+            OnStopAtEdge(on);
     };
 
     lblInstant = new platform::Label(this);
     lblInstant->setFontPixels("Arial", 13, true);
     lblInstant->setText("Okamžik");
-    lblInstant->move(kMargin, 84);
     imgColour = new platform::Image(this);
-    imgColour->setGeometry(kWidth - kMargin - kSwatch, 86, kSwatch, kSwatch);
+    imgColour->resize(kSwatch, kSwatch);
     imgColour->setAccessibleRole(platform::AccessibleRole::Decoration);
     paintColour(model::kWindowBackground);
 
     for (std::size_t i = 0; i < lblValues.size(); ++i) {
         auto* l = new platform::Label(this);
         l->setFontPixels("Arial", 13, false);
-        l->move(kMargin, kValueTop + static_cast<int>(i) * kValueStep);
         l->setAccessibleName(kQuantities[i].name);
         lblValues[i] = l;
     }
     clearInstant();
 
     btnCopy = new platform::Button(this, "Kopírovat");
-    btnCopy->setGeometry(kMargin, kTableTop, 89, 25);
     btnCopy->setAccessibleDescription("Zkopíruje hodnoty v časových značkách všech letů do schránky");
     btnCopy->onClick = [this] {
         if (OnCopy)
             OnCopy();
     };
     btnSave = new platform::Button(this, "Uložit CSV");
-    btnSave->setGeometry(kWidth - kMargin - 89, kTableTop, 89, 25);
     btnSave->setAccessibleDescription("Uloží hodnoty v časových značkách všech letů jako soubor CSV");
     btnSave->onClick = [this] {
         if (OnSave)
@@ -96,15 +107,12 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     };
 
     btnTable = new platform::Button(this, "Tabulka hodnot");
-    btnTable->setGeometry(kMargin, kSwitchTop, 100, 22);
     btnTable->onClick = [this] { showTable(true); };
     btnGraphs = new platform::Button(this, "Grafy");
-    btnGraphs->setGeometry(kWidth - kMargin - 78, kSwitchTop, 78, 22);
     btnGraphs->onClick = [this] { showTable(false); };
 
     std::vector<std::string> headings(std::begin(model::kTableHeadings), std::end(model::kTableHeadings));
     tblValues = new platform::Table(this, headings);
-    tblValues->setGeometry(kMargin, kShownTop, kWidth - 2 * kMargin, kHeight - kShownTop - kMargin);
     tblValues->setAccessibleName("Tabulka hodnot");
     tblValues->setAccessibleDescription("Hodnoty v časových značkách všech letů; Ctrl+C zkopíruje označené řádky");
     tblValues->rowAt = [this](std::size_t r) {
@@ -124,14 +132,55 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
         if (OnCopy)
             OnCopy();
     };
-    graphs = std::make_unique<MeasurementGraphs>(this, kShownTop);
+    graphs = std::make_unique<MeasurementGraphs>(this, 0);
     showTable(false);
 
-    setTabOrder({btnStep, chbMarks, btnCopy, btnSave, btnTable, btnGraphs, tblValues});
+    setTabOrder({btnStep, chbMarks, chbColourBlind, chbStopAtEdge, btnCopy, btnSave, btnTable, btnGraphs, tblValues,
+                 btnClose});
+    placeControls();
+    onResize = [this] { placeControls(); };
     // Esc closes it as the M key does, through the main panel, which also
     // sets onClose.
     onKey = [this](platform::Key key) { return OnKey && OnKey(key); };
 }
+
+// Top down: the title and the close control, the step and the options, the
+// instant's values, the table's buttons, the switch, and what it shows in
+// all the height left.
+void MeasurementPanel::placeControls()
+{
+    const int w = width(), h = height();
+    const int inner = w - 2 * kMargin;
+    lblTitle->move(kMargin, kMargin);
+    btnClose->setGeometry(w - kMargin - kClose, kMargin - 4, kClose, kClose);
+    btnStep->setGeometry(kMargin, 32, 75, 25);
+    int top = 32 + 25 + kGap;
+    for (platform::CheckBox* option : {chbMarks, chbColourBlind, chbStopAtEdge}) {
+        option->setGeometry(kMargin, top, inner, 17);
+        top += kLine;
+    }
+    top += kGap - 4;
+    lblInstant->move(kMargin, top);
+    imgColour->move(w - kMargin - kSwatch, top + 2);
+    top += kLine;
+    for (platform::Label* value : lblValues) {
+        value->move(kMargin, top);
+        top += kLine;
+    }
+    top += kGap;
+    btnCopy->setGeometry(kMargin, top, 89, 25);
+    btnSave->setGeometry(w - kMargin - 89, top, 89, 25);
+    top += 25 + kGap;
+    btnTable->setGeometry(kMargin, top, 100, 22);
+    btnGraphs->setGeometry(w - kMargin - 78, top, 78, 22);
+    top += 22 + 2;
+    tblValues->setGeometry(kMargin, top, inner, h - top - kMargin);
+    graphs->place(kMargin, top, inner, h - top - kMargin);
+}
+
+void MeasurementPanel::showColourBlindPalette(bool on) { chbColourBlind->setChecked(on); }
+
+void MeasurementPanel::showStopAtEdge(bool on) { chbStopAtEdge->setChecked(on); }
 
 void MeasurementPanel::paintColour(model::Colour c)
 {

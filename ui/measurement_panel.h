@@ -1,7 +1,8 @@
 // The measurement panel ("Měření"): one step, the time marks, the values of
 // the body's instant, and the table of values or the graphs of the flights
-// shown. Not part of the designed panel: a window beside it,
-// closed until asked for, that the user can move.
+// shown, and the lab's options. Not part of the designed panel: a panel
+// beside it on the backdrop, closed until asked for, laid out for the size
+// it is given.
 #pragma once
 
 #include "model/flight.h"
@@ -18,8 +19,9 @@
 
 class MeasurementPanel : public platform::Window {
 public:
-    static constexpr int kWidth = 200;   // px
-    static constexpr int kHeight = 600;  // px: the panel's, so that the page fits both as before
+    // The table's six columns whole at the panel's font.
+    static constexpr int kMinWidth = 360;   // px
+    static constexpr int kMinHeight = 420;  // px
 
     explicit MeasurementPanel(platform::Window* owner);
 
@@ -41,6 +43,9 @@ public:
     std::vector<model::TableRow> selectedRows() const;
     // The table or the graphs below the buttons.
     void showTable(bool on);
+    // The check boxes as the options are, whoever switched them.
+    void showColourBlindPalette(bool on);
+    void showStopAtEdge(bool on);
 
     // Told when Krok, Kopírovat or Uložit CSV is pressed, the check box
     // changes, and a key of the panel's own is pressed here (Esc closes this
@@ -49,11 +54,16 @@ public:
     std::function<void()> OnCopy;
     std::function<void()> OnSave;
     std::function<void(bool on)> OnMarks;
+    std::function<void(bool on)> OnColourBlindPalette;
+    std::function<void(bool on)> OnStopAtEdge;
     std::function<bool(platform::Key)> OnKey;
 
     platform::Label* lblTitle;
+    platform::Button* btnClose;
     platform::Button* btnStep;
     platform::CheckBox* chbMarks;
+    platform::CheckBox* chbColourBlind;
+    platform::CheckBox* chbStopAtEdge;
     platform::Label* lblInstant;
     platform::Image* imgColour;  // the flight's colour, beside its values
     // t, x, y, vx, vy, |v|.
@@ -67,6 +77,8 @@ public:
     std::unique_ptr<MeasurementGraphs> graphs;
 
 private:
+    // Everything where the panel's size puts it.
+    void placeControls();
     void paintColour(model::Colour c);
     void speakChanges(bool on);
 
