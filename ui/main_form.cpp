@@ -500,6 +500,7 @@ void TfrmMain::toggleMeasurement()
         measurement_->OnCopy = [this] { copyTable(); };
         measurement_->OnSave = [this] { saveTable(); };
         measurement_->OnMarks = [this](bool on) { showTimeMarks(on); };
+        measurement_->OnStopAtEdge = [this](bool on) { stopAtEdge_ = on; };
         measurement_->OnKey = [this](platform::Key key) { return keyPressed(key); };
         measurement_->onClose = [this] {
             measurement_->hide();
@@ -647,11 +648,12 @@ void TfrmMain::step()
     case model::RunState::Editing:
         btnStartClick();
         tmrMainTimer();
-        btnPauzaClick();
+        if (run_.state() == model::RunState::Running)  // not stopped at the edge already
+            btnPauzaClick();
         break;
     case model::RunState::Paused:
         tmrMainTimer();
-        announce(pauseAnnouncement());
+        announce(crossingHeard() + pauseAnnouncement());
         break;
     case model::RunState::Running:
         btnPauzaClick();
@@ -713,18 +715,22 @@ void TfrmMain::btnStartClick()
     showInstant();
     imgPaint->canvas().moveTo(startPixel(run_.parameters()));
     SetEditMode(false);
-    onPlot_ = true;
+    plotEdge_.restart();
     announce("Start");
 }
 
-void TfrmMain::btnPauzaClick()
+void TfrmMain::btnPauzaClick() { pauseOrResume(""); }
+
+// Pauza pressed, or the flight stopping by itself: what the tick said is
+// heard first, as the pause's own text would replace it.
+void TfrmMain::pauseOrResume(const std::string& heardBefore)
 {
     const model::RunState state = run_.togglePause();
     btnPauza->setText(state == model::RunState::Paused ? "Pokračovat" : "Pauza");
     tmrMain->setEnabled(state == model::RunState::Running);
     showInstant();  // a screen reader reads the values while the flight waits
     if (state == model::RunState::Paused)
-        announce(pauseAnnouncement());
+        announce(heardBefore + pauseAnnouncement());
     else if (state == model::RunState::Running)
         announce("Pokračování");
 }
@@ -751,15 +757,24 @@ std::string TfrmMain::pauseAnnouncement() const
            positionText('x', x) + ", " + positionText('y', y);
 }
 
-// Said once when the body leaves the plot and once when it comes back, not per tick.
-void TfrmMain::announcePlotLeft(model::PixelPoint trail)
+// Said once when the body leaves the plot and once when it comes back, not
+// per tick: at once while the flight runs on, else with the pause it is in
+// or stops in. True when it stops here: it left with the stop at the edge on.
+bool TfrmMain::announcePlotLeft(model::PixelPoint trail)
 {
-    const bool onPlot = trail.x >= 0 && trail.x < imgPaint->width() && trail.y >= 0 && trail.y < imgPaint->height();
-    if (onPlot == onPlot_)
-        return;
-    onPlot_ = onPlot;
-    announce(onPlot ? "Těleso je zpět v grafu" : "Těleso opustilo graf");
+    const view::EdgeCrossing crossing = plotEdge_.feed(trail, imgPaint->width(), imgPaint->height());
+    const bool left = crossing == view::EdgeCrossing::Left;
+    crossingSaid_ = left                                   ? "Těleso opustilo graf"
+                    : crossing == view::EdgeCrossing::Back ? "Těleso je zpět v grafu"
+                                                           : "";
+    const bool stops = left && stopAtEdge_ && run_.state() == model::RunState::Running;
+    if (!crossingSaid_.empty() && !stops && run_.state() != model::RunState::Paused)
+        announce(crossingSaid_);
+    return stops;
 }
+
+// "Těleso opustilo graf. " when the last tick crossed the edge, before what follows.
+std::string TfrmMain::crossingHeard() const { return crossingSaid_.empty() ? "" : crossingSaid_ + ". "; }
 
 void TfrmMain::ClearVectorImage()
 {
@@ -777,7 +792,7 @@ void TfrmMain::tmrMainTimer()
 
     lblX->setText(positionText('x', state.x));
     lblY->setText(positionText('y', state.y));
-    announcePlotLeft(frame.trail);
+    const bool stopsAtEdge = announcePlotLeft(frame.trail);
 
     model::Surface& plot = imgPaint->canvas();
     plot.setPenColour(run_.trailColour());
@@ -814,6 +829,10 @@ void TfrmMain::tmrMainTimer()
         view::DrawArrow(overlay, centre, frame.verticalTip);
     }
     imgVektor->flush();
+
+    // As if Pauza were pressed at this tick: the table and graphs hold it in view.
+    if (stopsAtEdge)
+        pauseOrResume(crossingHeard());
 }
 
 // ---- Commentary and closing --------------------------------------------------

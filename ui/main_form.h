@@ -7,6 +7,7 @@
 #include "model/surface.h"
 #include "platform/controls.h"
 #include "platform/system.h"
+#include "view/plot_edge.h"
 
 #include <array>
 #include <cstddef>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 
 class THoverImage;
 class KeysHelp;
@@ -157,11 +159,15 @@ private:
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
     void speakSpeed(int position);
+    void pauseOrResume(const std::string& heardBefore);
     std::string pauseAnnouncement() const;
-    void announcePlotLeft(model::PixelPoint trail);
+    bool announcePlotLeft(model::PixelPoint trail);
+    std::string crossingHeard() const;
 
     model::Run run_;
-    bool onPlot_ = true;  // where the body was last, for saying when it leaves
+    view::PlotEdge plotEdge_;  // where the body was last, for saying when it leaves
+    std::string crossingSaid_;  // what the last tick's crossing of the plot's edge says, if it crossed
+    bool stopAtEdge_ = false;   // a flight pauses by itself at the tick it leaves the plot
     bool showVelocity_ = false;    // chbV
     bool showComponents_ = false;  // chbSlozky
     bool marksShown_ = false;
