@@ -623,6 +623,26 @@ async def measurement_panel(b):
     finally:
         await b.set_viewport(800, 600)
 
+
+async def stops_at_the_edge(b):
+    """Zastavit na okraji: a flight leaving the plot on the right pauses by
+    itself just past the edge, Pauza becoming Pokračovat, and its leaving is
+    heard with the pause."""
+    await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 50)  # 5 m/s
+    await focus_and_press(b, "Rychlost animace", "ArrowRight", 1)  # a tenth of a second a tick
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+    box = f"[...{BESIDE}.querySelectorAll('.kv-check')].find(e => e.textContent === 'Zastavit na okraji')"
+    await click_on(b, f"{box}.querySelector('input')")
+    await b.wait_for(f"{box}.querySelector('input').checked", "Zastavit na okraji on")
+    await click_on(b, by_text("Start"))
+    await b.wait_for(f"!!{by_text('Pokračovat')}", "the flight to pause at the plot's edge")
+    x = float((await readout_x(b))[4:-2])
+    assert 690 / 2 / 22.5 < x < 16, f"paused at x = {x} m, not just past the edge at 15.33 m"
+    heard = await said(b)
+    assert heard.startswith("Těleso opustilo graf. Pauza, t = "), f"the pause said {heard!r}"
+
+
 HEADINGS = "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]"
 
 
@@ -817,8 +837,8 @@ NUMBERS_APART = f"""(() => {{
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
             the_cross_ends_the_program,
-            read_at_any_fit, keys_and_marks, measurement_panel, table_to_a_spreadsheet, keys_listed,
-            wide_numbers_whole]
+            read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, table_to_a_spreadsheet,
+            keys_listed, wide_numbers_whole]
 
 
 # ---- Chromium: what one engine suffices to show.
