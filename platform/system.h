@@ -145,9 +145,17 @@ struct ProgramAbout {
     const char* summary;  // one line, in Czech and English
 };
 
+// What the command line asks of the run.
+struct ProgramOptions {
+    // --scale N, else KINOVRA_SCALE: the system's pixels per designed pixel,
+    // instead of fitting the panel to the screen.
+    std::optional<double> scale;
+};
+
 // The exit code when the command line was answered (--help, --version: 0) or
 // refused (anything else: 2, with a message); nothing when the program should
-// run. Needs no desktop.
-std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about);
+// run, with its options in options. Needs no desktop.
+std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about,
+                                     ProgramOptions* options = nullptr);
 
 }  // namespace platform

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "model/surface.h"
+#include "platform/core/screen_layout.h"
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,10 +98,15 @@ private:
 // the letters M and T in either case, "?" or F1, and Esc.
 enum class Key { Space, FullStop, M, T, Help, Escape };
 
-// Where a window with an owner stands: lying on it as a panel, or beside it
-// as a window of its own that the user can move (to another screen), always
-// in front of its owner.
+// Where a window with an owner stands: lying on it as a panel, or as a panel
+// beside that one, which the keyboard reaches after it.
 enum class Placement { OnOwner, BesideOwner };
+
+// The screen a window lies on (the browser window, on the page).
+struct ScreenArea {
+    double width, height;  // the system's pixels
+    double deviceScale;    // device pixels in one of them
+};
 
 // A window: on its own, frameless, or with an owner as its placement says.
 class Window : public Control {
@@ -116,12 +123,19 @@ public:
     // Keyboard focus moves through these in this order.
     void setTabOrder(std::initializer_list<const Control*> order);
 
-    // Full screen, and following the screen when it changes.
+    // Full screen, and following the screen when it changes (onResize is
+    // told, also when the window moves to another screen).
     void showCoveringScreen();
-    // On the page: the designed size fitted to the browser window (the
-    // panel, or the panel with the windows beside it). A desktop window
-    // does not scale.
-    void setFittedSize(int width, int height);
+    ScreenArea screenArea() const;
+    // Everything on it shown at this many of the system's pixels per
+    // designed pixel; its size, in designed pixels, follows.
+    void setScale(double scale);
+    // The page's full-screen control, where the browser has one: placed in
+    // designed pixels, or hidden.
+    static bool hasFullScreenControl();
+    // The fewest device pixels per designed pixel this face draws at.
+    static double minimumDeviceScale();
+    void placeFullScreenControl(const std::optional<Box>& place);
     // Asks to be the window the user works in.
     void activate();
     // Asks to close, as the desktop's close shortcut does.

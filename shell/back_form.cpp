@@ -2,16 +2,16 @@
 
 #include "platform/system.h"
 
-#include <algorithm>
+#include <cmath>
 
-TfrmBack::TfrmBack() : platform::Window(nullptr)
+TfrmBack::TfrmBack(std::optional<double> fixedScale) : platform::Window(nullptr), fixedScale_(fixedScale)
 {
     // The caption is never shown: it names the program to the desktop and screen readers.
     setTitle("Kinovra — Skládání pohybů");
     setBackground(0x000000);
     setFont("MS Sans Serif", 11);
     onActivate = [this] { FormActivate(); };
-    onResize = [this] { centrePanel(); };
+    onResize = [this] { layOut(); };
     onClose = [this] { FormClose(); };
 
     measure_ = new platform::Button(this, "Měření");
@@ -20,13 +20,19 @@ TfrmBack::TfrmBack() : platform::Window(nullptr)
         if (OnMeasure)
             OnMeasure();
     };
-    measure_->hide();
+    keys_ = new platform::Button(this, "?");
+    keys_->setAccessibleName("Klávesy");
+    keys_->setAccessibleDescription("Zobrazí nebo zavře seznam kláves (klávesa F1)");
+    keys_->onClick = [this] {
+        if (OnKeys)
+            OnKeys();
+    };
 }
 
 void TfrmBack::holdBeside(platform::Window* beside)
 {
     beside_ = beside;
-    centrePanel();
+    layOut();
 }
 
 void TfrmBack::holdPanel(platform::Window* panel, std::function<void()> focusFirstControl)
@@ -34,7 +40,7 @@ void TfrmBack::holdPanel(platform::Window* panel, std::function<void()> focusFir
     adopt(*panel);
     panel_ = panel;
     focusFirstControl_ = std::move(focusFirstControl);
-    centrePanel();
+    layOut();
     if (isVisible())
         FormActivate();
 }
@@ -45,6 +51,9 @@ void TfrmBack::FormActivate()
         return;
     panel_->show();
     panel_->raise();
+    // The backdrop's controls may lie over the panel's free places.
+    measure_->raise();
+    keys_->raise();
     activate();
     // Back to the control that had the focus, or the first one on a new panel.
     if (!panel_->restoreFocus())
@@ -52,52 +61,41 @@ void TfrmBack::FormActivate()
 }
 
 namespace {
-constexpr int kBesideGap = 4;    // px between the panel and a window beside it
-constexpr int kButtonMargin = 8;  // px
-constexpr int kButtonWidth = 75, kButtonHeight = 25;  // px
+void place(platform::Control& c, const platform::Box& b)
+{
+    const auto left = static_cast<int>(std::lround(b.left)), top = static_cast<int>(std::lround(b.top));
+    c.setGeometry(left, top, static_cast<int>(std::lround(b.right())) - left,
+                  static_cast<int>(std::lround(b.bottom())) - top);
+}
 }  // namespace
 
-// The panel centred; with a window beside it, the two together, the window to
-// the right of the panel or below it, whichever lets them be larger on the
-// backdrop (the page fits what it holds to the browser window; a desktop's
-// screen keeps its size). Where the screen has no room for both, the window
-// stands at its right edge.
-void TfrmBack::centrePanel()
+// Everything where the layout rule puts it for this screen and what is open.
+void TfrmBack::layOut()
 {
-    if (panel_ == nullptr)
+    if (panel_ == nullptr || layingOut_)
         return;
-    const int pw = panel_->width(), ph = panel_->height();
-    if (beside_ == nullptr) {
-        setFittedSize(pw, ph);
-        panel_->move((width() - pw) / 2, (height() - ph) / 2);
-        placeMeasureButton();
-        return;
-    }
-    const int bw = beside_->width(), bh = beside_->height();
-    const int besideW = pw + kBesideGap + bw, besideH = std::max(ph, bh);
-    const int belowW = std::max(pw, bw), belowH = ph + kBesideGap + bh;
-    // The layout whose fit, min(W / w, H / h), is the larger.
-    const auto fit = [this](int w, int h) {
-        return std::min(static_cast<double>(width()) / w, static_cast<double>(height()) / h);
-    };
-    const bool right = fit(besideW, besideH) >= fit(belowW, belowH);
-    const int totalW = right ? besideW : belowW, totalH = right ? besideH : belowH;
-    setFittedSize(totalW, totalH);  // the page may fit anew: the size is read after
-    const int left = std::max(0, (width() - totalW) / 2), top = std::max(0, (height() - totalH) / 2);
-    panel_->move(left, top);
-    if (right)
-        beside_->move(std::min(left + pw + kBesideGap, width() - bw), top);
-    else
-        beside_->move(left, std::min(top + ph + kBesideGap, height() - bh));
-    placeMeasureButton();
-}
-
-// In the backdrop's top left corner, where there is room beside the panel.
-void TfrmBack::placeMeasureButton()
-{
-    const bool room = panel_->x() >= kButtonWidth + 2 * kButtonMargin || panel_->y() >= kButtonHeight + 2 * kButtonMargin;
-    measure_->setGeometry(kButtonMargin, kButtonMargin, kButtonWidth, kButtonHeight);
-    measure_->setVisible(room);
+    layingOut_ = true;  // a new scale resizes the backdrop, which lays out again
+    const platform::ScreenArea area = screenArea();
+    platform::ScreenRequest request;
+    request.width = area.width;
+    request.height = area.height;
+    request.deviceScale = area.deviceScale;
+    request.measurementOpen = beside_ != nullptr;
+    request.fullScreenControl = hasFullScreenControl();
+    request.fixedScale = fixedScale_;
+    request.minimumDeviceScale = minimumDeviceScale();
+    layout_ = platform::layOutScreen(request);
+    setScale(layout_.scale);
+    panel_->move(static_cast<int>(layout_.panel.left), static_cast<int>(layout_.panel.top));
+    if (beside_ != nullptr && layout_.measurement)
+        place(*beside_, *layout_.measurement);
+    place(*measure_, layout_.measure);
+    place(*keys_, layout_.keys);
+    // Over the panel's free places, they lie above it.
+    measure_->raise();
+    keys_->raise();
+    placeFullScreenControl(layout_.fullScreen);
+    layingOut_ = false;
 }
 
 void TfrmBack::FormClose()

@@ -1,28 +1,34 @@
 // The black backdrop covering the screen. The simulation panel lives inside
-// it, centred, so no compositor can misplace it or stack it behind; whenever
-// the backdrop is shown or becomes active it puts the panel in front with the
-// keyboard focus, unless the program is closing.
+// it, fitted to the screen, so no compositor can misplace it or stack it
+// behind; whenever the backdrop is shown or becomes active it puts the panel
+// in front with the keyboard focus, unless the program is closing.
 #pragma once
 
 #include "platform/controls.h"
 #include "platform/window.h"
 
 #include <functional>
+#include <optional>
 
 class TfrmBack : public platform::Window {
 public:
-    TfrmBack();
+    // At this many of the system's pixels per designed pixel, or fitted.
+    explicit TfrmBack(std::optional<double> fixedScale = std::nullopt);
 
     // The panel it holds and owns: centred, shown, raised and given the
     // focus (back to the control that had it, else to the first) when the
     // backdrop is.
     void holdPanel(platform::Window* panel, std::function<void()> focusFirstControl);
 
-    // A window beside the panel (the measurement panel), or none: placed
+    // A panel beside the panel (the measurement panel), or none: placed
     // with the panel so that neither covers the other.
     void holdBeside(platform::Window* beside);
-    // The backdrop's own control that opens and closes the measurement panel.
+    // The backdrop's own controls: the measurement panel opened or closed,
+    // the list of keys shown or closed.
     std::function<void()> OnMeasure;
+    std::function<void()> OnKeys;
+    // Where everything went, as last laid out.
+    const platform::ScreenLayout& layout() const { return layout_; }
 
     void FormActivate();
 
@@ -31,16 +37,18 @@ public:
     int appClosing = 0;
 
 private:
-    void centrePanel();
+    void layOut();
     // The desktop's close shortcut reaches this window, the only one the
     // desktop sees: it closes the panel (which ends the program) and the
     // program ends.
     void FormClose();
 
-    void placeMeasureButton();
-
     platform::Window* panel_ = nullptr;
     platform::Window* beside_ = nullptr;
     platform::Button* measure_ = nullptr;
+    platform::Button* keys_ = nullptr;
     std::function<void()> focusFirstControl_;
+    std::optional<double> fixedScale_;
+    platform::ScreenLayout layout_;
+    bool layingOut_ = false;
 };

@@ -11,7 +11,8 @@ int main(int argc, char* argv[])
     const platform::ProgramAbout about{"kinovra", KINOVRA_VERSION,
                                        "Skládání pohybů: interaktivní ukázka pro školy "
                                        "(composition of motions, a demonstration for schools)"};
-    if (const std::optional<int> answered = platform::answerCommandLine(argc, argv, about))
+    platform::ProgramOptions options;
+    if (const std::optional<int> answered = platform::answerCommandLine(argc, argv, about, &options))
         return *answered;
 
     std::unique_ptr<platform::Application> app;
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
         app->setWindowIcon("ICON");
         app->setDesktopFileName("org.kinovra.Kinovra");
 
-        auto back = std::make_unique<TfrmBack>();
+        auto back = std::make_unique<TfrmBack>(options.scale);
         // The panel on the backdrop, which owns it: one full-screen window
         // that every desktop places and stacks alike.
         auto* panel = new TfrmMain(back.get());
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
         back->holdPanel(panel, [panel] { panel->focusFirstControl(); });
         panel->OnMeasurement = [b = back.get()](platform::Window* opened) { b->holdBeside(opened); };
         back->OnMeasure = [panel] { panel->toggleMeasurement(); };
+        back->OnKeys = [panel] { panel->toggleKeysHelp(); };
         back->showCoveringScreen();
         return app->exec();
     });

@@ -69,6 +69,12 @@ ScreenLayout layOutScreen(const ScreenRequest& request)
         }
     }
 
+    if (!request.fixedScale && bestScale * request.deviceScale < request.minimumDeviceScale) {
+        ScreenRequest smallest = request;
+        smallest.fixedScale = request.minimumDeviceScale / request.deviceScale;
+        return layOutScreen(smallest);
+    }
+
     ScreenLayout out;
     out.scale = bestScale;
     out.deviceScale = bestScale * request.deviceScale;

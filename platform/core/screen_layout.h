@@ -33,6 +33,10 @@ struct ScreenRequest {
     bool fullScreenControl = false;
     // The system's pixels per designed pixel asked for, instead of fitting.
     std::optional<double> fixedScale;
+    // Device pixels per designed pixel the face can draw at least (the
+    // desktop's toolkit paints nothing smaller than its pixels); a smaller
+    // screen shows the panel's top left part.
+    double minimumDeviceScale = 0;
 };
 
 struct ScreenLayout {

@@ -167,6 +167,28 @@ TEST(ScreenLayout, FixedScaleKeepsIt)
     EXPECT_EQ(l.panel.top, (1080 - 600) / 2);
 }
 
+// A face that cannot draw smaller than its device pixels keeps the panel's
+// top left on a small screen, and fits it where it can.
+TEST(ScreenLayout, NoSmallerThanTheFaceDraws)
+{
+    struct Row {
+        Screen screen;
+        double deviceScale, scale;
+    };
+    for (const Row& row : {Row{{640, 480}, 1, 1}, Row{{1280, 960}, 0.5, 2}, Row{{1920, 1080}, 1, 1.8}}) {
+        SCOPED_TRACE(name(row.screen, false));
+        ScreenRequest r;
+        r.width = row.screen.width;
+        r.height = row.screen.height;
+        r.deviceScale = row.deviceScale;
+        r.minimumDeviceScale = 1;
+        const ScreenLayout l = platform::layOutScreen(r);
+        EXPECT_DOUBLE_EQ(l.scale, row.scale);
+        EXPECT_GE(l.panel.left, 0);
+        EXPECT_GE(l.panel.top, 0);
+    }
+}
+
 // Beside the panel on a wide screen, below it on a tall one.
 TEST(ScreenLayout, MeasurementBesideOrBelow)
 {

@@ -4,14 +4,15 @@
 #include "platform/qt/controls/accessibility.h"
 #include "platform/qt/controls/announcer.h"
 #include "platform/qt/controls/panel_style.h"
+#include "platform/qt/system/screen_factor.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -42,16 +43,8 @@ std::optional<Key> windowKey(const QKeyEvent& e, const QWidget& receiver)
     }
 }
 
-// The controls Tab reaches in a top-level window, in its order.
-std::vector<QWidget*> tabbable(QWidget* top)
-{
-    std::vector<QWidget*> found;
-    for (QWidget* w = top->nextInFocusChain(); w != top; w = w->nextInFocusChain()) {
-        if (w->window() == top && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            found.push_back(w);
-    }
-    return found;
-}
+class WindowWidget;
+WindowWidget* keyWindow(const QWidget* receiver);
 
 // A window's widget: tells its neutral window what happens to it.
 class WindowWidget : public QWidget {
@@ -70,7 +63,7 @@ protected:
         if (event->type() != QEvent::KeyPress || !window || !window->onKey || !watched->isWidgetType())
             return false;
         const auto* receiver = static_cast<QWidget*>(watched);
-        if (receiver->window() != QWidget::window())
+        if (receiver->window() != QWidget::window() || keyWindow(receiver) != this)
             return false;
         const std::optional<Key> key = windowKey(*static_cast<QKeyEvent*>(event), *receiver);
         if (!key)
@@ -86,12 +79,6 @@ protected:
         // stealing prevention): being shown is enough to count as activated.
         if (window && (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show))
             Application::dispatch(window->onActivate);
-        // After the window's own handler, which may give the focus back to
-        // the control that had it.
-        if (event->type() == QEvent::WindowActivate && tabbedTo_) {
-            tabbedTo_->setFocus(Qt::TabFocusReason);
-            tabbedTo_ = nullptr;
-        }
         return handled;
     }
     void resizeEvent(QResizeEvent* event) override
@@ -99,37 +86,6 @@ protected:
         QWidget::resizeEvent(event);
         if (window)
             Application::dispatch(window->onResize);
-    }
-    // A window beside its owner continues the owner's tab order, as on the
-    // page: Tab past the owner's last control goes on to its first, and
-    // from its last back to the owner's first; Shift+Tab the other way.
-    bool focusNextPrevChild(bool next) override
-    {
-        QWidget* other = isWindow() ? tabPartner() : nullptr;
-        if (other && other->isVisible()) {
-            const std::vector<QWidget*> here = tabbable(this), there = tabbable(other);
-            if (!here.empty() && !there.empty() && focusWidget() == (next ? here.back() : here.front())) {
-                QWidget* target = next ? there.front() : there.back();
-                target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-                // Activation gives the window's remembered control the focus:
-                // the one Tab went to is given it again then.
-                if (auto* partner = dynamic_cast<WindowWidget*>(other))
-                    partner->tabbedTo_ = target;
-                other->activateWindow();
-                return true;
-            }
-        }
-        return QWidget::focusNextPrevChild(next);
-    }
-    QWidget* tabPartner() const
-    {
-        if (windowType() == Qt::Tool)
-            return parentWidget() ? parentWidget()->window() : nullptr;
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isWindow() && child->windowType() == Qt::Tool && child->isVisible())
-                return child;
-        }
-        return nullptr;
     }
     void closeEvent(QCloseEvent* event) override
     {
@@ -143,18 +99,31 @@ protected:
             DecimalSeparator::refresh();
         QWidget::changeEvent(event);
     }
-
-private:
-    QPointer<QWidget> tabbedTo_;  // given the focus when the window is next activated
 };
 
-WindowWidget* makeWindowWidget(Window* owner, Placement placement)
+// Whose keys they are: the innermost panel the receiver lies on that takes
+// keys, else, on a window of its own, the first of its panels that does.
+WindowWidget* keyWindow(const QWidget* receiver)
 {
-    // Beside its owner: a tool window of the desktop, framed, in front of
-    // the owner's window. Lying on its owner as a panel, or a frameless
-    // window of its own.
-    if (placement == Placement::BesideOwner)
-        return new WindowWidget(owner ? qt::widgetOf(owner)->window() : nullptr, Qt::Tool);
+    const auto takesKeys = [](const QWidget* w) {
+        const auto* ww = dynamic_cast<const WindowWidget*>(w);
+        return ww && ww->window && ww->window->onKey ? const_cast<WindowWidget*>(ww) : nullptr;
+    };
+    for (const QWidget* w = receiver; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (WindowWidget* ww = takesKeys(w))
+            return ww;
+    }
+    for (QWidget* child : receiver->window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (WindowWidget* ww = takesKeys(child))
+            return ww;
+    }
+    return nullptr;
+}
+
+// Lying on its owner as a panel (beside another one or not), or a frameless
+// window of its own.
+WindowWidget* makeWindowWidget(Window* owner)
+{
     return owner ? new WindowWidget(qt::widgetOf(owner), Qt::Widget)
                  : new WindowWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
 }
@@ -207,8 +176,8 @@ void Control::setAccessibleRole(AccessibleRole role)
 
 void Control::setPointingCursor() { native_->widget->setCursor(Qt::PointingHandCursor); }
 
-Window::Window(Window* owner, Placement placement)
-    : Control(owner, std::make_unique<Native>(Native{makeWindowWidget(owner, placement)}))
+Window::Window(Window* owner, Placement)
+    : Control(owner, std::make_unique<Native>(Native{makeWindowWidget(owner)}))
 {
     static_cast<WindowWidget*>(native().widget.data())->window = this;
 }
@@ -256,18 +225,43 @@ void Window::setTabOrder(std::initializer_list<const Control*> order)
 void Window::showCoveringScreen()
 {
     QWidget* w = native().widget;
-    QScreen* s = w->screen();
     // Without a window manager to honour full screen, the window itself takes
     // the screen's geometry and follows it when the screen changes.
-    w->setGeometry(s->geometry());
-    QObject::connect(s, &QScreen::geometryChanged, w, [w](const QRect& g) {
-        if (w->isFullScreen())
-            w->setGeometry(g);
-    });
+    w->setGeometry(w->screen()->geometry());
     w->showFullScreen();
+    const auto follow = [w](QScreen* s) {
+        QObject::connect(s, &QScreen::geometryChanged, w, [w](const QRect& g) {
+            if (w->isFullScreen())
+                w->setGeometry(g);
+        });
+    };
+    follow(w->screen());
+    // Moved to another screen (a whiteboard's): laid out for that one.
+    QObject::connect(w->windowHandle(), &QWindow::screenChanged, w, [this, w, follow](QScreen* s) {
+        if (!s)
+            return;
+        follow(s);
+        if (w->isFullScreen())
+            w->setGeometry(s->geometry());
+        Application::dispatch(onResize);
+    });
 }
 
-void Window::setFittedSize(int, int) {}
+// The screen as the system has it, without the factor this program added.
+ScreenArea Window::screenArea() const
+{
+    const QScreen* s = native().widget->screen();
+    const double ratio = s->devicePixelRatio(), own = qt::screenFactor(s);
+    const double system = ratio / own;
+    return {s->geometry().width() * ratio / system, s->geometry().height() * ratio / system, system};
+}
+
+void Window::setScale(double scale) { qt::setScreenFactor(native().widget->screen(), scale); }
+
+bool Window::hasFullScreenControl() { return false; }
+// The toolkit's painter never scales below its device pixels.
+double Window::minimumDeviceScale() { return 1; }
+void Window::placeFullScreenControl(const std::optional<Box>&) {}
 
 void Window::activate() { native().widget->activateWindow(); }
 
