@@ -193,6 +193,6 @@ void showWarning(Window&, std::string_view, std::string_view utf8) { kinovra_war
 void DecimalSeparator::refresh() { cachedSeparator() = static_cast<char32_t>(kinovra_decimal_separator()); }
 
 // A page has no command line.
-std::optional<int> answerCommandLine(int, char**, const ProgramAbout&) { return std::nullopt; }
+std::optional<int> answerCommandLine(int, char**, const ProgramAbout&, ProgramOptions*) { return std::nullopt; }
 
 }  // namespace platform
