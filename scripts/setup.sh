@@ -4,7 +4,7 @@
 # only those missing; uses sudo when not root.
 set -euo pipefail
 
-run_packages=(cmake g++ make pkg-config libboost1.81-dev qt6-base-dev libpulse-dev qt6-qpa-plugins qt6-wayland fonts-liberation2
+run_packages=(cmake g++ make pkg-config libboost1.81-dev qt6-base-dev qt6-base-private-dev libpulse-dev qt6-qpa-plugins qt6-wayland fonts-liberation2
               qt6-translations-l10n)
 # The page: Emscripten (with node), Debian's Python with the font tools that
 # subset Liberation Sans for it, and lame, which makes its commentary an MP3.

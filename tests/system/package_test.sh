@@ -21,6 +21,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libpulse0 qt6-qpa-plugins qt6-wayland fonts-liberation2; do
     expect "no dependency on $d: $depends" grep -q "$d" <<<"$depends"
 done
+# The screen's scale is set through the toolkit's private part: the exact Qt built with.
+expect "no dependency on the exact Qt: $depends" grep -Eq 'qt6-base-abi \(= [0-9.]+\)' <<<"$depends"
 expect "no recommendation of the toolkit's translations" grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 expect "section" [ "$(dpkg-deb -f "$deb" Section)" = education ]
 
