@@ -18,8 +18,8 @@ std::size_t ticksPerTenth(double dt)
     return ticks >= 1 ? static_cast<std::size_t>(std::min(ticks, kMost)) : 1;
 }
 
-Flight::Flight(const MotionParameters& p, double dt, int colourIndex)
-    : parameters_(p), dt_(dt), colourIndex_(colourIndex)
+Flight::Flight(const MotionParameters& p, double dt, int colourIndex, Colour colour)
+    : parameters_(p), dt_(dt), colourIndex_(colourIndex), colour_(colour)
 {
 }
 

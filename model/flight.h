@@ -3,6 +3,7 @@
 #pragma once
 
 #include "motion.h"
+#include "surface.h"
 
 #include <cstddef>
 #include <vector>
@@ -69,17 +70,21 @@ private:
     BodyState last_;
 };
 
-// One flight: the parameters, the step and the colour it ran with, and the
+// One flight: the parameters, the step and the colour it ran with (its index
+// in the trails' colours and the colour that index is shown in), and the
 // clocks of its ticks as stretches of steps. Every state is computed again
 // exactly as its tick computed it, and a flight of any length takes this
 // little room.
 class Flight {
 public:
-    Flight(const MotionParameters& p, double dt, int colourIndex);
+    Flight(const MotionParameters& p, double dt, int colourIndex, Colour colour);
 
     const MotionParameters& parameters() const { return parameters_; }
     double step() const { return dt_; }
     int colourIndex() const { return colourIndex_; }
+    Colour colour() const { return colour_; }
+    // Shown in another palette.
+    void setColour(Colour c) { colour_ = c; }
     std::size_t ticks() const { return ticks_; }
 
     // A tick made at clock t. A tick's clock is normally the last one plus
@@ -113,6 +118,7 @@ private:
     MotionParameters parameters_;
     double dt_;
     int colourIndex_;
+    Colour colour_;
     std::size_t ticks_ = 0;
     double next_ = 0;  // s, the clock a tick after the last
     std::vector<Stretch> stretches_;

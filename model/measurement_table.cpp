@@ -1,5 +1,6 @@
 #include "measurement_table.h"
 
+#include "palette.h"
 #include "readout_format.h"
 
 #include <algorithm>
@@ -48,11 +49,7 @@ std::size_t tableRowCount(const std::vector<Flight>& flights)
     return rows;
 }
 
-std::string_view colourName(int colourIndex)
-{
-    static constexpr std::array<std::string_view, 3> kNames = {"oranžová", "cihlová", "modrá"};
-    return colourIndex >= 0 && colourIndex < 3 ? kNames[static_cast<std::size_t>(colourIndex)] : "";
-}
+std::string_view colourName(int colourIndex) { return kDesignedPalette.name(colourIndex); }
 
 std::string rowCount(std::size_t rows)
 {

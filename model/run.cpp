@@ -25,7 +25,7 @@ bool Run::start()
     const bool wipe = colourIndex_ == 0;
     if (wipe)
         flights_.clear();
-    flights_.emplace_back(parameters_, dt_, colourIndex_);
+    flights_.emplace_back(parameters_, dt_, colourIndex_, trailColour());
     t_ = 0;
     state_ = RunState::Running;
     lastTick_.reset();
@@ -39,6 +39,13 @@ RunState Run::togglePause()
     else if (state_ == RunState::Paused)
         state_ = RunState::Running;
     return state_;
+}
+
+void Run::setColourBlind(bool on)
+{
+    colourBlind_ = on;
+    for (Flight& f : flights_)
+        f.setColour(palette().trail(f.colourIndex()));
 }
 
 void Run::reset()

@@ -1,12 +1,14 @@
 // One session of the demonstration: the six motion parameters and the time
 // step the user set, the simulated clock, the trail colour of the current run
-// and whether the panel is editing, running or paused. The panel forwards the
+// and the palette it is shown in, and whether the panel is editing, running
+// or paused. The panel forwards the
 // user's actions here and shows what comes back.
 #pragma once
 
 #include "colours.h"
 #include "flight.h"
 #include "motion.h"
+#include "palette.h"
 
 #include <array>
 #include <optional>
@@ -22,7 +24,7 @@ constexpr std::size_t kParameterCount = 6;
 
 class Run {
 public:
-    static constexpr int kTrailColourCount = 3;
+    static constexpr int kTrailColourCount = static_cast<int>(Palette::kFlights);
 
     // A slider moved: the parameter's value from its position, x or y rule.
     double setParameter(Parameter which, int sliderPosition);
@@ -49,22 +51,27 @@ public:
     double time() const { return t_; }
     double step() const { return dt_; }
     int colourIndex() const { return colourIndex_; }
-    Colour trailColour() const { return trailColour(colourIndex_); }
-    static Colour trailColour(int colourIndex) { return kTrailColours[static_cast<std::size_t>(colourIndex)]; }
+    Colour trailColour() const { return palette().trail(colourIndex_); }
+    // As designed.
+    static Colour trailColour(int colourIndex) { return kDesignedPalette.trail(colourIndex); }
+    // The palette for colour-blind eyes, or the designed one: the flights
+    // shown take its colours at once.
+    void setColourBlind(bool on);
+    bool colourBlind() const { return colourBlind_; }
+    const Palette& palette() const { return model::palette(colourBlind_); }
     // The last tick since Start; nothing before the first tick and after Reset.
     const std::optional<BodyState>& lastTick() const { return lastTick_; }
     // The flights the plot shows, oldest first: those since the last wipe.
     const std::vector<Flight>& flights() const { return flights_; }
 
 private:
-    static constexpr std::array<Colour, kTrailColourCount> kTrailColours = {kTrailOrange, kTrailBrickRed,
-                                                                            kTrailBlue};
     MotionParameters parameters_;
     std::array<int, kParameterCount> positions_{};
     double t_ = 0;
     double dt_ = kTimeStepNormal;
     int colourIndex_ = kTrailColourCount - 1;  // so that the first Start takes colour 0
     RunState state_ = RunState::Editing;
+    bool colourBlind_ = false;
     std::optional<BodyState> lastTick_;
     std::vector<Flight> flights_;
 };

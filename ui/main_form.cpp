@@ -428,7 +428,7 @@ void TfrmMain::drawPlotAgain()
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
     for (const model::Flight& flight : run_.flights()) {
         plot.moveTo(startPixel(flight.parameters()));
-        plot.setPenColour(model::Run::trailColour(flight.colourIndex()));
+        plot.setPenColour(flight.colour());
         plot.setPenWidth(kTrailWidth);
         flight.forEachTick([&](std::size_t, const model::BodyState& s) {
             plot.lineTo(view::frameFor(s, {originX, originY}, centre).trail);
@@ -436,10 +436,12 @@ void TfrmMain::drawPlotAgain()
     }
 }
 
-// A time mark on the layer over the trails, in the flight's colour with a
-// thin dark outline so that it shows on its own trail.
-void TfrmMain::drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, model::Colour colour)
+// A time mark on the layer over the trails, in the flight's colour and shape
+// with a thin dark outline so that it shows on its own trail.
+void TfrmMain::drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, int colourIndex)
 {
+    const model::Palette& palette = run_.palette();
+    const model::Colour colour = palette.trail(colourIndex);
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
     const model::PixelPoint p = view::frameFor(s, {originX, originY}, centre).trail;
     if (p.x < -kMarkReach || p.x > timeMarks->width() + kMarkReach || p.y < -kMarkReach ||
@@ -450,8 +452,24 @@ void TfrmMain::drawMark(model::Surface& layer, const model::BodyState& s, model:
     layer.setPenStyle(model::PenStyle::Solid);
     if (kind == model::MarkKind::Tenth || kind == model::MarkKind::Second) {
         const int size = kind == model::MarkKind::Second ? kSecondMark : kTenthMark;
+        const int left = p.x - size / 2, top = p.y - size / 2;
         layer.setBrushColour(colour);
-        layer.drawEllipse(p.x - size / 2, p.y - size / 2, p.x - size / 2 + size, p.y - size / 2 + size);
+        switch (palette.mark(colourIndex)) {
+        case model::MarkShape::Circle: layer.drawEllipse(left, top, left + size, top + size); break;
+        case model::MarkShape::Square: {
+            const model::PixelPoint square[] = {
+                {left, top}, {left + size, top}, {left + size, top + size}, {left, top + size}};
+            layer.fillPolygon(square, 4);
+            break;
+        }
+        case model::MarkShape::Triangle: {
+            // A little larger than the box: as small as a dot, its corners would be lost.
+            const model::PixelPoint triangle[] = {
+                {p.x, top - 2}, {left + size + 2, top + size + 1}, {left - 2, top + size + 1}};
+            layer.fillPolygon(triangle, 3);
+            break;
+        }
+        }
         return;
     }
     const model::PixelPoint diamond[] = {
@@ -469,9 +487,8 @@ void TfrmMain::drawMarksAgain()
     if (!marksShown_)
         return;
     for (const model::Flight& flight : run_.flights()) {
-        const model::Colour colour = model::Run::trailColour(flight.colourIndex());
         flight.forEachMark([&](std::size_t, const model::BodyState& s, model::MarkKind kind) {
-            drawMark(layer, s, kind, colour);
+            drawMark(layer, s, kind, flight.colourIndex());
         });
     }
 }
@@ -490,6 +507,25 @@ void TfrmMain::showTimeMarks(bool on)
     announce(on ? "Časové značky zapnuty" : "Časové značky vypnuty");
 }
 
+void TfrmMain::showColourBlindPalette(bool on)
+{
+    if (on == run_.colourBlind())
+        return;
+    run_.setColourBlind(on);
+    drawPlotAgain();
+    imgPaint->flush();
+    drawMarksAgain();
+    timeMarks->flush();
+    if (run_.state() != model::RunState::Editing && run_.lastTick())
+        drawArrows(view::frameFor(*run_.lastTick(), {originX, originY},
+                                  {imgVektor->width() / 2, imgVektor->height() / 2}));
+    if (measurement_) {
+        measurement_->showColourBlindPalette(on);
+        measurement_->forgetFlights();  // the table's and the graphs' colours all differ
+    }
+    showInstant();
+}
+
 void TfrmMain::toggleMeasurement()
 {
     if (!measurement_) {
@@ -500,6 +536,7 @@ void TfrmMain::toggleMeasurement()
         measurement_->OnCopy = [this] { copyTable(); };
         measurement_->OnSave = [this] { saveTable(); };
         measurement_->OnMarks = [this](bool on) { showTimeMarks(on); };
+        measurement_->OnColourBlindPalette = [this](bool on) { showColourBlindPalette(on); };
         measurement_->OnStopAtEdge = [this](bool on) { stopAtEdge_ = on; };
         measurement_->OnKey = [this](platform::Key key) { return keyPressed(key); };
         measurement_->onClose = [this] {
@@ -517,6 +554,7 @@ void TfrmMain::toggleMeasurement()
         return;
     }
     measurement_->showMarks(marksShown_);
+    measurement_->showColourBlindPalette(run_.colourBlind());
     measurement_->forgetFlights();
     measurement_->show();
     showInstant();  // a paused flight's instant at once, not at its next tick
@@ -784,6 +822,24 @@ void TfrmMain::ClearVectorImage()
     imgVektor->setTransparentColour(model::kWindowBackground);
 }
 
+// The overlay emptied and the arrows the check boxes ask for drawn at the tick's state.
+void TfrmMain::drawArrows(const view::TickFrame& frame)
+{
+    const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
+    ClearVectorImage();
+    model::Surface& overlay = imgVektor->canvas();
+    if (showVelocity_) {
+        overlay.setPenColour(run_.palette().velocity);
+        view::DrawArrow(overlay, centre, frame.velocityTip);
+    }
+    if (showComponents_) {
+        overlay.setPenColour(run_.palette().components);
+        view::DrawArrow(overlay, centre, frame.horizontalTip);
+        view::DrawArrow(overlay, centre, frame.verticalTip);
+    }
+    imgVektor->flush();
+}
+
 void TfrmMain::tmrMainTimer()
 {
     const model::PixelPoint centre{imgVektor->width() / 2, imgVektor->height() / 2};
@@ -805,7 +861,7 @@ void TfrmMain::tmrMainTimer()
         bool marked = false;
         liveMarks_.feed(tick, state, [&](std::size_t, const model::BodyState& s, model::MarkKind kind) {
             if (marksShown_) {
-                drawMark(timeMarks->canvas(), s, kind, run_.trailColour());
+                drawMark(timeMarks->canvas(), s, kind, run_.colourIndex());
                 marked = true;
             }
         });
@@ -817,18 +873,7 @@ void TfrmMain::tmrMainTimer()
     centreOnPlot(imgVektor, frame.xs, frame.ys);
     showInstant();
 
-    ClearVectorImage();
-    model::Surface& overlay = imgVektor->canvas();
-    if (showVelocity_) {
-        overlay.setPenColour(model::kRed);
-        view::DrawArrow(overlay, centre, frame.velocityTip);
-    }
-    if (showComponents_) {
-        overlay.setPenColour(model::kBlue);
-        view::DrawArrow(overlay, centre, frame.horizontalTip);
-        view::DrawArrow(overlay, centre, frame.verticalTip);
-    }
-    imgVektor->flush();
+    drawArrows(frame);
 
     // As if Pauza were pressed at this tick: the table and graphs hold it in view.
     if (stopsAtEdge)

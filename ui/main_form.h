@@ -20,6 +20,9 @@
 class THoverImage;
 class KeysHelp;
 class MeasurementPanel;
+namespace view {
+struct TickFrame;
+}
 
 class TfrmMain : public platform::Window {
 public:
@@ -56,6 +59,9 @@ public:
     // One tick and paused: from editing, a run's first tick; while running, a pause.
     void step();
     void showTimeMarks(bool on);
+    // Flights, marks and arrows in the colours and mark shapes for colour-blind
+    // eyes, or as designed: all shown drawn again at once, paused or not.
+    void showColourBlindPalette(bool on);
     // Opens the measurement panel, or closes it.
     void toggleMeasurement();
     // Shows the list of keys, or closes it.
@@ -150,7 +156,8 @@ private:
     model::PixelPoint startPixel(const model::MotionParameters& p) const;
     void drawAxesOn(model::Surface& plot);
     void drawPlotAgain();
-    void drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, model::Colour colour);
+    void drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, int colourIndex);
+    void drawArrows(const view::TickFrame& frame);
     void drawMarksAgain();
     void showInstant();
     void copyTable();

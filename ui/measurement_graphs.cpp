@@ -148,14 +148,14 @@ void TimeGraph::addTick(const model::BodyState& s)
     if (last_ && *last_ == p)
         return;
     model::Surface& surface = imgGraph->canvas();
-    surface.setPenColour(model::Run::trailColour(flights_.back().colourIndex()));
+    surface.setPenColour(flights_.back().colour());
     surface.setPenWidth(kLineWidth);
     surface.setPenStyle(model::PenStyle::Solid);
     if (last_) {
         surface.moveTo(*last_);
         surface.lineTo(p);
     } else {
-        dot(surface, p, model::Run::trailColour(flights_.back().colourIndex()));
+        dot(surface, p, flights_.back().colour());
     }
     last_ = p;
     imgGraph->flush();
@@ -178,7 +178,7 @@ void TimeGraph::draw()
         const std::vector<model::PixelPoint> line = view::graphLine(flight, quantity_, box_, scales_);
         if (line.empty())
             continue;
-        const model::Colour colour = model::Run::trailColour(flight.colourIndex());
+        const model::Colour colour = flight.colour();
         s.setPenColour(colour);
         s.setBrushColour(colour);
         s.setPenWidth(kLineWidth);

@@ -121,8 +121,8 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
             return row;
         const model::TableRow& t = rows_[r];
         const char32_t sep = platform::DecimalSeparator::current();
-        row.colour = model::Run::trailColour(t.colourIndex);
-        row.colourName = model::colourName(t.colourIndex);
+        row.colour = palette_->trail(t.colourIndex);
+        row.colourName = palette_->name(t.colourIndex);
         for (double v : {t.state.t, t.state.x, t.state.y, t.state.vx, t.state.vy})
             row.cells.push_back(model::tableValue(v, sep));
         return row;
@@ -178,7 +178,11 @@ void MeasurementPanel::placeControls()
     graphs->place(kMargin, top, inner, h - top - kMargin);
 }
 
-void MeasurementPanel::showColourBlindPalette(bool on) { chbColourBlind->setChecked(on); }
+void MeasurementPanel::showColourBlindPalette(bool on)
+{
+    chbColourBlind->setChecked(on);
+    palette_ = &model::palette(on);
+}
 
 void MeasurementPanel::showStopAtEdge(bool on) { chbStopAtEdge->setChecked(on); }
 

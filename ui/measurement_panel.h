@@ -7,6 +7,7 @@
 
 #include "model/flight.h"
 #include "model/measurement_table.h"
+#include "model/palette.h"
 #include "model/surface.h"
 #include "platform/controls.h"
 #include "ui/measurement_graphs.h"
@@ -43,7 +44,8 @@ public:
     std::vector<model::TableRow> selectedRows() const;
     // The table or the graphs below the buttons.
     void showTable(bool on);
-    // The check boxes as the options are, whoever switched them.
+    // The check boxes as the options are, whoever switched them; the table's
+    // rows in the palette's colours and names from the next flights shown.
     void showColourBlindPalette(bool on);
     void showStopAtEdge(bool on);
 
@@ -86,6 +88,7 @@ private:
                   const std::optional<model::BodyState>& newest);
 
     model::Colour shownColour_ = 0xFFFFFFFF;  // none yet
+    const model::Palette* palette_ = &model::kDesignedPalette;
     // The table's rows: a row takes less room than its texts, made only when in view.
     std::vector<model::TableRow> rows_;
     std::vector<std::size_t> selected_;
