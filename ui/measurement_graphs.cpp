@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr int kMargin = 8;        // px
-constexpr int kImageLeft = 50;    // px: room for the values' numbers
+constexpr int kValueRoom = 48;    // px left of the graph: the values' numbers
 constexpr int kImageTop = 15;     // px below the graph's name
-constexpr int kImageHeight = 47;  // px
 constexpr int kNumberGap = 3;     // px between a number and the graph
-constexpr int kNumberLeft = 2;    // px: the values' numbers clear of the panel's edge
+constexpr int kNumbersApart = 4;  // px at least between two numbers, beyond a number's room
+constexpr int kGraphsApart = 3;   // px between a graph's clock numbers and the next graph's name
 constexpr int kInset = 2;         // px: a line on the scale's end stays whole
 constexpr int kLineWidth = 2;     // px
 
@@ -45,35 +44,75 @@ bool samePrefix(const std::vector<model::Flight>& a, const std::vector<model::Fl
 
 }  // namespace
 
-TimeGraph::TimeGraph(platform::Window* owner, model::GraphQuantity q, int top, const std::vector<model::Flight>& flights)
-    : quantity_(q), flights_(flights)
+TimeGraph::TimeGraph(platform::Window* owner, model::GraphQuantity q, const std::vector<model::Flight>& flights)
+    : owner_(owner), quantity_(q), flights_(flights)
 {
-    const int width = owner->width() - kImageLeft - kMargin;
     lblName = new platform::Label(owner);
     lblName->setFontPixels("Arial", 12, true);
     lblName->setText(std::string(model::graphSymbol(q)) + "(t) [" + std::string(model::graphUnit(q)) + "]");
-    lblName->move(kMargin, top);
     lblName->setAccessibleRole(platform::AccessibleRole::Decoration);  // the graph's own name says it
 
     imgGraph = new platform::Image(owner);
-    imgGraph->setGeometry(kImageLeft, top + kImageTop, width, kImageHeight);
     imgGraph->setAccessibleRole(platform::AccessibleRole::Graphic);
-    imgGraph->drawAgainBy([this] { draw(); });
-    box_ = {kInset, kInset, width - 2 * kInset, kImageHeight - 2 * kInset};
 
-    for (platform::Label** l : {&lblValueTo, &lblValueFrom, &lblTimeFrom, &lblTimeTo}) {
+    for (platform::Label** l : {&lblValueTo, &lblValueFrom, &lblTimeFrom, &lblTimeTo, &measure_}) {
         *l = new platform::Label(owner);
         (*l)->setFontPixels("Arial", 11, false);
         (*l)->setAccessibleRole(platform::AccessibleRole::Decoration);
     }
-    redraw();
+    measure_->hide();
+    extents_ = model::graphExtents(flights_, quantity_);
+    scales_ = scalesFor(extents_);
+}
+
+// A drawn surface keeps the size it was made at: at a new size the graph is
+// made anew, in its predecessor's place among the panel's graphs.
+void TimeGraph::makeImage(int left, int top, int width, int height)
+{
+    if (made_) {
+        delete imgGraph;
+        imgGraph = new platform::Image(owner_);
+        imgGraph->setAccessibleRole(platform::AccessibleRole::Graphic);
+        if (!described_.empty())
+            imgGraph->setAccessibleName(described_);
+        imgGraph->setVisible(visible_);
+    }
+    imgGraph->setGeometry(left, top, width, height);
+    imgGraph->drawAgainBy([this] { draw(); });  // makes the surface at this size
+    made_ = true;
+}
+
+void TimeGraph::place(int left, int top, int width, int height, bool drawn)
+{
+    lblName->move(left, top);
+    const int imageLeft = left + kValueRoom, imageTop = top + kImageTop;
+    const int w = std::max(width - kValueRoom, 2 * kInset + 1);
+    const int h = std::max(height - kImageTop - 1 - lblTimeFrom->height() - kGraphsApart, 2 * kInset + 1);
+    const bool newSize = !made_ || imgGraph->width() != w || imgGraph->height() != h;
+    if (newSize) {
+        makeImage(imageLeft, imageTop, w, h);
+        box_ = {kInset, kInset, w - 2 * kInset, h - 2 * kInset};
+    } else {
+        imgGraph->move(imageLeft, imageTop);
+    }
+    if (!drawn)
+        return;
+    if (newSize)
+        rescale(scales_);
+    else
+        numberScales();
 }
 
 void TimeGraph::setVisible(bool on)
 {
+    visible_ = on;
     for (platform::Control* c : std::initializer_list<platform::Control*>{imgGraph, lblName, lblValueTo, lblValueFrom,
                                                                           lblTimeFrom, lblTimeTo})
         c->setVisible(on);
+    for (std::size_t i = 0; i < lblValueSteps.size(); ++i)
+        lblValueSteps[i]->setVisible(on && i < valueStepsShown_);
+    for (std::size_t i = 0; i < lblTimeSteps.size(); ++i)
+        lblTimeSteps[i]->setVisible(on && i < timeStepsShown_);
 }
 
 // The clock's axis from 0, a second long at least, so that a flight's first
@@ -194,7 +233,8 @@ void TimeGraph::draw()
         last_.reset();
 }
 
-// White, a grey line at every numbered value (darker at zero), and a frame.
+// White, a grey line at every numbered value (darker at zero), or at every
+// step of the scale where only its ends are numbered, and a frame.
 void TimeGraph::drawBackground(model::Surface& s)
 {
     const int w = imgGraph->width(), h = imgGraph->height();
@@ -202,16 +242,22 @@ void TimeGraph::drawBackground(model::Surface& s)
     s.setBrushColour(model::kWhite);
     s.fillRect(0, 0, w, h);
     s.setPenWidth(1);
-    const model::AxisScale& t = scales_.t;
-    const model::AxisScale& v = scales_.value;
-    for (int i = 1; i + 1 < t.tickCount(); ++i) {
-        const int x = view::graphPoint(box_, scales_, t.tick(i), v.from).x;
+    const model::AxisScale& t = timeSteps_ ? *timeSteps_ : scales_.t;
+    const model::AxisScale& v = valueSteps_ ? *valueSteps_ : scales_.value;
+    const double tSlack = scales_.t.step * 1e-6, vSlack = scales_.value.step * 1e-6;
+    for (int i = 0; i < t.tickCount(); ++i) {
+        const double time = t.tick(i);
+        if (time < scales_.t.from + tSlack || time > scales_.t.to - tSlack)
+            continue;  // on the frame
+        const int x = view::graphPoint(box_, scales_, time, scales_.value.from).x;
         s.setBrushColour(kGridGrey);
         s.fillRect(x, 0, x + 1, h);
     }
-    for (int i = 1; i + 1 < v.tickCount(); ++i) {
+    for (int i = 0; i < v.tickCount(); ++i) {
         const double value = v.tick(i);
-        const int y = view::graphPoint(box_, scales_, t.from, value).y;
+        if (value < scales_.value.from + vSlack || value > scales_.value.to - vSlack)
+            continue;
+        const int y = view::graphPoint(box_, scales_, scales_.t.from, value).y;
         s.setBrushColour(std::abs(value) < v.step / 2 ? kZeroGrey : kGridGrey);
         s.fillRect(0, y, w, y + 1);
     }
@@ -223,13 +269,14 @@ void TimeGraph::drawBackground(model::Surface& s)
 }
 
 // The scales' ends: the values' left of the graph at its top and bottom, the
-// clock's below it at its left and right, each whole in its room.
+// clock's below it at its left and right, each whole in its room; then the
+// round values between them.
 void TimeGraph::numberScales()
 {
     const int left = imgGraph->x(), top = imgGraph->y(), right = left + imgGraph->width(),
               bottom = top + imgGraph->height();
     const model::AxisScale& v = scales_.value;
-    const int valueRoom = left - kNumberGap - kNumberLeft;
+    const int valueRoom = kValueRoom - kNumberGap;
     fitNumber(lblValueTo, v.to, v.decimals, valueRoom);
     lblValueTo->move(left - kNumberGap - lblValueTo->width(), top);
     fitNumber(lblValueFrom, v.from, v.decimals, valueRoom);
@@ -239,6 +286,94 @@ void TimeGraph::numberScales()
     lblTimeFrom->move(left, bottom + 1);
     fitNumber(lblTimeTo, t.to, t.decimals, imgGraph->width() - lblTimeFrom->width() - kNumberGap, " s");
     lblTimeTo->move(right - lblTimeTo->width(), bottom + 1);
+    numberTimeSteps();
+    numberValueSteps();
+}
+
+platform::Label* TimeGraph::stepLabel(std::vector<platform::Label*>& labels, std::size_t i)
+{
+    if (i == labels.size()) {
+        auto* l = new platform::Label(owner_);
+        l->setFontPixels("Arial", 11, false);
+        l->setAccessibleRole(platform::AccessibleRole::Decoration);
+        labels.push_back(l);
+    }
+    labels[i]->setVisible(visible_);
+    return labels[i];
+}
+
+// Below the graph, each centred on its value, none nearer the ends' numbers
+// than two numbers may be.
+void TimeGraph::numberTimeSteps()
+{
+    const model::AxisScale& t = scales_.t;
+    timeSteps_ = view::numberedSteps(t, box_.width, kNumbersApart, [this](const model::AxisScale& steps) {
+        // Its digits as wide as any other's: the longest text is the widest.
+        std::string widest;
+        for (int i = 0; i < steps.tickCount(); ++i) {
+            std::string text = number(steps.tick(i), steps.decimals);
+            if (text.size() > widest.size())
+                widest = std::move(text);
+        }
+        measure_->setText(widest);
+        return measure_->width();
+    });
+    std::size_t shown = 0;
+    if (timeSteps_) {
+        const int from = lblTimeFrom->x() + lblTimeFrom->width() + kNumbersApart;
+        const int to = lblTimeTo->x() - kNumbersApart;
+        const double slack = t.step * 1e-6;
+        for (int i = 0; i < timeSteps_->tickCount(); ++i) {
+            const double time = timeSteps_->tick(i);
+            if (time < t.from + slack || time > t.to - slack)
+                continue;
+            const std::string text = number(time, timeSteps_->decimals);
+            measure_->setText(text);
+            const int x = imgGraph->x() + view::graphPoint(box_, scales_, time, scales_.value.from).x -
+                          measure_->width() / 2;
+            if (x < from || x + measure_->width() > to)
+                continue;
+            platform::Label* l = stepLabel(lblTimeSteps, shown++);
+            l->setText(text);
+            l->move(x, lblTimeFrom->y());
+        }
+    }
+    for (std::size_t i = shown; i < lblTimeSteps.size(); ++i)
+        lblTimeSteps[i]->hide();
+    timeStepsShown_ = shown;
+}
+
+// Left of the graph, each centred on its value's height, written with a
+// power of ten where its digits do not fit, left out where neither does.
+void TimeGraph::numberValueSteps()
+{
+    const model::AxisScale& v = scales_.value;
+    const int height = lblValueTo->height();
+    valueSteps_ = view::numberedSteps(v, box_.height, kNumbersApart, [height](const model::AxisScale&) { return height; });
+    std::size_t shown = 0;
+    if (valueSteps_) {
+        const int room = kValueRoom - kNumberGap;
+        const int from = lblValueTo->y() + lblValueTo->height() + kNumbersApart;
+        const int to = lblValueFrom->y() - kNumbersApart;
+        const double slack = v.step * 1e-6;
+        for (int i = 0; i < valueSteps_->tickCount(); ++i) {
+            const double value = valueSteps_->tick(i);
+            if (value < v.from + slack || value > v.to - slack)
+                continue;
+            const int y = imgGraph->y() + view::graphPoint(box_, scales_, scales_.t.from, value).y - height / 2;
+            if (y < from || y + height > to)
+                continue;
+            fitNumber(measure_, value, valueSteps_->decimals, room);
+            if (measure_->width() > room)
+                continue;
+            platform::Label* l = stepLabel(lblValueSteps, shown++);
+            l->setText(measure_->text());
+            l->move(imgGraph->x() - kNumberGap - l->width(), y);
+        }
+    }
+    for (std::size_t i = shown; i < lblValueSteps.size(); ++i)
+        lblValueSteps[i]->hide();
+    valueStepsShown_ = shown;
 }
 
 // Its digits, or where they are wider than the room, the power of ten.
@@ -261,8 +396,8 @@ void TimeGraph::describe(char32_t decimalSeparator)
 MeasurementGraphs::MeasurementGraphs(platform::Window* owner, int top)
 {
     for (std::size_t i = 0; i < graphs.size(); ++i)
-        graphs[i] = std::make_unique<TimeGraph>(owner, kQuantities[i], top + static_cast<int>(i) * TimeGraph::kHeight,
-                                                shown_);
+        graphs[i] = std::make_unique<TimeGraph>(owner, kQuantities[i], shown_);
+    place(0, top, owner->width(), owner->height() - top);
     describe();
 }
 
@@ -340,4 +475,11 @@ void MeasurementGraphs::describe()
         g->describe(sep);
 }
 
-void MeasurementGraphs::place(int, int, int, int) {}
+void MeasurementGraphs::place(int left, int top, int width, int height)
+{
+    const int each = height / static_cast<int>(graphs.size());
+    for (std::size_t i = 0; i < graphs.size(); ++i)
+        graphs[i]->place(left, top + static_cast<int>(i) * each, width, each, !hidden_);
+    if (hidden_)
+        undrawn_ = true;
+}

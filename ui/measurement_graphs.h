@@ -1,7 +1,7 @@
 // The measurement panel's graphs: x, y, vx and vy against the clock of every
-// flight the plot shows, in the flights' colours, each on round scales with
-// its ends numbered, growing tick by tick and scaled anew when a value
-// leaves its scale.
+// flight the plot shows, in the flights' colours, each on round scales
+// numbered at every round value their size leaves room for, growing tick by
+// tick and scaled anew when a value leaves its scale.
 #pragma once
 
 #include "model/flight.h"
@@ -17,11 +17,13 @@
 
 class TimeGraph {
 public:
-    static constexpr int kHeight = 79;  // px, with its name and numbers
+    // Drawn from flights, the panel's copy of those shown, once placed.
+    TimeGraph(platform::Window* owner, model::GraphQuantity q, const std::vector<model::Flight>& flights);
 
-    // Drawn from flights, the panel's copy of those shown.
-    TimeGraph(platform::Window* owner, model::GraphQuantity q, int top, const std::vector<model::Flight>& flights);
-
+    // Its name at the top left, the values' numbers left of the graph, the
+    // clock's below it. At a new size the graph is made anew at that size,
+    // drawn unless told not to (while hidden: drawn by redraw when shown).
+    void place(int left, int top, int width, int height, bool drawn);
     // The flights' extents taken anew, the scales numbered, all drawn.
     void redraw();
     // A flight with no tick yet is the newest.
@@ -41,6 +43,10 @@ public:
     platform::Label* lblValueFrom;
     platform::Label* lblTimeFrom;
     platform::Label* lblTimeTo;
+    // The round values between the ends, made as needed; those not needed
+    // at the present scale are hidden.
+    std::vector<platform::Label*> lblValueSteps;
+    std::vector<platform::Label*> lblTimeSteps;
 
 private:
     view::GraphScales scalesFor(const model::GraphExtents& e) const;
@@ -49,11 +55,23 @@ private:
     void draw();
     void drawBackground(model::Surface& s);
     static void dot(model::Surface& s, model::PixelPoint p, model::Colour colour);
+    void makeImage(int left, int top, int width, int height);
     void numberScales();
+    void numberTimeSteps();
+    void numberValueSteps();
+    platform::Label* stepLabel(std::vector<platform::Label*>& labels, std::size_t i);
     static void fitNumber(platform::Label* label, double v, int decimals, int room, const char* unit = "");
 
+    platform::Window* owner_;
     model::GraphQuantity quantity_;
     const std::vector<model::Flight>& flights_;
+    platform::Label* measure_;  // hidden: a number's width before it is shown
+    bool visible_ = true;
+    bool made_ = false;  // the graph's surface, at the graph's size
+    // The multiples numbered between the ends (and their grid lines); none
+    // where only the ends find room.
+    std::optional<model::AxisScale> timeSteps_, valueSteps_;
+    std::size_t timeStepsShown_ = 0, valueStepsShown_ = 0;
     model::GraphExtents extents_;
     view::GraphScales scales_;
     view::GraphBox box_;
@@ -63,7 +81,8 @@ private:
 
 class MeasurementGraphs {
 public:
-    // From the top of their part of the window down.
+    // From the top of their part of the window down to its bottom, until
+    // placed anew.
     MeasurementGraphs(platform::Window* owner, int top);
 
     // How the flights shown differ from those shown before.
@@ -75,7 +94,8 @@ public:
     Change show(const std::vector<model::Flight>& flights, const std::optional<model::BodyState>& newest, bool running);
     // Hidden, they follow the flights without drawing them.
     void setVisible(bool on);
-    // Their part of the window: they share its height.
+    // Their part of the window: they share its height, one above the
+    // other, each its whole width. Again whenever it changes.
     void place(int left, int top, int width, int height);
     // What was shown may differ in any way from the next flights shown
     // (they were not shown while the panel was closed): drawn anew then.

@@ -35,4 +35,41 @@ std::vector<model::PixelPoint> graphLine(const model::Flight& flight, model::Gra
     return line;
 }
 
+std::optional<model::AxisScale> numberedSteps(const model::AxisScale& scale, int pixels, int gap,
+                                              const std::function<int(const model::AxisScale& steps)>& extent)
+{
+    const double span = scale.to - scale.from;
+    if (!(span > 0) || !(scale.step > 0) || pixels < 2)
+        return std::nullopt;
+    // The scale's step is mantissa × 10^power, the mantissa 1, 2 or 5.
+    int power = static_cast<int>(std::floor(std::log10(scale.step) + 1e-9));
+    int mantissa = static_cast<int>(std::lround(scale.step / std::pow(10.0, power)));
+    if (mantissa == 10)
+        mantissa = 1, ++power;
+    --power;  // a tenth of it first
+    for (;;) {
+        // Divided by a power of ten where it is below one: 0.1 exactly as written.
+        const double step = power < 0 ? mantissa / std::pow(10.0, -power) : mantissa * std::pow(10.0, power);
+        if (step >= span * (1 - 1e-9))
+            return std::nullopt;
+        const double apart = step / span * (pixels - 1);
+        if (apart > gap) {
+            model::AxisScale steps;
+            steps.step = step;
+            steps.decimals = std::max(0, -power);
+            const double slack = step * 1e-6;
+            steps.from = std::ceil((scale.from - slack) / step) * step;
+            steps.to = std::floor((scale.to + slack) / step) * step;
+            if (apart >= 2.0 * extent(steps) + gap)
+                return steps;
+        }
+        if (mantissa == 1)
+            mantissa = 2;
+        else if (mantissa == 2)
+            mantissa = 5;
+        else
+            mantissa = 1, ++power;
+    }
+}
+
 }  // namespace view

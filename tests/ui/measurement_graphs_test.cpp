@@ -1,7 +1,8 @@
 // The measurement panel's graphs as a user sees them: the lines of x, y, vx
-// and vy against the clock in the flights' colours, on numbered round
-// scales that follow the flights, wiped with the plot, and what a screen
-// reader hears of each.
+// and vy against the clock in the flights' colours, on round scales
+// numbered at every round value there is room for, that follow the flights
+// and the panel's size, wiped with the plot, and what a screen reader hears
+// of each.
 #include "offscreen_main.h"
 
 #include "form_fixture.h"
@@ -16,7 +17,10 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLocale>
+#include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -43,6 +47,22 @@ std::vector<Pixel> pixelsOf(const platform::RasterCanvas& c, model::Colour colou
     return found;
 }
 
+// A number as the graphs write it, in either separator: "−1,5", "2 s".
+double valueOf(QString text)
+{
+    text.remove(" s").replace(QChar(0x2212), '-').replace(',', '.');
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? v : NAN;
+}
+
+// 1, 2 or 5 times a power of ten.
+bool isRound(double step)
+{
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    return std::abs(mantissa - 1) < 1e-6 || std::abs(mantissa - 2) < 1e-6 || std::abs(mantissa - 5) < 1e-6;
+}
+
 }  // namespace
 
 class MeasurementGraphsTest : public QObject, public FormFixture {
@@ -64,6 +84,7 @@ private slots:
     void scalesAheadWhileRunning();
     void numbersWholeAtAnyMagnitude();
     void describedAfterTheTable();
+    void laidOutAtAnySize();
 
 private:
     MeasurementPanel* m() { return form->measurement(); }
@@ -90,7 +111,33 @@ private:
         click(form->btnPauza);
     }
     QImage graphsPicture();
+    // The numbers shown on one axis of a graph, ends included, in the
+    // order of their values.
+    std::vector<platform::Label*> timeNumbers(Graph g);
+    std::vector<platform::Label*> valueNumbers(Graph g);
 };
+
+std::vector<platform::Label*> MeasurementGraphsTest::timeNumbers(Graph g)
+{
+    TimeGraph& t = graph(g);
+    std::vector<platform::Label*> shown{t.lblTimeFrom, t.lblTimeTo};
+    for (platform::Label* l : t.lblTimeSteps)
+        if (!l->isHidden())
+            shown.push_back(l);
+    std::sort(shown.begin(), shown.end(), [](platform::Label* a, platform::Label* b) { return a->x() < b->x(); });
+    return shown;
+}
+
+std::vector<platform::Label*> MeasurementGraphsTest::valueNumbers(Graph g)
+{
+    TimeGraph& t = graph(g);
+    std::vector<platform::Label*> shown{t.lblValueFrom, t.lblValueTo};
+    for (platform::Label* l : t.lblValueSteps)
+        if (!l->isHidden())
+            shown.push_back(l);
+    std::sort(shown.begin(), shown.end(), [](platform::Label* a, platform::Label* b) { return a->y() > b->y(); });
+    return shown;
+}
 
 // The four graphs, one above the other, as one picture.
 QImage MeasurementGraphsTest::graphsPicture()
@@ -241,8 +288,8 @@ void MeasurementGraphsTest::farFlight()
 
 // Every slider at an end (x's up, y's down), left going for hours and for a
 // day: each scale's number whole on the panel, its text within its label,
-// the values' clear of their graph and the clock's two apart, running and
-// paused; those whose digits do not fit written with a power of ten.
+// the values' clear of their graph, none over another, running and paused;
+// those whose digits do not fit written with a power of ten.
 void MeasurementGraphsTest::numbersWholeAtAnyMagnitude()
 {
     slidersToTheirEnds();
@@ -251,14 +298,19 @@ void MeasurementGraphsTest::numbersWholeAtAnyMagnitude()
         for (Graph g : {X, Y, VX, VY}) {
             TimeGraph& t = graph(g);
             const QRect image = native(t.imgGraph)->geometry();
-            for (platform::Label* l : {t.lblValueTo, t.lblValueFrom, t.lblTimeFrom, t.lblTimeTo}) {
+            std::vector<platform::Label*> values = valueNumbers(g), numbers = timeNumbers(g);
+            numbers.insert(numbers.end(), values.begin(), values.end());
+            for (platform::Label* l : numbers) {
                 const QWidget* w = native(l);
                 const QString where = QString("%1, graph %2: \"%3\" at %4..%5").arg(when).arg(g).arg(text(l))
                                           .arg(w->x()).arg(w->x() + w->width());
                 QVERIFY2(QFontMetrics(w->font()).horizontalAdvance(text(l)) <= w->width(), qPrintable(where));
                 QVERIFY2(w->x() >= 0 && w->x() + w->width() <= panelWidth, qPrintable(where));
-                if (l == t.lblValueTo || l == t.lblValueFrom)
+                if (std::find(values.begin(), values.end(), l) != values.end())
                     QVERIFY2(w->x() + w->width() <= image.left(), qPrintable(where));
+                for (platform::Label* other : numbers)
+                    QVERIFY2(other == l || !w->geometry().intersects(native(other)->geometry()),
+                             qPrintable(where + " over \"" + text(other) + "\""));
             }
             QVERIFY2(native(t.lblTimeFrom)->geometry().right() < native(t.lblTimeTo)->x(), when);
         }
@@ -288,6 +340,112 @@ void MeasurementGraphsTest::describedAfterTheTable()
     click(m()->btnGraphs);
     QCOMPARE(scaleTexts(X), QString("0..10 / 0..2 s"));
     QCOMPARE(native(graph(X).imgGraph)->accessibleName(), QString("x(t): od 0 do 1.99 s, x od 0 do 9.95 m"));
+}
+
+// A throw of 2 s in a comma's locale, the panel at its smallest and at
+// larger sizes: the four graphs share the height below the switch, one
+// under another and all on the panel, each as wide as the panel less its
+// values' numbers; each axis numbered at round values evenly apart, more
+// than its two ends where the size leaves room, with a grid line under each
+// number between the ends; no number over another or over a graph, none off
+// the panel.
+void MeasurementGraphsTest::laidOutAtAnySize()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    platform::DecimalSeparator::refresh();
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale::c());
+        platform::DecimalSeparator::refresh();
+    });
+    setThrow();
+    fly(200);
+    struct Size {
+        int width, height;
+        int timeNumbers, valueNumbers;  // at least, on every graph
+        const char* clock;              // x(t)'s
+    };
+    const char* tenths = "0 0,2 0,4 0,6 0,8 1 1,2 1,4 1,6 1,8 2 s";
+    for (const Size& size : {Size{360, 600, 3, 2, "0 0,5 1 1,5 2 s"}, Size{520, 800, 4, 2, tenths},
+                             Size{560, 1000, 4, 3, tenths}}) {
+        QWidget* panel = native(m());
+        panel->resize(size.width, size.height);
+        QTRY_COMPARE(native(graph(VY).imgGraph)->geometry().bottom() > size.height * 3 / 4, true);
+        const QString at = QString("%1 × %2").arg(size.width).arg(size.height);
+        const QRect onPanel(0, 0, size.width, size.height);
+        std::vector<QRect> numbers, images;
+        int top = native(m()->btnGraphs)->geometry().bottom();
+        for (Graph g : {X, Y, VX, VY}) {
+            TimeGraph& t = graph(g);
+            const QRect image = native(t.imgGraph)->geometry();
+            QCOMPARE(image.size(), native(graph(X).imgGraph)->size());
+            QVERIFY2(image.width() >= size.width - 70 && image.right() < size.width, qPrintable(at));
+            QRect whole = native(t.lblName)->geometry() | image;
+            const std::vector<platform::Label*> time = timeNumbers(g), value = valueNumbers(g);
+            QVERIFY2(time.size() >= static_cast<std::size_t>(size.timeNumbers), qPrintable(at + ": " + scaleTexts(g)));
+            QVERIFY2(value.size() >= static_cast<std::size_t>(size.valueNumbers), qPrintable(at + ": " + scaleTexts(g)));
+            const platform::RasterCanvas& c = canvas(g);
+            for (const auto& [axis, labels, across] : {std::tuple{"t", time, true}, std::tuple{"value", value, false}}) {
+                QStringList texts;
+                std::vector<double> values;
+                for (platform::Label* l : labels) {
+                    texts << text(l);
+                    values.push_back(valueOf(text(l)));
+                }
+                const QString where = QString("%1, graph %2, %3: %4").arg(at).arg(g).arg(axis).arg(texts.join(" "));
+                QVERIFY2(!texts.join("").contains('.'), qPrintable(where));
+                for (std::size_t i = 1; i < values.size(); ++i)
+                    QVERIFY2(values[i] > values[i - 1], qPrintable(where));
+                // Between the ends, every step of one round step.
+                if (values.size() > 3) {
+                    const double step = values[2] - values[1];
+                    QVERIFY2(isRound(step), qPrintable(where));
+                    for (std::size_t i = 1; i + 1 < values.size(); ++i) {
+                        QVERIFY2(std::abs(values[i] / step - std::round(values[i] / step)) < 1e-6, qPrintable(where));
+                        if (i + 2 < values.size())
+                            QVERIFY2(std::abs(values[i + 1] - values[i] - step) < step * 1e-6, qPrintable(where));
+                    }
+                }
+                // The grid's light grey under each number between the ends (or the flight's line over it).
+                for (std::size_t i = 1; i + 1 < labels.size(); ++i) {
+                    const QRect r = native(labels[i])->geometry();
+                    const int line = across ? r.center().x() - image.x() : r.center().y() - image.y();
+                    int grey = 0;
+                    for (int along = 1; along + 1 < (across ? c.deviceHeight() : c.deviceWidth()); ++along)
+                        for (int d = -1; d <= 1; ++d) {
+                            const model::Colour p = across ? c.pixel(line + d, along) : c.pixel(along, line + d);
+                            if (p == 0xE0E0E0 || p == 0xA0A0A0 || p == model::kTrailOrange) {  // or the flight over it
+                                ++grey;
+                                break;
+                            }
+                        }
+                    QVERIFY2(grey > (across ? c.deviceHeight() : c.deviceWidth()) / 2,
+                             qPrintable(where + QString(": no grid line under %1").arg(text(labels[i]))));
+                }
+                for (platform::Label* l : labels) {
+                    const QWidget* w = native(l);
+                    QVERIFY2(QFontMetrics(w->font()).horizontalAdvance(text(l)) <= w->width(), qPrintable(where));
+                    numbers.push_back(w->geometry());
+                    whole |= w->geometry();
+                }
+            }
+            QVERIFY2(whole.top() > top, qPrintable(QString("%1: graph %2 at %3").arg(at).arg(g).arg(whole.top())));
+            top = whole.bottom();
+            images.push_back(image);
+        }
+        QStringList clock;
+        for (platform::Label* l : timeNumbers(X))
+            clock << text(l);
+        QCOMPARE(clock.join(' '), QString(size.clock));
+        QVERIFY2(top < size.height && top >= size.height - 20, qPrintable(QString("%1: graphs down to %2").arg(at).arg(top)));
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            QVERIFY2(onPanel.contains(numbers[i]), qPrintable(at));
+            for (std::size_t j = i + 1; j < numbers.size(); ++j)
+                QVERIFY2(!numbers[i].intersects(numbers[j]), qPrintable(at));
+            for (const QRect& image : images)
+                QVERIFY2(!numbers[i].intersects(image), qPrintable(at));
+        }
+    }
+    QCOMPARE(scaleTexts(VX), QString("4..6 / 0..2 s"));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(MeasurementGraphsTest)

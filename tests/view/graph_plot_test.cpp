@@ -95,3 +95,39 @@ TEST(GraphPlot, TopOfAThrowAndALongFlight)
     EXPECT_LE(longLine.size(), static_cast<std::size_t>(kBox.width + kBox.height));
     EXPECT_EQ(longLine.front(), (PixelPoint{kBox.left, kBox.top + kBox.height - 1}));
 }
+
+// An axis numbered at the finest round step whose numbers leave a number's
+// room free between each two: finer than the scale's step where the axis is
+// long, coarser where it is short, none but the ends where even the
+// coarsest leaves no room; the multiples lie within the scale's ends.
+TEST(GraphPlot, NumberedAtTheFinestRoundStepThatLeavesRoom)
+{
+    struct Case {
+        AxisScale scale;
+        int pixels, extent;  // px: the axis, a number along it
+        double step, from, to;  // 0: none
+        int decimals;
+    };
+    const Case cases[] = {
+        {{0, 2, 0.5, 1}, 456, 17, 0.2, 0, 2, 1},    // 45 px apart; 0.1 would be 23
+        {{0, 2, 0.5, 1}, 296, 17, 0.5, 0, 2, 1},
+        {{0, 10, 2, 0}, 134, 13, 5, 0, 10, 0},      // 2 would be 27 px apart, under 2 × 13 + 4
+        {{-6, 4, 2, 0}, 134, 13, 5, -5, 0, 0},
+        {{0, 10, 2, 0}, 35, 13, 0, 0, 0, 0},        // 10 is the whole axis
+        {{0, 0.03, 0.01, 2}, 300, 20, 0.005, 0, 0.03, 3},
+        {{0, 500000, 100000, 0}, 134, 13, 200000, 0, 400000, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AxisScale> steps =
+            view::numberedSteps(c.scale, c.pixels, 4, [&](const AxisScale&) { return c.extent; });
+        if (c.step == 0) {
+            EXPECT_FALSE(steps) << c.scale.to << " over " << c.pixels;
+            continue;
+        }
+        ASSERT_TRUE(steps) << c.scale.to << " over " << c.pixels;
+        EXPECT_DOUBLE_EQ(steps->step, c.step);
+        EXPECT_NEAR(steps->from, c.from, 1e-12);
+        EXPECT_NEAR(steps->to, c.to, 1e-12);
+        EXPECT_EQ(steps->decimals, c.decimals);
+    }
+}
