@@ -65,6 +65,7 @@ struct TextFormat {
     char32_t decimalSeparator;
     char separator;
     std::string_view lineEnd;
+    const Palette& palette;  // names the colours as the table shows them
 };
 
 // A row's values in the columns' order after the colour.
@@ -82,7 +83,7 @@ std::size_t textRoom(const Rows& rows, const TextFormat& format, std::size_t hea
     std::array<bool, 5> negative{}, notFinite{};
     forEachRow(rows, [&](const TableRow& r) {
         ++count;
-        colour = std::max(colour, colourName(r.colourIndex).size());
+        colour = std::max(colour, format.palette.name(r.colourIndex).size());
         const std::array<double, 5> v = values(r.state);
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!std::isfinite(v[i]))
@@ -115,7 +116,7 @@ std::string text(const Rows& rows, const TextFormat& format, std::string_view pr
     out.reserve(textRoom(rows, format, headings.size()));
     out += headings;
     forEachRow(rows, [&](const TableRow& r) {
-        out += colourName(r.colourIndex);
+        out += format.palette.name(r.colourIndex);
         for (double v : values(r.state)) {
             out += format.separator;
             out += tableValue(v, format.decimalSeparator);
@@ -127,32 +128,36 @@ std::string text(const Rows& rows, const TextFormat& format, std::string_view pr
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-TextFormat clipboardFormat(char32_t decimalSeparator) { return {decimalSeparator, '\t', "\n"}; }
-TextFormat csvFormat(char32_t decimalSeparator)
+TextFormat clipboardFormat(char32_t decimalSeparator, const Palette& palette)
 {
-    return {decimalSeparator, decimalSeparator == U',' ? ';' : ',', "\r\n"};
+    return {decimalSeparator, '\t', "\n", palette};
+}
+TextFormat csvFormat(char32_t decimalSeparator, const Palette& palette)
+{
+    return {decimalSeparator, decimalSeparator == U',' ? ';' : ',', "\r\n", palette};
 }
 
 }  // namespace
 
-std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator)
+std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator, const Palette& palette)
 {
-    return text(rows, clipboardFormat(decimalSeparator), {});
+    return text(rows, clipboardFormat(decimalSeparator, palette), {});
 }
 
-std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator)
+std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator, const Palette& palette)
 {
-    return text(rows, csvFormat(decimalSeparator), kByteOrderMark);
+    return text(rows, csvFormat(decimalSeparator, palette), kByteOrderMark);
 }
 
-std::string clipboardTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator)
+std::string clipboardTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator,
+                                   const Palette& palette)
 {
-    return text(flights, clipboardFormat(decimalSeparator), {});
+    return text(flights, clipboardFormat(decimalSeparator, palette), {});
 }
 
-std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator)
+std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator, const Palette& palette)
 {
-    return text(flights, csvFormat(decimalSeparator), kByteOrderMark);
+    return text(flights, csvFormat(decimalSeparator, palette), kByteOrderMark);
 }
 
 }  // namespace model

@@ -612,8 +612,8 @@ void TfrmMain::copyTable()
     const std::string said = count == 0 ? "Tabulka je prázdná: zkopírováno jen záhlaví"
                                         : "Zkopírováno do schránky: " + model::rowCount(count);
     const char32_t separator = platform::DecimalSeparator::current();
-    platform::copyToClipboard(selected.empty() ? model::clipboardTextOfFlights(run_.flights(), separator)
-                                               : model::clipboardText(selected, separator),
+    platform::copyToClipboard(selected.empty() ? model::clipboardTextOfFlights(run_.flights(), separator, run_.palette())
+                                               : model::clipboardText(selected, separator, run_.palette()),
                               "Prohlížeč nedovolil zápis do schránky. Tabulka je označená: zkopírujte ji klávesami "
                               "Ctrl+C (na Macu Cmd+C).",
                               [this, said](bool copied) {
@@ -628,7 +628,7 @@ void TfrmMain::saveTable()
     const std::size_t count = model::tableRowCount(run_.flights());
     platform::Window* over = measurement_ ? static_cast<platform::Window*>(measurement_) : this;
     platform::saveFile(*over, "Uložit CSV", kCsvName,
-                       model::csvTextOfFlights(run_.flights(), platform::DecimalSeparator::current()),
+                       model::csvTextOfFlights(run_.flights(), platform::DecimalSeparator::current(), run_.palette()),
                        [this, over, empty = count == 0, count](const platform::SavedFile& saved) {
                            using Outcome = platform::SavedFile::Outcome;
                            if (saved.outcome == Outcome::Saved)

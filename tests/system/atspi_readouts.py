@@ -189,6 +189,7 @@ if panel is None:
     sys.exit("FAIL: no measurement panel on the accessibility bus")
 check("the panel's window", "Měření" in [w.name for w in app], True)
 check("check box Časové značky", ("Časové značky", "check box") in panel, True)
+check("check box Barvy pro barvoslepé", ("Barvy pro barvoslepé", "check box") in panel, True)
 check("check box Zastavit na okraji", ("Zastavit na okraji", "check box") in panel, True)
 clock = panel[("Čas", "label")]
 # The paused instant is there as the panel opens, not at the next tick.

@@ -58,8 +58,9 @@ expect_heard "Pokračování" "Space on Pokračovat with Orca restarted"
 # The measurement panel, a window of its own: opened by M, reached by Tab
 # after the panel's controls and left again to the backdrop's Měření; Krok
 # steps the paused flight and says its instant; T switches the marks;
-# Kopírovat says what it put on the clipboard; Tabulka hodnot shows the
-# table, whose first row says its colour and whose Ctrl+C copies.
+# the two options' check boxes are read by their names; Kopírovat says
+# what it put on the clipboard; Tabulka hodnot shows the table, whose
+# first row says its colour and whose Ctrl+C copies.
 mark_now
 key period
 expect_heard "Pauza, t = " "a full stop while running"
@@ -80,7 +81,13 @@ key t
 expect_heard "Časové značky zapnuty" "T"
 mark_now
 key Tab
-expect_heard "Kopírovat push button" "Tab from Časové značky"
+expect_heard "Barvy pro barvoslepé check box" "Tab from Časové značky"
+mark_now
+key Tab
+expect_heard "Zastavit na okraji check box" "Tab from Barvy pro barvoslepé"
+mark_now
+key Tab
+expect_heard "Kopírovat push button" "Tab from Zastavit na okraji"
 mark_now
 key space
 expect_heard "Zkopírováno do schránky: " "Space on Kopírovat"

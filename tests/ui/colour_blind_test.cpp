@@ -2,7 +2,8 @@
 // read from the panel's pixels stay apart to eyes without one kind of cone;
 // each flight's time marks have a shape of their own; and switching it while
 // paused draws the plot, the marks, the arrows, the table, the instant and
-// the graphs again at once, in the new colours.
+// the graphs again at once, in the new colours, and the copied table names
+// them so.
 #include "offscreen_main.h"
 
 #include "colour_vision.h"
@@ -18,6 +19,8 @@
 #include "view/tick_frame.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QImage>
 
@@ -284,13 +287,20 @@ void ColourBlindTest::switchedWhilePausedAllDrawnAgain()
         // The table's colour cells seen and heard, the instant's swatch.
         const QAbstractItemModel* table = native(m()->tblValues)->model();
         const int last = table->rowCount() - 1;
+        const auto name = [&](int f) {
+            return QString::fromUtf8(palette.name(f).data(), static_cast<int>(palette.name(f).size()));
+        };
         for (const int f : {0, 1}) {
             const QModelIndex cell = table->index(f == 0 ? 0 : last, 0);
             QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(), platform::qt::toQColor(palette.trail(f)));
-            QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(),
-                     QString::fromUtf8(palette.name(f).data(), static_cast<int>(palette.name(f).size())));
+            QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), name(f));
         }
         QCOMPARE(native(m()->imgColour)->canvas().pixel(6, 6), palette.trail(1));
+        // Copied, the colours are named as the table shows them.
+        click(m()->btnCopy);
+        const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(1).section('\t', 0, 0), name(0));
+        QCOMPARE(lines.last().section('\t', 0, 0), name(1));
     }
 
     // Shown now, the graphs are in the new colours, none in the old: y(t),

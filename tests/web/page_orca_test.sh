@@ -141,8 +141,9 @@ key shift+Tab
 expect_heard "Mluvený komentář" "Shift+Tab with Orca started after the page"
 
 # Tab goes on from the cross to the measurement panel's Krok, Časové
-# značky, Kopírovat, Uložit CSV and Tabulka hodnot, which shows the table,
-# whose first row says its colour; Esc in it closes it, and says so.
+# značky, Barvy pro barvoslepé, Zastavit na okraji, Kopírovat, Uložit CSV
+# and Tabulka hodnot, which shows the table, whose first row says its
+# colour; Esc in it closes it, and says so.
 if [ "$engine" != webkit ]; then
     mark_now
     key Tab Tab
@@ -152,7 +153,13 @@ if [ "$engine" != webkit ]; then
     expect_heard "Časové značky" "Tab from Krok"
     mark_now
     key Tab
-    expect_heard "Kopírovat" "Tab from Časové značky"
+    expect_heard "Barvy pro barvoslepé" "Tab from Časové značky"
+    mark_now
+    key Tab
+    expect_heard "Zastavit na okraji" "Tab from Barvy pro barvoslepé"
+    mark_now
+    key Tab
+    expect_heard "Kopírovat" "Tab from Zastavit na okraji"
     mark_now
     key Tab
     expect_heard "Uložit CSV" "Tab from Kopírovat"

@@ -643,6 +643,27 @@ async def stops_at_the_edge(b):
     assert heard.startswith("Těleso opustilo graf. Pauza, t = "), f"the pause said {heard!r}"
 
 
+async def colour_blind_palette(b):
+    """Barvy pro barvoslepé: the paused flight's orange trail drawn again at
+    once in the palette's orange, none of the designed one left."""
+    await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 50)  # 5 m/s
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+    await b.key(".", 21)  # a step from editing starts the flight, each one more a tick on
+    await b.wait_for(f"!!{by_text('Pokračovat')}", "the full stop to start, step and pause")
+    count = (f"(([r, g, bl]) => {{ const c = {PLOT_CANVAS};"
+             " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let n = 0;"
+             " for (let i = 0; i < d.length; i += 4) n += d[i] === r && d[i + 1] === g && d[i + 2] === bl;"
+             " return n; })")
+    designed, clear = "[255, 153, 0]", "[230, 159, 0]"
+    await b.wait_for(f"{count}({designed}) > 0", "the trail in the designed orange")
+    box = f"[...{BESIDE}.querySelectorAll('.kv-check')].find(e => e.textContent === 'Barvy pro barvoslepé')"
+    await click_on(b, f"{box}.querySelector('input')")
+    await b.wait_for(f"{box}.querySelector('input').checked", "Barvy pro barvoslepé on")
+    await b.wait_for(f"{count}({clear}) > 0 && {count}({designed}) === 0", "the trail in the palette's orange")
+    assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "the flight no longer paused"
+
+
 HEADINGS = "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]"
 
 
@@ -837,7 +858,8 @@ NUMBERS_APART = f"""(() => {{
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
             the_cross_ends_the_program,
-            read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, table_to_a_spreadsheet,
+            read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
+            table_to_a_spreadsheet,
             keys_listed, wide_numbers_whole]
 
 
