@@ -52,8 +52,6 @@ public:
     double step() const { return dt_; }
     int colourIndex() const { return colourIndex_; }
     Colour trailColour() const { return palette().trail(colourIndex_); }
-    // As designed.
-    static Colour trailColour(int colourIndex) { return kDesignedPalette.trail(colourIndex); }
     // The palette for colour-blind eyes, or the designed one: the flights
     // shown take its colours at once.
     void setColourBlind(bool on);

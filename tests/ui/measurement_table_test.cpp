@@ -8,6 +8,7 @@
 #include "dialog_watch.h"
 #include "form_fixture.h"
 
+#include "model/colours.h"
 #include "model/measurement_table.h"
 #include "platform/qt/drawing/colour.h"
 #include "platform/system.h"
@@ -123,7 +124,7 @@ void MeasurementTableTest::rowsAsTheModelKeepsThem()
     QCOMPARE(cell(10, 1), QString("1.00"));
     QCOMPARE(cell(10, 4), QString("3.00"));
     QCOMPARE(table()->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
-             platform::qt::toQColor(model::Run::trailColour(0)));
+             platform::qt::toQColor(model::kTrailOrange));
 
     // A screen reader's view: the table's name, the colour's word, a number.
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table());
