@@ -51,7 +51,6 @@ struct platform::Control::Native {
     int x = 0, y = 0, width = 0, height = 0;
     bool hidden = false;
     bool enabled = true;
-    bool besideOwner = false;  // a window beside its owner, not fitted by its own size
     // A label's text and font.
     std::string text;
     double fontPixels = 11;
@@ -62,8 +61,10 @@ struct platform::Control::Native {
     // An image's pointer reports, its surface (the marker's too).
     bool tracksPointer = false;
     std::unique_ptr<web::PageSurface> surface;
-    // Told when it is shown after being hidden (a window counts as activated).
+    // Told when it is shown after being hidden (a window counts as activated),
+    // and when it is given a new size (a window lays itself out).
     std::function<void()> shown;
+    std::function<void()> resized;
 };
 
 struct platform::Bitmap::Native {

@@ -7,7 +7,15 @@
 
 extern "C" {
 double kinovra_scale();
-void kinovra_fit(int width, int height);
+// The browser window in CSS pixels, and device pixels per CSS pixel.
+double kinovra_screen_width();
+double kinovra_screen_height();
+double kinovra_device_scale();
+// CSS pixels per designed pixel: everything laid out again when it or the
+// device pixels changed.
+void kinovra_set_scale(double scale);
+int kinovra_full_screen_enabled();
+void kinovra_full_screen_place(int shown, double x, double y, double width, double height);
 void kinovra_started();
 
 int kinovra_window_create(int ownerId, bool besideOwner);

@@ -1,5 +1,5 @@
 // The page side of the browser back end: page elements by number, laid out
-// at the page's scale (the panel fitted to the browser window), drawn
+// at the scale the program gives (its layout of the browser window), drawn
 // surfaces put on canvases, sliders of our own, the paced timer's waits, the
 // sound, full screen, and the page's reports back to the program
 // (Module._kinovra_event). Codes are page_codes.h's (kvEvent, kvAccessible).
@@ -13,10 +13,9 @@ mergeInto(LibraryManager.library, {
         quit: false,
         measure: null,
         // The screen's pixels per CSS pixel, and CSS pixels per designed
-        // pixel: the panel at the largest size the browser window holds.
+        // pixel, as the program last laid the page out.
         dpr: 1,
         fit: 1,
-        fitted: null,  // the designed size fitted to the window
         fullScreen: null,
         touchPending: false,
         shownLater: [],  // elements with changes to make in the next frame
@@ -131,19 +130,6 @@ mergeInto(LibraryManager.library, {
             c.style.width = c.width / kv.dpr + 'px';
             c.style.height = c.height / kv.dpr + 'px';
         },
-        // The fit and the pixel ratio for the browser window now; true if either changed.
-        refit: function () {
-            var dpr = window.devicePixelRatio || 1, fit = 1;
-            if (kv.fitted) {
-                var root = document.documentElement;
-                fit = Math.min(root.clientWidth / kv.fitted.w, root.clientHeight / kv.fitted.h);
-            }
-            if (!(fit > 0) || (fit === kv.fit && dpr === kv.dpr)) return false;
-            kv.fit = fit;
-            kv.dpr = dpr;
-            document.getElementById('kinovra').style.setProperty('--f', fit);
-            return true;
-        },
         // Everything laid out again at a new scale; the program draws its surfaces anew.
         relayout: function () {
             kv.elements.forEach(function (e) {
@@ -159,11 +145,10 @@ mergeInto(LibraryManager.library, {
             });
             kv.event(0, kvEvent.Rescale, 0);
         },
-        // The browser window changed size, the screen its density, the user the zoom.
+        // The browser window changed size, the screen its density, the user
+        // the zoom: the program lays the page out anew.
         windowChanged: function () {
-            if (kv.refit()) kv.relayout();
             kv.covering.forEach(function (w) { kv.event(w, kvEvent.Resize, 0); });
-            kv.placeFullScreen();
         },
         watchScale: function () {
             var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
@@ -273,26 +258,26 @@ mergeInto(LibraryManager.library, {
             ++s.serial;
             if (s.source) { try { s.source.stop(); } catch (e) {} s.source = null; }
         },
-        // The full-screen control, on the backdrop in its top right corner,
-        // where it is outside the panel; not shown where the browser keeps
-        // pages out of full screen, nor where the panel leaves no backdrop.
-        placeFullScreen: function () {
-            var b = kv.fullScreen;
-            if (!b) return;
-            var root = document.documentElement, size = 44;
-            var spare = kv.fitted ? Math.max(root.clientWidth - kv.fitted.w * kv.fit,
-                                             root.clientHeight - kv.fitted.h * kv.fit) / 2 : 0;
-            b.hidden = !(document.fullscreenEnabled || document.webkitFullscreenEnabled) || spare < size + 2;
-        },
     },
 });
 
 var LibraryKinovra = {
     kinovra_scale: function () { return kv.scale(); },
+    kinovra_screen_width: function () { return document.documentElement.clientWidth; },
+    kinovra_screen_height: function () { return document.documentElement.clientHeight; },
+    kinovra_device_scale: function () { return window.devicePixelRatio || 1; },
+    kinovra_set_scale: function (scale) {
+        var dpr = window.devicePixelRatio || 1;
+        if (!(scale > 0) || (scale === kv.fit && dpr === kv.dpr)) return;
+        kv.fit = scale;
+        kv.dpr = dpr;
+        document.getElementById('kinovra').style.setProperty('--f', scale);
+        kv.relayout();
+    },
 
     kinovra_window_create: function (ownerId, besideOwner) {
         if (kv.elements.length === 1) {
-            kv.refit();
+            kv.dpr = window.devicePixelRatio || 1;
             kv.watchScale();
             window.addEventListener('resize', kv.windowChanged);
         }
@@ -322,16 +307,6 @@ var LibraryKinovra = {
         }
         return id;
     },
-    // A window of a fixed size on the page is fitted to the browser window.
-    kinovra_fit: function (width, height) {
-        kv.fitted = {w: width, h: height};
-        if (kv.refit()) {
-            kv.relayout();
-            // The backdrop holds more or fewer designed pixels now.
-            kv.covering.forEach(function (w) { kv.event(w, kvEvent.Resize, 0); });
-        }
-        kv.placeFullScreen();
-    },
     kinovra_window_background: function (id, colour) { kv.elements[id].style.backgroundColor = kv.css(colour); },
     kinovra_window_font: function (id, pixels) {
         var e = kv.elements[id];
@@ -352,7 +327,7 @@ var LibraryKinovra = {
         if (kv.covering.indexOf(id) >= 0) return;
         kv.covering.push(id);
         if (kv.fullScreen) return;
-        var b = kv.fullScreen = kv.make('button', 'kv-full-screen');
+        var b = kv.fullScreen = kv.make('button', 'kv-button kv-full-screen');
         b.type = 'button';
         var label = function () {
             var on = !!(document.fullscreenElement || document.webkitFullscreenElement);
@@ -373,8 +348,20 @@ var LibraryKinovra = {
         });
         document.addEventListener('fullscreenchange', label);
         document.addEventListener('webkitfullscreenchange', label);
-        document.getElementById('kinovra').appendChild(b);
-        kv.placeFullScreen();
+        b.hidden = true;  // until the program places it
+        kv.add(b, 0);
+    },
+    kinovra_full_screen_enabled: function () {
+        return document.fullscreenEnabled || document.webkitFullscreenEnabled ? 1 : 0;
+    },
+    // On the page, where the program's layout puts it (designed pixels, at
+    // the page's scale as every element), or hidden.
+    kinovra_full_screen_place: function (shown, x, y, w, h) {
+        var b = kv.fullScreen;
+        if (!b) return;
+        b.hidden = !shown;
+        b.kvBox = shown ? {x: x, y: y, w: w, h: h} : null;
+        kv.place(b);
     },
     // The browser window's size in designed pixels.
     kinovra_viewport_width: function () { return Math.floor(document.documentElement.clientWidth / kv.fit); },

@@ -27,6 +27,17 @@ std::unordered_map<int, Window*>& windows()
     static std::unordered_map<int, Window*> all;
     return all;
 }
+
+// A window covering the browser window, which changed size, density or
+// zoom: laid out again, whether or not its size in designed pixels changed
+// (a new size tells it).
+void coverViewport(Window& window)
+{
+    const int w = window.width(), h = window.height();
+    window.setGeometry(0, 0, kinovra_viewport_width(), kinovra_viewport_height());
+    if (window.width() == w && window.height() == h)
+        Application::dispatch(window.onResize);
+}
 }  // namespace
 
 void listen(int id, std::function<void(Event, int)> handler) { listeners()[id] = std::move(handler); }
@@ -59,6 +70,8 @@ void Control::setGeometry(int left, int top, int width, int height)
     kinovra_geometry(n.id, n.x, n.y, n.width, n.height);
     if (newSize && n.surface)
         n.surface->surface().resized();
+    if (newSize && n.resized)
+        n.resized();
 }
 
 void Control::setVisible(bool on)
@@ -114,19 +127,18 @@ void Control::setPointingCursor() { kinovra_pointing(native_->id); }
 
 Window::Window(Window* owner, Placement placement)
     : Control(owner, std::make_unique<Native>(Native{
-                         .id = kinovra_window_create(web::idOf(owner), placement == Placement::BesideOwner),
-                         .besideOwner = placement == Placement::BesideOwner}))
+                         .id = kinovra_window_create(web::idOf(owner), placement == Placement::BesideOwner)}))
 {
     // Shown counts as activated, as on desktops that do not activate new windows.
     native().shown = [this] { Application::dispatch(onActivate); };
+    // A window given a new size lays itself out for it, as a desktop's does.
+    native().resized = [this] { Application::dispatch(onResize); };
     web::windows()[native().id] = this;
     web::listen(native().id, [this](web::Event e, int) {
         if (e == web::Event::Activate)
             Application::dispatch(onActivate);
-        else if (e == web::Event::Resize) {
-            setGeometry(0, 0, kinovra_viewport_width(), kinovra_viewport_height());
-            Application::dispatch(onResize);
-        }
+        else if (e == web::Event::Resize)
+            web::coverViewport(*this);
     });
 }
 
@@ -135,18 +147,11 @@ void Window::forgetNative()
     web::windows().erase(native().id);
     web::unlisten(native().id);
     native().shown = nullptr;
+    native().resized = nullptr;
 }
 
 void Window::setTitle(std::string_view utf8) { kinovra_title(native().id, std::string(utf8).c_str()); }
-// On the page a panel of a fixed size is fitted to the browser window.
-void Window::setFixedSize(int width, int height)
-{
-    resize(width, height);
-    if (!native().besideOwner)
-        kinovra_fit(width, height);
-}
-
-void Window::setFittedSize(int width, int height) { kinovra_fit(width, height); }
+void Window::setFixedSize(int width, int height) { resize(width, height); }
 void Window::setBackground(model::Colour colour) { kinovra_window_background(native().id, colour); }
 
 // Shown in the Liberation Sans shipped with the page, as every text.
@@ -163,9 +168,33 @@ void Window::setTabOrder(std::initializer_list<const Control*> order)
 void Window::showCoveringScreen()
 {
     kinovra_cover_screen(native().id);
-    setGeometry(0, 0, kinovra_viewport_width(), kinovra_viewport_height());
-    Application::dispatch(onResize);
+    web::coverViewport(*this);
     show();
+}
+
+ScreenArea Window::screenArea() const
+{
+    return {kinovra_screen_width(), kinovra_screen_height(), kinovra_device_scale()};
+}
+
+// The backdrop holds as many designed pixels as the browser window at the
+// new scale: its size follows at once, not at the next change of the window.
+void Window::setScale(double scale)
+{
+    kinovra_set_scale(scale);
+    setGeometry(0, 0, kinovra_viewport_width(), kinovra_viewport_height());
+}
+
+bool Window::hasFullScreenControl() { return kinovra_full_screen_enabled() != 0; }
+// The browser draws at any scale.
+double Window::minimumDeviceScale() { return 0; }
+
+void Window::placeFullScreenControl(const std::optional<Box>& place)
+{
+    if (place)
+        kinovra_full_screen_place(1, place->left, place->top, place->width, place->height);
+    else
+        kinovra_full_screen_place(0, 0, 0, 0, 0);
 }
 
 void Window::activate() {}
