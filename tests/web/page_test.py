@@ -610,6 +610,21 @@ async def measurement_panel(b):
                                   " for (let i = 0; i < d.length; i += 4) n += d[i] === 255 && d[i + 1] === 153 && d[i + 2] === 0;"
                                   " return n; })()")
         assert orange > 0, "no orange line on x(t)"
+        # Numbered at the round values between the scales' ends too: below
+        # x(t), the clock's numbers in order from 0 to its end; none over
+        # another or over a graph.
+        clock = await b.evaluate(
+            f"(() => {{ const g = {graph}.getBoundingClientRect(), box = e => e.getBoundingClientRect();"
+            f" return [...{BESIDE}.querySelectorAll('.kv-label')]"
+            " .filter(e => getComputedStyle(e).visibility !== 'hidden' && /^\\d/.test(e.textContent))"
+            " .filter(e => box(e).top >= g.bottom - 0.5 && box(e).top < g.bottom + 8"
+            "              && box(e).left >= g.left - 0.5 && box(e).right <= g.right + 0.5)"
+            " .sort((a, c) => box(a).left - box(c).left).map(e => e.textContent); })()")
+        assert len(clock) > 2 and clock[0] == "0" and clock[-1] == "1 s", f"x(t)'s clock numbered {clock}"
+        steps = [float(n) for n in clock[1:-1]]
+        assert steps == sorted(steps) and all(0 < s < 1 for s in steps), f"x(t)'s clock numbered {clock}"
+        numbers, faults = await b.evaluate(NUMBERS_APART)
+        assert not faults, faults[:5]
         # Running, the values change on screen only, out of a screen
         # reader's way (told at every tick, it falls behind); paused, it
         # reads them.
