@@ -331,7 +331,9 @@ void MeasurementGraphsTest::numbersWholeAtAnyMagnitude()
 }
 
 // A flight flown with the table shown in their place: the graphs shown
-// again after it are drawn and described with it.
+// again after it are drawn and described with it; the panel made larger
+// while the table is shown again, they are drawn at the new size and
+// numbered at it when shown.
 void MeasurementGraphsTest::describedAfterTheTable()
 {
     click(m()->btnTable);
@@ -339,6 +341,23 @@ void MeasurementGraphsTest::describedAfterTheTable()
     fly(200);
     click(m()->btnGraphs);
     QCOMPARE(scaleTexts(X), QString("0..10 / 0..2 s"));
+    QCOMPARE(native(graph(X).imgGraph)->accessibleName(), QString("x(t): od 0 do 1.99 s, x od 0 do 9.95 m"));
+
+    const QSize before = native(graph(X).imgGraph)->size();
+    const std::size_t numbered = timeNumbers(X).size();
+    click(m()->btnTable);
+    native(m())->resize(560, 1000);
+    QTRY_VERIFY(native(m()->tblValues)->height() > 600);
+    click(m()->btnGraphs);
+    const QRect image = native(graph(X).imgGraph)->geometry();
+    QVERIFY(image.width() > before.width() && image.height() > before.height());
+    QCOMPARE(canvas(X).deviceWidth(), image.width());
+    QVERIFY(!pixelsOf(canvas(X), model::kTrailOrange).empty());
+    QVERIFY(timeNumbers(X).size() > numbered);
+    for (platform::Label* l : timeNumbers(X)) {
+        QVERIFY(native(l)->isVisible());
+        QCOMPARE(native(l)->y(), image.bottom() + 2);
+    }
     QCOMPARE(native(graph(X).imgGraph)->accessibleName(), QString("x(t): od 0 do 1.99 s, x od 0 do 9.95 m"));
 }
 
