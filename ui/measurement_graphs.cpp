@@ -349,7 +349,8 @@ void TimeGraph::numberValueSteps()
 {
     const model::AxisScale& v = scales_.value;
     const int height = lblValueTo->height();
-    valueSteps_ = view::numberedSteps(v, box_.height, kNumbersApart, [height](const model::AxisScale&) { return height; });
+    valueSteps_ =
+        view::numberedSteps(v, box_.height, kNumbersApart, [height](const model::AxisScale&) { return height; });
     std::size_t shown = 0;
     if (valueSteps_) {
         const int room = kValueRoom - kNumberGap;

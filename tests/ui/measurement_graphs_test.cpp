@@ -388,7 +388,7 @@ void MeasurementGraphsTest::laidOutAtAnySize()
                              Size{560, 1000, 4, 3, tenths}}) {
         QWidget* panel = native(m());
         panel->resize(size.width, size.height);
-        QTRY_COMPARE(native(graph(VY).imgGraph)->geometry().bottom() > size.height * 3 / 4, true);
+        QTRY_VERIFY(native(graph(VY).imgGraph)->geometry().bottom() > size.height * 3 / 4);
         const QString at = QString("%1 × %2").arg(size.width).arg(size.height);
         const QRect onPanel(0, 0, size.width, size.height);
         std::vector<QRect> numbers, images;
@@ -401,9 +401,11 @@ void MeasurementGraphsTest::laidOutAtAnySize()
             QRect whole = native(t.lblName)->geometry() | image;
             const std::vector<platform::Label*> time = timeNumbers(g), value = valueNumbers(g);
             QVERIFY2(time.size() >= static_cast<std::size_t>(size.timeNumbers), qPrintable(at + ": " + scaleTexts(g)));
-            QVERIFY2(value.size() >= static_cast<std::size_t>(size.valueNumbers), qPrintable(at + ": " + scaleTexts(g)));
+            QVERIFY2(value.size() >= static_cast<std::size_t>(size.valueNumbers),
+                     qPrintable(at + ": " + scaleTexts(g)));
             const platform::RasterCanvas& c = canvas(g);
-            for (const auto& [axis, labels, across] : {std::tuple{"t", time, true}, std::tuple{"value", value, false}}) {
+            for (const auto& [axis, labels, across] :
+                 {std::tuple{"t", time, true}, std::tuple{"value", value, false}}) {
                 QStringList texts;
                 std::vector<double> values;
                 for (platform::Label* l : labels) {
@@ -424,7 +426,7 @@ void MeasurementGraphsTest::laidOutAtAnySize()
                             QVERIFY2(std::abs(values[i + 1] - values[i] - step) < step * 1e-6, qPrintable(where));
                     }
                 }
-                // The grid's light grey under each number between the ends (or the flight's line over it).
+                // The grid's grey under each number between the ends.
                 for (std::size_t i = 1; i + 1 < labels.size(); ++i) {
                     const QRect r = native(labels[i])->geometry();
                     const int line = across ? r.center().x() - image.x() : r.center().y() - image.y();
@@ -455,7 +457,8 @@ void MeasurementGraphsTest::laidOutAtAnySize()
         for (platform::Label* l : timeNumbers(X))
             clock << text(l);
         QCOMPARE(clock.join(' '), QString(size.clock));
-        QVERIFY2(top < size.height && top >= size.height - 20, qPrintable(QString("%1: graphs down to %2").arg(at).arg(top)));
+        QVERIFY2(top < size.height && top >= size.height - 20,
+                 qPrintable(QString("%1: graphs down to %2").arg(at).arg(top)));
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             QVERIFY2(onPanel.contains(numbers[i]), qPrintable(at));
             for (std::size_t j = i + 1; j < numbers.size(); ++j)
