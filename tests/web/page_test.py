@@ -50,6 +50,11 @@ async def next_frame(b):
     await b.wait_for("window.kvFramed", "the browser's next frame")
 
 
+async def scale(b):
+    """CSS pixels per designed pixel, as the page shows everything."""
+    return float(await b.evaluate("getComputedStyle(document.getElementById('kinovra')).getPropertyValue('--f')"))
+
+
 async def panel(b):
     """Left, top, and CSS pixels per designed pixel of the panel."""
     await next_frame(b)
@@ -509,7 +514,7 @@ async def keys_and_marks(b):
 async def keys_listed(b):
     """"?" lists every key in Czech over the panel, read out as it opens;
     Esc closes the list, F1 opens it again and its button closes it."""
-    help_window = "document.querySelector('[aria-label=\"Klávesy\"]')"
+    help_window = "document.querySelector('.kv-panel[aria-label=\"Klávesy\"]')"
     shown = f"(!!{help_window} && getComputedStyle({help_window}).visibility !== 'hidden')"
     await focus_and_press(b, "Počáteční poloha y", "?", 1)
     await b.wait_for(shown, "? to list the keys")
@@ -679,6 +684,125 @@ async def colour_blind_palette(b):
     assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "the flight no longer paused"
 
 
+# The backdrop's own controls, the panels and the reload offer.
+BACKDROP_CONTROL = "[...document.querySelectorAll('.kv-window > .kv-button')].find(e => e.textContent === {!r})"
+FULL_SCREEN = "document.querySelector('.kv-full-screen')"
+MAIN_PANEL = "document.querySelector('.kv-window > .kv-panel:not(.kv-beside)')"
+UPDATE_NOTE = "document.getElementById('kinovra-update')"
+
+# What is wrong with the layout as a user sees it: the panel, the
+# measurement panel when open, and the backdrop's controls in the window,
+# none over another; each control a finger's size at least, and the
+# topmost thing at its centre (the reload offer shown too); with
+# headings, the table's headings in its box without scrolling sideways.
+LAYOUT_FAULTS = f"""((open, headings) => {{
+    const faults = [], root = document.documentElement, W = root.clientWidth, H = root.clientHeight;
+    const seen = e => !!e && !e.hidden && getComputedStyle(e).visibility !== 'hidden' && e.getClientRects().length > 0;
+    const box = e => e.getBoundingClientRect();
+    const meet = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
+    const inside = (r, o) => r.left >= o.left - 0.5 && r.top >= o.top - 0.5 && r.right <= o.right + 0.5 && r.bottom <= o.bottom + 0.5;
+    const view = {{left: 0, top: 0, right: W, bottom: H}};
+    const panel = {MAIN_PANEL}, beside = {BESIDE};
+    if (!inside(box(panel), view)) faults.push(`the panel at ${{JSON.stringify(box(panel))}}`);
+    if (open !== seen(beside)) faults.push(`the measurement panel ${{open ? 'not ' : ''}}shown`);
+    else if (open && !inside(box(beside), view)) faults.push(`the measurement panel at ${{JSON.stringify(box(beside))}}`);
+    else if (open && meet(box(beside), box(panel))) faults.push('the measurement panel over the panel');
+    // Laid out for the size it was given.
+    if (open && seen(beside)) [...beside.querySelectorAll('.kv-button, .kv-check, .kv-table, .kv-image')].filter(seen)
+        .forEach(c => {{ if (!inside(box(c), box(beside)))
+            faults.push(`"${{c.getAttribute('aria-label') || c.textContent.trim().slice(0, 20)}}" off the measurement panel`); }});
+    const panelControls = [...document.querySelectorAll('.kv-panel .kv-button, .kv-panel .kv-slider,'
+        + ' .kv-panel .kv-check, .kv-panel .kv-pressable, .kv-panel .kv-operable, .kv-panel .kv-table')].filter(seen);
+    const named = [['Měření', {BACKDROP_CONTROL.format("Měření")}], ['?', {BACKDROP_CONTROL.format("?")}]];
+    if (document.fullscreenEnabled || document.webkitFullscreenEnabled) named.push(['full screen', {FULL_SCREEN}]);
+    else if (seen({FULL_SCREEN})) faults.push('a full-screen control where the browser has no full screen');
+    named.forEach(([name, e]) => {{
+        if (!seen(e)) return faults.push(`${{name}} not shown`);
+        const r = box(e), x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        if (!inside(r, view)) faults.push(`${{name}} at ${{JSON.stringify(r)}}`);
+        if (r.width < 24 - 0.01 || r.height < 24 - 0.01) faults.push(`${{name}} of ${{r.width}} × ${{r.height}}`);
+        const hit = document.elementFromPoint(x, y);
+        if (hit !== e) faults.push(`${{name}}: at its centre ${{hit && (hit.id || hit.className || hit.tagName)}}`);
+        panelControls.filter(c => meet(r, box(c))).forEach(c =>
+            faults.push(`${{name}} over "${{c.getAttribute('aria-label') || c.textContent.trim().slice(0, 20)}}"`));
+        named.forEach(([other, o]) => {{ if (o !== e && seen(o) && meet(r, box(o))) faults.push(`${{name}} over ${{other}}`); }});
+    }});
+    if (headings) {{
+        const grid = beside.querySelector('[role=grid]'), g = box(grid);
+        const shown = {{left: g.left + grid.clientLeft, top: g.top + grid.clientTop,
+                       right: g.left + grid.clientLeft + grid.clientWidth, bottom: g.top + grid.clientTop + grid.clientHeight}};
+        if (!seen(grid)) faults.push('no table');
+        [...grid.querySelectorAll('.kv-table-head [role=columnheader]')].forEach(c => {{
+            if (!inside(box(c), shown)) faults.push(`the heading "${{c.getAttribute('aria-label') || c.textContent}}" out of the table`);
+        }});
+        if (grid.scrollWidth > grid.clientWidth) faults.push(`the table scrolls sideways: ${{grid.scrollWidth}} > ${{grid.clientWidth}}`);
+    }}
+    return faults;
+}})"""
+
+LAYOUT_SIZES = [(640, 480), (800, 600), (1024, 768), (1366, 768), (1920, 1080), (768, 1024), (390, 844), (844, 390)]
+
+
+async def laid_out_for_the_window(b):
+    """At window sizes from a phone's, turned both ways, to a whiteboard's,
+    with the measurement panel closed and open: the panel, the measurement
+    panel and the backdrop's controls (full screen where the browser has it)
+    all in the window, none over another or over the panel's controls, each
+    a finger's size and on top (the reload offer too); from 1024 × 768 up,
+    the table's headings all in its box."""
+    await b.evaluate(f"({UPDATE_NOTE}.hidden = false, true)")
+    try:
+        for width, height in LAYOUT_SIZES:
+            await b.set_viewport(width, height)
+            for open in (False, True):
+                if open:
+                    await b.evaluate("(document.activeElement && document.activeElement.blur(), true)")
+                    await b.key("m")
+                    await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+                headings = open and min(width, height) >= 768
+                if headings and await b.evaluate(f"getComputedStyle({BESIDE}.querySelector('[role=grid]')).visibility === 'hidden'"):
+                    await click_on(b, by_text("Tabulka hodnot"))
+                faults = f"{LAYOUT_FAULTS}({str(open).lower()}, {str(headings).lower()})"
+                try:
+                    await b.wait_for(f"{faults}.length === 0", f"{width} × {height}, Měření {'open' if open else 'closed'}")
+                except Failure as e:
+                    raise AssertionError(f"{e}: {await b.evaluate(faults)}") from e
+            await b.key("m")
+            await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "M to close Měření")
+    finally:
+        await b.evaluate(f"({UPDATE_NOTE}.hidden = true, true)")
+        await b.set_viewport(800, 600)
+
+
+async def tap_at(b, js):
+    """A finger's tap at an element's centre, which is the element itself."""
+    x, y = await point(b, js)
+    hit = await b.evaluate(f"document.elementFromPoint({x}, {y}) === {js}")
+    assert hit, f"at the centre of {js}: {await b.evaluate(f'document.elementFromPoint({x}, {y}).outerHTML.slice(0, 80)')}"
+    await b.pointer([("move", x, y), ("down",), ("up",)], "touch")
+
+
+async def measurement_by_finger(b):
+    """At 1024 × 768 a tap on Měření opens the measurement panel and a tap
+    on its close control closes it."""
+    if b.name == "chromium":
+        await b.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    try:
+        await b.set_viewport(1024, 768)
+        await b.wait_for(f"Math.abs({MAIN_PANEL}.getBoundingClientRect().width - 1024) < 1", "the panel fitted to 1024 × 768")
+        await tap_at(b, BACKDROP_CONTROL.format("Měření"))
+        await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "a tap on Měření to open it")
+        close = by_label("Zavřít měření")
+        await b.wait_for(f"(r => r.left >= {MAIN_PANEL}.getBoundingClientRect().right)({close}.getBoundingClientRect())",
+                         "the measurement panel beside the panel")
+        await tap_at(b, close)
+        await b.wait_for(f"getComputedStyle({BESIDE}).visibility === 'hidden'", "a tap on its × to close it")
+    finally:
+        if b.name == "chromium":
+            await b.send("Emulation.setTouchEmulationEnabled", enabled=False)
+        await b.set_viewport(800, 600)
+
+
 HEADINGS = "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]"
 
 
@@ -776,17 +900,19 @@ READ = """(() => {
 
 
 async def read_at_any_fit(b):
-    """A phone's window and a whiteboard's (the panel at 0.5 and 1.8 of its
-    size): a screen reader is given the same names, roles, values and order as
-    at the designed size, each where it is drawn, and a key still says its value."""
+    """A phone's window and a whiteboard's (the panel at about 0.5 and 1.8 of
+    its size): a screen reader is given the same names, roles, values and
+    order as at the designed size, each where it is drawn, and a key still
+    says its value."""
     await next_frame(b)  # texts come in the browser's next frame
     designed = await b.evaluate(READ)
     try:
-        for fit in (0.5, 1.8):
-            await b.set_viewport(round(800 * fit), round(600 * fit))
-            await b.wait_for(f"Math.abs(document.querySelector('.kv-panel').getBoundingClientRect().width"
-                             f" - {800 * fit}) < 1", f"the panel at {fit} of its size")
+        for width, height, smaller in ((400, 300, True), (1440, 1080, False)):
+            await b.set_viewport(width, height)
+            await b.wait_for(f"(w => {'w < 799' if smaller else 'w > 801'})({MAIN_PANEL}.getBoundingClientRect().width)",
+                             f"the panel laid out for {width} × {height}")
             await next_frame(b)
+            fit = await scale(b)
             read = await b.evaluate(READ)
             told, meant = [r[:5] for r in read], [d[:5] for d in designed]
             assert told == meant, f"fit {fit}: {[r for r in told if r not in meant]} instead of" \
@@ -875,7 +1001,7 @@ SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced
             the_cross_ends_the_program,
             read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
             table_to_a_spreadsheet,
-            keys_listed, wide_numbers_whole]
+            keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger]
 
 
 # ---- Chromium: what one engine suffices to show.
@@ -1087,10 +1213,15 @@ async def at_every_scale(b):
         await b.set_viewport(800, 600)
 
 
+# The widest band of the backdrop's controls beside the panel, in CSS
+# pixels: three fingers' widths across and their margins.
+BAND = 80
+
+
 async def window_sizes(b):
-    """The whole panel at the largest size the window holds, from a phone to a
-    whiteboard; fitted again when the window changes, as a tablet turns; the
-    plot sharp at the fitted scale."""
+    """The whole panel at the largest size the window holds beside a band of
+    the backdrop's controls, from a phone to a whiteboard; laid out again
+    when the window changes, as a tablet turns; the plot sharp at the scale."""
     sizes = [(390, 844), (768, 1024), (1024, 768), (1366, 768), (1920, 1080), (800, 600)]
     try:
         for width, height in sizes:
@@ -1099,14 +1230,18 @@ async def window_sizes(b):
             for w, h in ((width, height), (height, width)):
                 if (w, h) != (width, height):
                     await b.set_viewport(w, h, 1, mobile=w < 800)  # turned, not loaded again
-                fit = min(w / 800, h / 600)
-                await b.wait_for(f"Math.abs(document.querySelector('.kv-panel').getBoundingClientRect().width"
-                                 f" - {800 * fit}) < 1", f"the panel fitted to {w} × {h}")
-                box = await b.evaluate("(() => { const r = document.querySelector('.kv-panel').getBoundingClientRect();"
-                                       " return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight]; })()")
-                assert box[0] >= -0.5 and box[1] >= -0.5 and box[2] <= box[4] + 0.5 and box[3] <= box[5] + 0.5, \
-                    f"{w} × {h}: the panel at {box[:4]} is not all in the window"
-                assert abs(box[3] - box[1] - 600 * fit) < 1, f"{w} × {h}: panel of height {box[3] - box[1]}"
+                box = (f"(() => {{ const r = {MAIN_PANEL}.getBoundingClientRect();"
+                       " return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight]; })()")
+                try:
+                    await b.wait_for(f"(([l, t, r, bo, w, h]) => w === {w} && h === {h} && l >= -0.5 && t >= -0.5"
+                                     f" && r <= w + 0.5 && bo <= h + 0.5 && Math.min(w - r + l, h - bo + t) <= {BAND} + 0.5)"
+                                     f"({box})", f"the panel as large as {w} × {h} holds")
+                except Failure as e:
+                    raise AssertionError(f"{e}: the panel at {await b.evaluate(box)}") from e
+                box = await b.evaluate(box)
+                fit = await scale(b)
+                assert abs(box[2] - box[0] - 800 * fit) < 1 and abs(box[3] - box[1] - 600 * fit) < 1, \
+                    f"{w} × {h}: panel of {box[2] - box[0]} × {box[3] - box[1]} at the scale {fit}"
                 canvas = await b.evaluate(f"[{PLOT_CANVAS}.width, {PLOT_CANVAS}.height]")
                 assert canvas == [device(690 * fit), device(500 * fit)], f"{w} × {h}: plot canvas {canvas}"
         await b.set_viewport(1366, 768)
@@ -1133,7 +1268,8 @@ async def fingers(b):
             return [e.getAttribute('aria-label') || e.textContent, (a[2] - a[0]) / f, (a[3] - a[1]) / f, hits];
         })""")
         small = [a for a in areas if a[1] < 34 - 1e-6 or a[2] < 34 - 1e-6 or not all(a[3])]
-        assert len(areas) == 14 and not small, f"touch areas too small or covered: {small}"
+        # The panel's fourteen and the backdrop's Měření and "?".
+        assert len(areas) == 16 and not small, f"{len(areas)} touch areas; too small or covered: {small}"
 
         x, y = await point(b, by_text("Start"))
         await b.pointer([("move", x, y - 14), ("down",), ("up",)], "touch")  # near its edge, on its area
@@ -1197,27 +1333,18 @@ async def failed_start_is_told(b):
 
 
 async def full_screen(b):
-    """A control on the backdrop beside the panel puts the page in full screen
-    and back; where the panel leaves no backdrop, there is none."""
+    """The full-screen control puts the page in full screen and back, named
+    for what it does."""
     try:
         await b.set_viewport(1366, 768)
         await b.open(URL)
-        control = "document.querySelector('.kv-full-screen')"
-        await next_frame(b)
-        box = await b.evaluate(f"(() => {{ const r = {control}.getBoundingClientRect(),"
-                               " p = document.querySelector('.kv-panel').getBoundingClientRect();"
-                               f" return [{control}.hidden, r.width, r.height, r.left >= p.right || r.right <= p.left"
-                               " || r.top >= p.bottom || r.bottom <= p.top]; })()")
-        assert box == [False, 44, 44, True], f"full-screen control: hidden, width, height, beside the panel: {box}"
+        control = FULL_SCREEN
         assert await b.evaluate(f"{control}.getAttribute('aria-label')") == "Na celou obrazovku"
         await click_on(b, control)
         await b.wait_for("!!document.fullscreenElement", "full screen")
         await b.wait_for(f"{control}.getAttribute('aria-label') === 'Zrušit celou obrazovku'", "the control's new name")
         await click_on(b, control)
         await b.wait_for("!document.fullscreenElement", "the end of full screen")
-        await b.set_viewport(800, 600)
-        await b.open(URL)
-        assert await b.evaluate(f"{control}.hidden"), "a full-screen control over the panel"
     finally:
         await b.set_viewport(800, 600)
 
