@@ -196,9 +196,10 @@ mergeInto(LibraryManager.library, {
             c.kvContext.putImageData(image, 0, 0, d.left, d.top, d.right - d.left, d.bottom - d.top);
         },
         // Every control a finger operates takes touches over at least 9 mm
-        // (34 px at 96 to the inch) each way, without looking any larger:
-        // its area grows around it, stays on its window, and where two
-        // neighbours' areas would overlap, the one with room to spare gives way.
+        // (34 px at 96 to the inch) each way where its neighbours leave
+        // room, without looking any larger: its area grows around it, stays
+        // on its window, and where two neighbours' areas would overlap, the
+        // one with room to spare gives way.
         touchLater: function () {
             if (kv.touchPending) return;
             kv.touchPending = true;
@@ -234,6 +235,21 @@ mergeInto(LibraryManager.library, {
                     var room = before ? a[axis][0] : limit - a[axis][1];
                     var move = Math.min(overlap, room);
                     a[axis] = before ? [a[axis][0] - move, a[axis][1] - move] : [a[axis][0] + move, a[axis][1] + move];
+                });
+            });
+            // Where neighbours stand closer than a finger, an area that would
+            // reach another control's middle stops at its edge: a tap on the
+            // middle of a control is always its own.
+            areas.forEach(function (a) {
+                var own = a.e.kvBox;
+                areas.forEach(function (c) {
+                    if (a === c || a.e.parentNode !== c.e.parentNode) return;
+                    var b = c.e.kvBox;
+                    if (a.x[0] >= b.x + b.w || a.x[1] <= b.x || a.y[0] >= b.y + b.h || a.y[1] <= b.y) return;
+                    if (own.y + own.h <= b.y) { if (a.y[1] > b.y + b.h / 2) a.y[1] = b.y; }
+                    else if (own.y >= b.y + b.h) { if (a.y[0] < b.y + b.h / 2) a.y[0] = b.y + b.h; }
+                    else if (own.x + own.w <= b.x) { if (a.x[1] > b.x + b.w / 2) a.x[1] = b.x; }
+                    else if (own.x >= b.x + b.w) { if (a.x[0] < b.x + b.w / 2) a.x[0] = b.x + b.w; }
                 });
             });
             areas.forEach(function (a) {
