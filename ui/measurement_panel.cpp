@@ -6,6 +6,7 @@
 #include "model/vector2d.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -15,6 +16,7 @@ constexpr int kLine = 20;      // px: a check box's or a value's line
 constexpr int kSwatch = 12;    // px
 constexpr int kClose = 22;     // px: the close control, square
 constexpr int kGap = 6;        // px between groups
+constexpr int kOptionWidth = 184;  // px: the longest option's text and box
 
 struct Quantity {
     const char* symbol;  // as shown
@@ -155,8 +157,9 @@ void MeasurementPanel::placeControls()
     btnClose->setGeometry(w - kMargin - kClose, kMargin - 4, kClose, kClose);
     btnStep->setGeometry(kMargin, 32, 75, 25);
     int top = 32 + 25 + kGap;
+    // As wide as their texts: a click beside one is not taken for it.
     for (platform::CheckBox* option : {chbMarks, chbColourBlind, chbStopAtEdge}) {
-        option->setGeometry(kMargin, top, inner, 17);
+        option->setGeometry(kMargin, top, std::min(inner, kOptionWidth), 17);
         top += kLine;
     }
     top += kGap - 4;

@@ -90,8 +90,13 @@ ScreenLayout layOutScreen(const ScreenRequest& request)
     Box measurement;
     if (request.measurementOpen) {
         if (best.beside) {
-            measurement.width = std::clamp(areaW - kPanelWidth - kLayoutGap, double(kMeasurementMinWidth),
-                                           double(kMeasurementMaxWidth));
+            // At a scale asked for, the screen may have less room than the
+            // table's columns: what it has, down to a narrow column.
+            const double room = areaW - kPanelWidth - kLayoutGap;
+            const double least = request.fixedScale ? std::clamp(room, double(kMeasurementNarrowest),
+                                                                 double(kMeasurementMinWidth))
+                                                    : double(kMeasurementMinWidth);
+            measurement.width = std::clamp(room, least, double(kMeasurementMaxWidth));
             measurement.height = kPanelHeight;
             groupW = kPanelWidth + kLayoutGap + measurement.width;
         } else {
@@ -110,6 +115,9 @@ ScreenLayout layOutScreen(const ScreenRequest& request)
     if (request.measurementOpen) {
         measurement.left = best.beside ? left + kPanelWidth + kLayoutGap : left;
         measurement.top = best.beside ? top : top + kPanelHeight + kLayoutGap;
+        // Where there is no room for both, it stands at the screen's edge.
+        measurement.left = std::max(0.0, std::min(measurement.left, std::floor(out.width - measurement.width)));
+        measurement.top = std::max(0.0, std::min(measurement.top, std::floor(out.height - measurement.height)));
         out.measurement = measurement;
     }
 

@@ -18,6 +18,8 @@ constexpr int kPanelWidth = 800, kPanelHeight = 600;  // designed px
 // The measurement panel at least as wide as its table's six columns at the
 // panel's font, and no wider than a table is worth reading across.
 constexpr int kMeasurementMinWidth = 360, kMeasurementMaxWidth = 560;    // designed px
+// At a scale asked for, on a screen with less room: a narrow column.
+constexpr int kMeasurementNarrowest = 200;  // designed px
 constexpr int kMeasurementMinHeight = 420, kMeasurementMaxHeight = 700;  // designed px
 constexpr int kLayoutGap = 4;  // designed px between the panel and the measurement panel
 // The smallest target a finger takes (WCAG's minimum target size).

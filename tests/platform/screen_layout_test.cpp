@@ -102,12 +102,14 @@ TEST(ScreenLayout, EverythingOnTheScreenAndApart)
     }
 }
 
+// Everything on the screen, apart, the table's columns whole.
 bool allInside(const ScreenLayout& l)
 {
     bool in = inside(l.panel, l.width, l.height) && inside(l.measure, l.width, l.height) &&
               inside(l.keys, l.width, l.height);
     if (l.measurement)
-        in = in && inside(*l.measurement, l.width, l.height);
+        in = in && inside(*l.measurement, l.width, l.height) && !overlap(l.panel, *l.measurement) &&
+             l.measurement->width >= platform::kMeasurementMinWidth;
     return in;
 }
 
@@ -186,6 +188,20 @@ TEST(ScreenLayout, NoSmallerThanTheFaceDraws)
         EXPECT_DOUBLE_EQ(l.scale, row.scale);
         EXPECT_GE(l.panel.left, 0);
         EXPECT_GE(l.panel.top, 0);
+    }
+    // The measurement panel, with too little room beside the panel at one
+    // device pixel each, in what there is, on the screen.
+    for (const Row& row : {Row{{1024, 768}, 1, 1}, Row{{800, 600}, 1, 1}}) {
+        SCOPED_TRACE(name(row.screen, true));
+        ScreenRequest r;
+        r.width = row.screen.width;
+        r.height = row.screen.height;
+        r.measurementOpen = true;
+        r.minimumDeviceScale = 1;
+        const ScreenLayout l = platform::layOutScreen(r);
+        EXPECT_DOUBLE_EQ(l.scale, 1);
+        EXPECT_GE(l.measurement->width, platform::kMeasurementNarrowest);
+        EXPECT_TRUE(inside(*l.measurement, l.width, l.height));
     }
 }
 

@@ -30,6 +30,8 @@ trap cleanup EXIT
 DESKTOP=${DESKTOP:-x11}
 W=${SCREEN_WIDTH:-1280} H=${SCREEN_HEIGHT:-1024}
 px=$(( (W - 800) / 2 )) py=$(( (H - 600) / 2 ))
+# The designed size, which the checks' places are in; empty: fitted to the screen.
+export KINOVRA_SCALE=${KINOVRA_SCALE-1}
 export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME GTK_THEME
 

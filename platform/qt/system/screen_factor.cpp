@@ -33,15 +33,28 @@ void setScreenFactor(QScreen* screen, double factor)
     QHighDpiScaling::setScreenFactor(screen, factor);
     // The toolkit re-reads the screen's geometry but tells no widget: each
     // window on it takes the screen's new logical size (full screen ones) and
-    // its new ratio, and is drawn again.
+    // its new ratio.
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->screen() != screen || !w->isVisible())
             continue;
         if (w->isFullScreen())
             w->setGeometry(screen->geometry());
+        // As when the window moves to another screen: every widget told, the
+        // backing store's pixels at the old ratio thrown away and drawn anew.
         QEvent changed(QEvent::ScreenChangeInternal);
-        QCoreApplication::sendEvent(w, &changed);
-        w->update();
+        if (QWindow* window = w->windowHandle())
+            QCoreApplication::sendEvent(window, &changed);
+        // What was shown at the old ratio (a panel hidden just before) is
+        // drawn over once the window has its new size.
+        QMetaObject::invokeMethod(
+            w,
+            [w] {
+                const QRect g = w->geometry();
+                w->setGeometry(g.adjusted(0, 0, -1, 0));
+                w->setGeometry(g);
+            },
+            Qt::QueuedConnection);
+
     }
 }
 
