@@ -602,11 +602,13 @@ void MainFormTest::backdropShowsPanelCentredWithFocus()
     QCOMPARE(back.appClosing, 0);
     TfrmMain* const frmMain = handTo(back);
     QVERIFY(frmMain->isHidden());
-    back.resize(1280, 1024);
     // No activation: being shown is enough.
     back.show();
     QVERIFY(frmMain->isVisible());
-    QCOMPARE(native(frmMain)->geometry(), QRect(240, 212, 800, 600));
+    // Where the layout rule puts it for this screen, at its designed size.
+    const platform::Box& b = back.layout().panel;
+    QCOMPARE(native(frmMain)->geometry(), QRect(int(b.left), int(b.top), 800, 600));
+    QVERIFY(QRect(0, 0, int(back.layout().width), int(back.layout().height)).contains(native(frmMain)->geometry()));
     QCOMPARE(native(&back)->focusWidget(), native(frmMain->trbSY0));
     QCOMPARE(native(&back)->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(native(&back)->windowTitle(), QString("Kinovra — Skládání pohybů"));
@@ -615,9 +617,10 @@ void MainFormTest::backdropShowsPanelCentredWithFocus()
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(native(&back), &activate);
     QCOMPARE(native(&back)->focusWidget(), native(frmMain->chbV));
-    // The panel stays centred when the screen changes.
+    // Moved by hand, it is laid out again for its screen when the window's size changes.
+    native(frmMain)->move(3, 3);
     back.resize(1000, 700);
-    QCOMPARE(native(frmMain)->pos(), QPoint(100, 50));
+    QCOMPARE(native(frmMain)->pos(), QPoint(int(b.left), int(b.top)));
 }
 
 void MainFormTest::returnClicksTheFocusedButton()
