@@ -38,6 +38,7 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
 {
     hide();
     setTitle("Měření");
+    setAccessibleName("Měření");
     resize(kMinWidth, 600);
     setBackground(model::kWindowBackground);
     setFont("MS Sans Serif", 11);

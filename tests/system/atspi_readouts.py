@@ -187,7 +187,8 @@ key("period", "m")
 panel = wait_until(lambda: (lambda n: n if ("Krok", "push button") in n else None)(by_name(app)))
 if panel is None:
     sys.exit("FAIL: no measurement panel on the accessibility bus")
-check("the panel's window", "Měření" in [w.name for w in app], True)
+# A panel on the backdrop beside the simulation panel, named for what it holds.
+check("the measurement panel", ("Měření", "filler") in panel or ("Měření", "panel") in panel, True)
 check("check box Časové značky", ("Časové značky", "check box") in panel, True)
 check("check box Barvy pro barvoslepé", ("Barvy pro barvoslepé", "check box") in panel, True)
 check("check box Zastavit na okraji", ("Zastavit na okraji", "check box") in panel, True)

@@ -40,6 +40,14 @@ mark_now
 key Tab
 expect_heard "Zavřít program" "Tab from the commentary"
 
+# The backdrop's controls after the panel's, then the panel's first again.
+mark_now
+key Tab
+expect_heard "Měření" "Tab from the cross"
+mark_now
+key Tab
+expect_heard "Klávesy" "Tab from Měření"
+
 # Start from the keyboard: the focus goes to Pauza, which now acts.
 mark_now
 key Tab Tab space
@@ -114,7 +122,10 @@ key ctrl+c
 expect_heard "Zkopírováno do schránky: " "Ctrl+C in the table"
 mark_now
 key Tab
-expect_heard "Měření push button" "Tab from the table"
+expect_heard "Zavřít měření push button" "Tab from the table"
+mark_now
+key Tab
+expect_heard "Měření push button" "Tab from the close control"
 mark_now
 key Escape
 expect_heard "Měření zavřeno" "Esc"
