@@ -45,6 +45,15 @@ struct Screen {
 const Screen kScreens[] = {{640, 480},   {800, 600},   {1024, 768}, {1280, 800}, {1366, 768}, {1920, 1080},
                            {2560, 1440}, {3840, 2160}, {768, 1024}, {390, 844},  {844, 390}};
 
+ScreenRequest request(const Screen& s, bool open)
+{
+    ScreenRequest r;
+    r.width = s.width;
+    r.height = s.height;
+    r.measurementOpen = open;
+    return r;
+}
+
 std::string name(const Screen& s, bool open)
 {
     return std::to_string(int(s.width)) + "x" + std::to_string(int(s.height)) + (open ? " open" : " closed");
@@ -57,10 +66,7 @@ TEST(ScreenLayout, EverythingOnTheScreenAndApart)
     for (const Screen& screen : kScreens) {
         for (bool open : {false, true}) {
             SCOPED_TRACE(name(screen, open));
-            ScreenRequest r;
-            r.width = screen.width;
-            r.height = screen.height;
-            r.measurementOpen = open;
+            ScreenRequest r = request(screen, open);
             r.fullScreenControl = true;
             const ScreenLayout l = platform::layOutScreen(r);
             EXPECT_NEAR(l.width * l.scale, screen.width, kEps);
@@ -119,10 +125,7 @@ TEST(ScreenLayout, AsLargeAsFits)
     for (const Screen& screen : kScreens) {
         for (bool open : {false, true}) {
             SCOPED_TRACE(name(screen, open));
-            ScreenRequest r;
-            r.width = screen.width;
-            r.height = screen.height;
-            r.measurementOpen = open;
+            ScreenRequest r = request(screen, open);
             const ScreenLayout fitted = platform::layOutScreen(r);
             ASSERT_TRUE(allInside(fitted));
             r.fixedScale = fitted.scale * 1.01;
@@ -179,9 +182,7 @@ TEST(ScreenLayout, NoSmallerThanTheFaceDraws)
     };
     for (const Row& row : {Row{{640, 480}, 1, 1}, Row{{1280, 960}, 0.5, 2}, Row{{1920, 1080}, 1, 1.8}}) {
         SCOPED_TRACE(name(row.screen, false));
-        ScreenRequest r;
-        r.width = row.screen.width;
-        r.height = row.screen.height;
+        ScreenRequest r = request(row.screen, false);
         r.deviceScale = row.deviceScale;
         r.minimumDeviceScale = 1;
         const ScreenLayout l = platform::layOutScreen(r);
@@ -193,10 +194,7 @@ TEST(ScreenLayout, NoSmallerThanTheFaceDraws)
     // device pixel each, in what there is, on the screen.
     for (const Row& row : {Row{{1024, 768}, 1, 1}, Row{{800, 600}, 1, 1}}) {
         SCOPED_TRACE(name(row.screen, true));
-        ScreenRequest r;
-        r.width = row.screen.width;
-        r.height = row.screen.height;
-        r.measurementOpen = true;
+        ScreenRequest r = request(row.screen, true);
         r.minimumDeviceScale = 1;
         const ScreenLayout l = platform::layOutScreen(r);
         EXPECT_DOUBLE_EQ(l.scale, 1);
@@ -215,10 +213,7 @@ TEST(ScreenLayout, MeasurementBesideOrBelow)
     for (const Row& row : {Row{{1920, 1080}, true}, Row{{1366, 768}, true}, Row{{1024, 768}, true},
                            Row{{768, 1024}, false}, Row{{390, 844}, false}}) {
         SCOPED_TRACE(name(row.screen, true));
-        ScreenRequest r;
-        r.width = row.screen.width;
-        r.height = row.screen.height;
-        r.measurementOpen = true;
+        const ScreenRequest r = request(row.screen, true);
         const ScreenLayout l = platform::layOutScreen(r);
         if (row.beside) {
             EXPECT_GE(l.measurement->left, l.panel.right());

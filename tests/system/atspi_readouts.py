@@ -7,29 +7,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-DEADLINE = 90  # s, for anything to arrive; met at once on a quick machine
+from atspi_wait import DEADLINE, pump, wait_until
+
 failures = []
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def wait_until(condition):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        pump(0.1)
-    return condition()
 
 
 def application():

@@ -3,35 +3,10 @@ heading and every cell of its first row lie inside the panel, so none is
 left for a sideways scroll. The table is shown by its button."""
 import os
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-DEADLINE = 90  # s
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def wait_until(condition):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        try:
-            result = condition()
-        except Exception:  # the tree may change under us
-            result = None
-        if result:
-            return result
-        pump(0.1)
-    return condition()
-
+from atspi_wait import wait_until
 
 def find(roles, name):
     for app in pyatspi.Registry.getDesktop(0):
@@ -59,7 +34,7 @@ def inside(inner, outer):
 
 
 # A button that stays pressed while its part shows.
-button = wait_until(lambda: find(("check box", "toggle button", "push button"), "Tabulka hodnot"))
+button = wait_until(lambda: find(("check box", "toggle button", "push button"), "Tabulka hodnot"), tolerate_errors=True)
 if not button:
     seen = []
     for app in pyatspi.Registry.getDesktop(0):
@@ -75,7 +50,7 @@ if os.environ.get("TABLE_CHECK") == "opened":
     print("the measurement panel is open")
     sys.exit(0)
 button.queryAction().doAction(0)
-table = wait_until(lambda: find(("table",), "Tabulka hodnot"))
+table = wait_until(lambda: find(("table",), "Tabulka hodnot"), tolerate_errors=True)
 if not table:
     sys.exit("FAIL the table did not show")
 cells = table.queryTable()
