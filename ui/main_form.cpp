@@ -6,19 +6,21 @@
 #include "view/arrow.h"
 #include "model/axis_ticks.h"
 #include "model/colours.h"
-#include "model/measurement_table.h"
 #include "model/motion.h"
 #include "view/plot_mapping.h"
 #include "model/readout_format.h"
 #include "view/tick_frame.h"
 #include "ui/hover_image.h"
 #include "ui/keys_help.h"
-#include "ui/measurement_panel.h"
+#include "ui/measurement_link.h"
+#include "ui/panel_layout.h"
+#include "ui/table_export.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -28,7 +30,6 @@ constexpr int kTrailWidth = 4;     // px
 constexpr int kAxisWidth = 2;      // px
 constexpr int kTickLabelGap = 5;   // px between the origin and the labels
 constexpr int kTickLabelPoints = 14;
-constexpr int kOverlaySize = 300;  // px, each side
 // Time marks: dots across, the top and the turning points as larger diamonds.
 constexpr int kTenthMark = 6;     // px
 constexpr int kSecondMark = 10;   // px
@@ -44,19 +45,6 @@ constexpr int kSpeedMax = 2;
 constexpr int kSpeedStart = 1;
 constexpr int kSpeedTickEvery = 1;
 constexpr int kSpeedPage = 1;
-
-// A designed label font: family, character height in px, weight.
-struct LabelFont {
-    const char* family;
-    int pixels;
-    bool bold;
-};
-constexpr LabelFont kHeading{"Arial", 13, true};
-constexpr LabelFont kReadout{"Arial", 13, false};
-constexpr LabelFont kSubscript{"Arial", 11, false};
-constexpr LabelFont kSmall{"Arial", 8, false};
-constexpr LabelFont kSymbol{"MS Sans Serif", 12, false};
-constexpr LabelFont kWindowFont{"MS Sans Serif", 11, false};
 
 std::string parameterText(double value, const char* unit)
 {
@@ -81,6 +69,21 @@ TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
     setFont(kWindowFont.family, kWindowFont.pixels);
     onClose = [this] { FormClose(); };
 
+    measurement_ = std::make_unique<MeasurementLink>(
+        *this, run_,
+        MeasurementLink::Actions{
+            .step = [this] { step(); },
+            .copy = [this] { table_->copy(); },
+            .save = [this] { table_->save(); },
+            .marks = [this](bool on) { showTimeMarks(on); },
+            .colourBlindPalette = [this](bool on) { showColourBlindPalette(on); },
+            .key = [this](platform::Key key) { return keyPressed(key); },
+            .opened = [this](platform::Window* opened) {
+                if (OnMeasurement)
+                    OnMeasurement(opened);
+            }});
+    table_ = std::make_unique<TableExport>(*this, run_, *measurement_);
+
     createControls();
 
     // Axis value labels, above the designed graphic controls and below the
@@ -104,7 +107,7 @@ TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
 
 TfrmMain::~TfrmMain()
 {
-    ownMeasurement_.reset();
+    measurement_.reset();  // a window of its own without an owner
     for (platform::Label*& label : tickLabels) {
         delete label;
         label = nullptr;
@@ -116,124 +119,18 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::createControls()
 {
-    auto label = [this](int left, int top, const char* text, LabelFont f, bool transparent = false) {
-        auto* l = new platform::Label(this);
-        l->setFontPixels(f.family, f.pixels, f.bold);
-        l->setText(text);
-        l->setTransparent(transparent);
-        l->move(left, top);
-        return l;
-    };
-    auto picture = [this](int left, int top, int width, int height) {
-        auto* image = new platform::Image(this);
-        image->setGeometry(left, top, width, height);
-        return image;
-    };
-
-    Image2 = picture(8, 8, 165, 30);
-    Image2->setPicture(platform::resourcePicture("TITLE"));
-    Image2->resize(Image2->picture().width(), Image2->picture().height());
-    imgPaint = picture(104, 40, 690, 500);
-    shpTeleso = new platform::Shape(this, model::kWhite, model::kBlack);
-    shpTeleso->setGeometry(439, 280, 20, 20);
-    Label1 = label(16, 48, "Poloha y", kHeading);
-    Label2 = label(71, 55, "0", kSubscript, true);
-    lblSY0 = label(24, 72, "0 m", kReadout);
-    Label3 = label(12, 232, "Rychlost v", kHeading);
-    lblVY0 = label(24, 256, "0 m/s", kReadout);
-    Label5 = label(10, 416, "Zrychlení a", kHeading);
-    lblAY0 = label(24, 440, "0 m/s", kReadout);
-    Label7 = label(140, 525, "Poloha x", kHeading);
-    Label8 = label(197, 532, "0", kSubscript);
-    lblSX0 = label(149, 544, "0 m", kReadout);
-    Label10 = label(280, 525, "Rychlost v", kHeading);
-    lblVX0 = label(288, 544, "0 m/s", kReadout);
-    Label13 = label(421, 525, "Zrychlení a", kHeading);
-    Label14 = label(497, 535, "0", kSmall);
-    lblAX0 = label(432, 544, "0 m/s", kReadout);
-    lblAY0index = label(58, 440, "2", kSmall);
-    lblAX0index = label(466, 544, "2", kSmall);
     imgVykladOff = platform::resourcePicture("SPEAKER_OFF");
     imgVykladOn = platform::resourcePicture("SPEAKER_ON");
-    Label9 = label(672, 8, "Rychlost animace", kWindowFont);
-    Label12 = label(768, 296, "x [m]", kReadout);
-    Label15 = label(454, 40, "y [m]", kReadout);
-    Label16 = label(491, 530, "x", kSymbol);
-    Label11 = label(343, 531, "x", kSymbol);
-    Label17 = label(349, 536, "0", kSmall);
-    Label4 = label(76, 239, "y", kSymbol);
-    Label6 = label(82, 244, "0", kSmall);
-    Label18 = label(79, 423, "y", kSymbol);
-    Label19 = label(85, 428, "0", kSmall);
-    imgVektor = new platform::Overlay(this, 168, 120, kOverlaySize, kOverlaySize, model::kWindowBackground);
-    Image1 = picture(776, 16, 10, 10);
-    Image1->setPicture(platform::resourcePicture("CLOSE"));
-    Image1->setPointingCursor();
-    Image1->onClick = [this] { Image1Click(); };
-    lblX = label(544, 552, "x = ", kWindowFont);
-    lblX->hide();
-    lblY = label(544, 568, "y = ", kWindowFont);
-    lblY->hide();
-    Label22 = label(535, 525, "Okamžitá poloha", kHeading);
-
-    // Windowed controls lie above every graphic control.
-    auto slider = [this](int left, int top, platform::Orientation o, void (TfrmMain::*handler)(int)) {
-        const bool vertical = o == platform::Orientation::Vertical;
-        auto* s = new platform::TrackBar(this, o, model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery,
-                                         kParameterPage);
-        s->setGeometry(left, top, vertical ? 33 : 129, vertical ? 129 : 33);
-        // Heard as the quantity it sets: the vertical ones set y's.
-        const auto value = vertical ? model::paramFromPositionY : model::paramFromPositionX;
-        const auto [low, high] = std::minmax({value(model::kSliderMin), value(model::kSliderMax)});
-        s->setSpokenRange(low, high, std::abs(value(1) - value(0)));
-        s->onChange = [this, handler](int position) { (this->*handler)(position); };
-        return s;
-    };
-    auto button = [this](int left, const char* text, void (TfrmMain::*handler)()) {
-        auto* b = new platform::Button(this, text);
-        b->setGeometry(left, 8, 75, 25);
-        b->onClick = [this, handler] { (this->*handler)(); };
-        return b;
-    };
-    trbSY0 = slider(24, 96, platform::Orientation::Vertical, &TfrmMain::trbSY0Change);
-    trbVY0 = slider(24, 280, platform::Orientation::Vertical, &TfrmMain::trbVY0Change);
-    trbAY0 = slider(24, 464, platform::Orientation::Vertical, &TfrmMain::trbAY0Change);
-    trbSX0 = slider(104, 560, platform::Orientation::Horizontal, &TfrmMain::trbSX0Change);
-    trbVX0 = slider(248, 560, platform::Orientation::Horizontal, &TfrmMain::trbVX0Change);
-    trbAX0 = slider(392, 560, platform::Orientation::Horizontal, &TfrmMain::trbAX0Change);
-    btnStart = button(272, "Start", &TfrmMain::btnStartClick);
-    btnPauza = button(360, "Pauza", &TfrmMain::btnPauzaClick);
-    btnPauza->setEnabled(false);
-    btnReset = button(448, "Znovu", &TfrmMain::btnResetClick);
-
-    imgVyklad = new THoverImage(this);
-    imgVyklad->setGeometry(624, 8, 32, 32);
-    imgVyklad->setPointingCursor();
-    imgVyklad->SetAutoSize(true);
-    imgVyklad->SetPicture(imgVykladOff);
-    imgVyklad->OnClick = [this] { imgVykladClick(); };
-    imgVyklad->OnMouseEnter = [this] { imgVykladMouseEnter(); };
-    imgVyklad->OnMouseLeave = [this] { imgVykladMouseLeave(); };
-
-    trbRychlost = new platform::TrackBar(this, platform::Orientation::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart,
-                                         kSpeedTickEvery, kSpeedPage);
-    trbRychlost->setGeometry(672, 24, 89, 33);
-    trbRychlost->onChange = [this](int position) { trbRychlostChange(position); };
-    trbRychlost->setSpokenRange(kSpeedMin, kSpeedMax, 1);
-    speakSpeed(kSpeedStart);
-
-    chbV = new platform::CheckBox(this, "Vektor rychlosti");
-    chbV->setGeometry(656, 552, 97, 17);
-    chbV->onChange = [this](bool checked) { chbVChange(checked); };
-    chbSlozky = new platform::CheckBox(this, "Složky vektoru rychlosti");
-    chbSlozky->setGeometry(656, 576, 137, 17);
-    chbSlozky->onChange = [this](bool checked) { chbSlozkyChange(checked); };
+    for (const PanelControl& control : panelControls())
+        std::visit([&](auto member) { make(control, this->*member); }, control.member);
 
     tmrMain = new platform::Timer(this);
     tmrMain->setInterval(1);
     tmrMain->onTimer = [this] { tmrMainTimer(); };
 
-    timeMarks = picture(imgPaint->x(), imgPaint->y(), imgPaint->width(), imgPaint->height());
+    // Not designed: the time marks' layer, the plot's size, under the marker.
+    timeMarks = new platform::Image(this);
+    timeMarks->setGeometry(imgPaint->x(), imgPaint->y(), imgPaint->width(), imgPaint->height());
     timeMarks->stackUnder(*shpTeleso);
     timeMarks->setAccessibleRole(platform::AccessibleRole::Decoration);
     timeMarks->hide();
@@ -245,6 +142,92 @@ void TfrmMain::createControls()
     Image1->setPressable();
     setTabOrder({trbSY0, btnStart, trbVY0, trbAY0, trbSX0, trbVX0, trbAX0, btnPauza, btnReset, trbRychlost, chbV,
                  chbSlozky, imgVyklad, Image1});
+}
+
+void TfrmMain::make(const PanelControl& c, platform::Image*& made)
+{
+    made = new platform::Image(this);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    if (c.text)
+        made->setPicture(platform::resourcePicture(c.text));
+    if (c.fitsPicture)
+        made->resize(made->picture().width(), made->picture().height());
+    if (c.onClick) {
+        made->setPointingCursor();
+        made->onClick = [this, handler = c.onClick] { (this->*handler)(); };
+    }
+}
+
+void TfrmMain::make(const PanelControl& c, platform::Shape*& made)
+{
+    made = new platform::Shape(this, model::kWhite, model::kBlack);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+}
+
+void TfrmMain::make(const PanelControl& c, platform::Label*& made)
+{
+    made = new platform::Label(this);
+    made->setFontPixels(c.font.family, c.font.pixels, c.font.bold);
+    made->setText(c.text);
+    made->setTransparent(c.transparent);
+    made->move(c.left, c.top);
+    if (!c.shown)
+        made->hide();
+}
+
+void TfrmMain::make(const PanelControl& c, platform::Overlay*& made)
+{
+    made = new platform::Overlay(this, c.left, c.top, c.width, c.height, model::kWindowBackground);
+}
+
+void TfrmMain::make(const PanelControl& c, platform::TrackBar*& made)
+{
+    if (c.setsSpeed) {
+        made = new platform::TrackBar(this, platform::Orientation::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart,
+                                      kSpeedTickEvery, kSpeedPage);
+        made->setGeometry(c.left, c.top, c.width, c.height);
+        made->onChange = [this, handler = c.onPosition](int position) { (this->*handler)(position); };
+        made->setSpokenRange(kSpeedMin, kSpeedMax, 1);
+        speakSpeed(kSpeedStart);
+        return;
+    }
+    const bool vertical = c.height > c.width;
+    made = new platform::TrackBar(this, vertical ? platform::Orientation::Vertical : platform::Orientation::Horizontal,
+                                  model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery, kParameterPage);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    // Heard as the quantity it sets: the vertical ones set y's.
+    const auto value = vertical ? model::paramFromPositionY : model::paramFromPositionX;
+    const auto [low, high] = std::minmax({value(model::kSliderMin), value(model::kSliderMax)});
+    made->setSpokenRange(low, high, std::abs(value(1) - value(0)));
+    made->onChange = [this, handler = c.onPosition](int position) { (this->*handler)(position); };
+}
+
+void TfrmMain::make(const PanelControl& c, platform::Button*& made)
+{
+    made = new platform::Button(this, c.text);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    made->onClick = [this, handler = c.onClick] { (this->*handler)(); };
+    if (!c.enabled)
+        made->setEnabled(false);
+}
+
+void TfrmMain::make(const PanelControl& c, THoverImage*& made)
+{
+    made = new THoverImage(this);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    made->setPointingCursor();
+    made->SetAutoSize(true);
+    made->SetPicture(imgVykladOff);
+    made->OnClick = [this, handler = c.onClick] { (this->*handler)(); };
+    made->OnMouseEnter = [this] { imgVykladMouseEnter(); };
+    made->OnMouseLeave = [this] { imgVykladMouseLeave(); };
+}
+
+void TfrmMain::make(const PanelControl& c, platform::CheckBox*& made)
+{
+    made = new platform::CheckBox(this, c.text);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    made->onChange = [this, handler = c.onCheck](bool checked) { (this->*handler)(checked); };
 }
 
 void TfrmMain::nameForScreenReaders()
@@ -502,8 +485,7 @@ void TfrmMain::showTimeMarks(bool on)
         drawMarksAgain();
     timeMarks->flush();
     timeMarks->setVisible(on);
-    if (measurement_)
-        measurement_->showMarks(on);
+    measurement_->showMarks(on);
     announce(on ? "Časové značky zapnuty" : "Časové značky vypnuty");
 }
 
@@ -519,49 +501,13 @@ void TfrmMain::showColourBlindPalette(bool on)
     if (run_.state() != model::RunState::Editing && run_.lastTick())
         drawArrows(view::frameFor(*run_.lastTick(), {originX, originY},
                                   {imgVektor->width() / 2, imgVektor->height() / 2}));
-    if (measurement_) {
-        measurement_->showColourBlindPalette(on);
-        measurement_->forgetFlights();  // the table's and the graphs' colours all differ
-    }
-    showInstant();
+    measurement_->showColourBlindPalette(on);
+    measurement_->showInstant();
 }
 
-void TfrmMain::toggleMeasurement()
-{
-    if (!measurement_) {
-        measurement_ = new MeasurementPanel(owner());
-        if (!owner())
-            ownMeasurement_.reset(measurement_);
-        measurement_->OnStep = [this] { step(); };
-        measurement_->OnCopy = [this] { copyTable(); };
-        measurement_->OnSave = [this] { saveTable(); };
-        measurement_->OnMarks = [this](bool on) { showTimeMarks(on); };
-        measurement_->OnColourBlindPalette = [this](bool on) { showColourBlindPalette(on); };
-        measurement_->OnStopAtEdge = [this](bool on) { stopAtEdge_ = on; };
-        measurement_->OnKey = [this](platform::Key key) { return keyPressed(key); };
-        measurement_->onClose = [this] {
-            measurement_->hide();
-            if (OnMeasurement)
-                OnMeasurement(nullptr);
-        };
-    }
-    const bool open = measurement_->isHidden();
-    if (!open) {
-        measurement_->onClose();
-        if (!restoreFocus())
-            focusFirstControl();
-        announce("Měření zavřeno");
-        return;
-    }
-    measurement_->showMarks(marksShown_);
-    measurement_->showColourBlindPalette(run_.colourBlind());
-    measurement_->forgetFlights();
-    measurement_->show();
-    showInstant();  // a paused flight's instant at once, not at its next tick
-    if (OnMeasurement)
-        OnMeasurement(measurement_);
-    announce("Měření otevřeno");
-}
+void TfrmMain::toggleMeasurement() { measurement_->toggle(marksShown_); }
+
+MeasurementPanel* TfrmMain::measurement() const { return measurement_->measurement(); }
 
 // Over the panel while it is open: the key list is asked for, and read out.
 void TfrmMain::toggleKeysHelp()
@@ -580,67 +526,6 @@ void TfrmMain::toggleKeysHelp()
         keysHelp_->hide();
         focusFirstControl();
     }
-}
-
-// The last tick's instant and the flights in the measurement panel, if it is open.
-void TfrmMain::showInstant()
-{
-    if (!measurement_ || measurement_->isHidden())
-        return;
-    const bool running = run_.state() == model::RunState::Running;
-    if (run_.lastTick())
-        measurement_->showInstant(*run_.lastTick(), run_.trailColour(), run_.step() == model::kTimeStepSlow, running);
-    else
-        measurement_->clearInstant();
-    measurement_->showFlights(run_.flights(), run_.lastTick(), running);
-}
-
-// ---- The measurement table ------------------------------------------------------
-
-namespace {
-constexpr const char* kCsvName = "kinovra-mereni.csv";
-}  // namespace
-
-// The rows selected in the table, else every mark of every flight shown, for
-// a spreadsheet to paste; with no flight the headings alone, and said so.
-void TfrmMain::copyTable()
-{
-    std::vector<model::TableRow> selected;
-    if (measurement_ && !measurement_->isHidden())
-        selected = measurement_->selectedRows();
-    const std::size_t count = selected.empty() ? model::tableRowCount(run_.flights()) : selected.size();
-    const std::string said = count == 0 ? "Tabulka je prázdná: zkopírováno jen záhlaví"
-                                        : "Zkopírováno do schránky: " + model::rowCount(count);
-    const char32_t separator = platform::DecimalSeparator::current();
-    platform::copyToClipboard(selected.empty() ? model::clipboardTextOfFlights(run_.flights(), separator, run_.palette())
-                                               : model::clipboardText(selected, separator, run_.palette()),
-                              "Prohlížeč nedovolil zápis do schránky. Tabulka je označená: zkopírujte ji klávesami "
-                              "Ctrl+C (na Macu Cmd+C).",
-                              [this, said](bool copied) {
-                                  if (copied)
-                                      announce(said);
-                              });
-    platform::giveBackFreedMemory();  // the text is gone; the clipboard keeps a copy of its own
-}
-
-void TfrmMain::saveTable()
-{
-    const std::size_t count = model::tableRowCount(run_.flights());
-    platform::Window* over = measurement_ ? static_cast<platform::Window*>(measurement_) : this;
-    platform::saveFile(*over, "Uložit CSV", kCsvName,
-                       model::csvTextOfFlights(run_.flights(), platform::DecimalSeparator::current(), run_.palette()),
-                       [this, over, empty = count == 0, count](const platform::SavedFile& saved) {
-                           using Outcome = platform::SavedFile::Outcome;
-                           if (saved.outcome == Outcome::Saved)
-                               announce((empty ? std::string("Tabulka je prázdná: uloženo jen záhlaví, ")
-                                               : "Uloženo: " + model::rowCount(count) + ", ") +
-                                        "soubor " + saved.path);
-                           else if (saved.outcome == Outcome::Failed)
-                               platform::showWarning(*over, "Uložit CSV",
-                                                     "Soubor „" + saved.path + "“ nelze uložit: " + saved.reason +
-                                                         ".\nHodnoty zůstávají v programu, zkuste jiné místo.");
-                       });
-    platform::giveBackFreedMemory();  // the file's bytes are gone
 }
 
 // ---- Keys ------------------------------------------------------------------------
@@ -670,7 +555,7 @@ bool TfrmMain::keyPressed(platform::Key key)
     case platform::Key::Escape:
         if (keysHelp_ && !keysHelp_->isHidden())
             toggleKeysHelp();
-        else if (measurement_ && !measurement_->isHidden())
+        else if (measurement_->isOpen())
             toggleMeasurement();
         else
             return false;
@@ -750,7 +635,7 @@ void TfrmMain::btnStartClick()
         timeMarks->flush();
     }
     liveMarks_ = model::MarkFinder(run_.step());
-    showInstant();
+    measurement_->showInstant();
     imgPaint->canvas().moveTo(startPixel(run_.parameters()));
     SetEditMode(false);
     plotEdge_.restart();
@@ -766,7 +651,7 @@ void TfrmMain::pauseOrResume(const std::string& heardBefore)
     const model::RunState state = run_.togglePause();
     btnPauza->setText(state == model::RunState::Paused ? "Pokračovat" : "Pauza");
     tmrMain->setEnabled(state == model::RunState::Running);
-    showInstant();  // a screen reader reads the values while the flight waits
+    measurement_->showInstant();  // a screen reader reads the values while the flight waits
     if (state == model::RunState::Paused)
         announce(heardBefore + pauseAnnouncement());
     else if (state == model::RunState::Running)
@@ -779,7 +664,7 @@ void TfrmMain::btnResetClick()
     SetEditMode(true);
     readAllParameters();
     btnPauza->setText("Pauza");
-    showInstant();  // no instant left from the flight ended
+    measurement_->showInstant();  // no instant left from the flight ended
     announce("Znovu");
 }
 
@@ -805,7 +690,7 @@ bool TfrmMain::announcePlotLeft(model::PixelPoint trail)
     crossingSaid_ = left                                   ? "Těleso opustilo graf"
                     : crossing == view::EdgeCrossing::Back ? "Těleso je zpět v grafu"
                                                            : "";
-    const bool stops = left && stopAtEdge_ && run_.state() == model::RunState::Running;
+    const bool stops = left && measurement_->stopAtEdge() && run_.state() == model::RunState::Running;
     if (!crossingSaid_.empty() && !stops && run_.state() != model::RunState::Paused)
         announce(crossingSaid_);
     return stops;
@@ -871,7 +756,7 @@ void TfrmMain::tmrMainTimer()
 
     centreOnPlot(shpTeleso, frame.xs, frame.ys);
     centreOnPlot(imgVektor, frame.xs, frame.ys);
-    showInstant();
+    measurement_->showInstant();
 
     drawArrows(frame);
 

@@ -19,7 +19,10 @@
 
 class THoverImage;
 class KeysHelp;
+class MeasurementLink;
 class MeasurementPanel;
+class TableExport;
+struct PanelControl;
 namespace view {
 struct TickFrame;
 }
@@ -68,7 +71,7 @@ public:
     void toggleKeysHelp();
     KeysHelp* keysHelp() const { return keysHelp_; }
     // The measurement panel, once it has been opened; nothing before.
-    MeasurementPanel* measurement() const { return measurement_; }
+    MeasurementPanel* measurement() const;
     // Told when the measurement panel opens (with it) and closes (nothing),
     // so that whoever holds the panel can place it.
     std::function<void(platform::Window* opened)> OnMeasurement;
@@ -148,6 +151,15 @@ public:
 
 private:
     void createControls();
+    // Each designed kind of control made as the layout gives it.
+    void make(const PanelControl& c, platform::Image*& made);
+    void make(const PanelControl& c, platform::Shape*& made);
+    void make(const PanelControl& c, platform::Label*& made);
+    void make(const PanelControl& c, platform::Overlay*& made);
+    void make(const PanelControl& c, platform::TrackBar*& made);
+    void make(const PanelControl& c, platform::Button*& made);
+    void make(const PanelControl& c, THoverImage*& made);
+    void make(const PanelControl& c, platform::CheckBox*& made);
     void nameForScreenReaders();
     void readAllParameters();
     template <typename Placed>
@@ -159,9 +171,6 @@ private:
     void drawMark(model::Surface& layer, const model::BodyState& s, model::MarkKind kind, int colourIndex);
     void drawArrows(const view::TickFrame& frame);
     void drawMarksAgain();
-    void showInstant();
-    void copyTable();
-    void saveTable();
     void followReadout(platform::Label* index, const platform::Label* readout);
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
@@ -174,14 +183,13 @@ private:
     model::Run run_;
     view::PlotEdge plotEdge_;  // where the body was last, for saying when it leaves
     std::string crossingSaid_;  // what the last tick's crossing of the plot's edge says, if it crossed
-    bool stopAtEdge_ = false;   // a flight pauses by itself at the tick it leaves the plot
     bool showVelocity_ = false;    // chbV
     bool showComponents_ = false;  // chbSlozky
     bool marksShown_ = false;
     model::MarkFinder liveMarks_{model::kTimeStepNormal};  // of the flight the ticks draw
-    MeasurementPanel* measurement_ = nullptr;
+    std::unique_ptr<MeasurementLink> measurement_;
+    std::unique_ptr<TableExport> table_;  // the measurement panel's Kopírovat and Uložit CSV
     KeysHelp* keysHelp_ = nullptr;
-    std::unique_ptr<MeasurementPanel> ownMeasurement_;  // when the panel has no owner to keep it
     std::unique_ptr<platform::SoundPlayer> player_;
 };
 
