@@ -10,17 +10,17 @@
 #include "view/plot_mapping.h"
 #include "model/readout_format.h"
 #include "view/tick_frame.h"
+#include "ui/commentary_sound.h"
 #include "ui/hover_image.h"
 #include "ui/keys_help.h"
 #include "ui/measurement_link.h"
 #include "ui/panel_layout.h"
+#include "ui/screen_reader_names.h"
 #include "ui/table_export.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
-#include <variant>
 
 namespace {
 
@@ -35,16 +35,6 @@ constexpr int kTenthMark = 6;     // px
 constexpr int kSecondMark = 10;   // px
 constexpr int kTurnMark = 8;      // px from the centre to a corner
 constexpr int kMarkReach = 20;    // px beyond the plot where a mark still shows a part
-
-// The parameter sliders: a tick mark every 10 positions, paging by two.
-constexpr int kParameterTickEvery = 10;
-constexpr int kParameterPage = 2;
-// The speed slider: positions 0, 1, 2, starting at 1, paging by one.
-constexpr int kSpeedMin = 0;
-constexpr int kSpeedMax = 2;
-constexpr int kSpeedStart = 1;
-constexpr int kSpeedTickEvery = 1;
-constexpr int kSpeedPage = 1;
 
 std::string parameterText(double value, const char* unit)
 {
@@ -96,12 +86,6 @@ TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
         label->setAccessibleRole(platform::AccessibleRole::Decoration);  // the plot is named as a whole
     }
 
-    const std::span<const std::uint8_t> commentary = platform::resourceBytes("WAVE", "SND_KOMENT");
-    soundData = commentary.data();
-    soundSize = commentary.size();
-    soundBuffer = std::make_unique<std::uint8_t[]>(soundSize);  // zero-filled
-    player_ = std::make_unique<platform::SoundPlayer>();
-
     FormCreate();
 }
 
@@ -112,17 +96,13 @@ TfrmMain::~TfrmMain()
         delete label;
         label = nullptr;
     }
-    // The sound reads the buffer while it plays: stop it before freeing.
-    player_->stop();
-    soundBuffer.reset();
 }
 
 void TfrmMain::createControls()
 {
     imgVykladOff = platform::resourcePicture("SPEAKER_OFF");
     imgVykladOn = platform::resourcePicture("SPEAKER_ON");
-    for (const PanelControl& control : panelControls())
-        std::visit([&](auto member) { make(control, this->*member); }, control.member);
+    makePanelControls(*this);
 
     tmrMain = new platform::Timer(this);
     tmrMain->setInterval(1);
@@ -135,144 +115,13 @@ void TfrmMain::createControls()
     timeMarks->setAccessibleRole(platform::AccessibleRole::Decoration);
     timeMarks->hide();
 
-    nameForScreenReaders();
+    nameForScreenReaders(*this);
 
     // The commentary and the cross are reached too, after the designed order.
     imgVyklad->setPressable();
     Image1->setPressable();
     setTabOrder({trbSY0, btnStart, trbVY0, trbAY0, trbSX0, trbVX0, trbAX0, btnPauza, btnReset, trbRychlost, chbV,
                  chbSlozky, imgVyklad, Image1});
-}
-
-void TfrmMain::make(const PanelControl& c, platform::Image*& made)
-{
-    made = new platform::Image(this);
-    made->setGeometry(c.left, c.top, c.width, c.height);
-    if (c.text)
-        made->setPicture(platform::resourcePicture(c.text));
-    if (c.fitsPicture)
-        made->resize(made->picture().width(), made->picture().height());
-    if (c.onClick) {
-        made->setPointingCursor();
-        made->onClick = [this, handler = c.onClick] { (this->*handler)(); };
-    }
-}
-
-void TfrmMain::make(const PanelControl& c, platform::Shape*& made)
-{
-    made = new platform::Shape(this, model::kWhite, model::kBlack);
-    made->setGeometry(c.left, c.top, c.width, c.height);
-}
-
-void TfrmMain::make(const PanelControl& c, platform::Label*& made)
-{
-    made = new platform::Label(this);
-    made->setFontPixels(c.font.family, c.font.pixels, c.font.bold);
-    made->setText(c.text);
-    made->setTransparent(c.transparent);
-    made->move(c.left, c.top);
-    if (!c.shown)
-        made->hide();
-}
-
-void TfrmMain::make(const PanelControl& c, platform::Overlay*& made)
-{
-    made = new platform::Overlay(this, c.left, c.top, c.width, c.height, model::kWindowBackground);
-}
-
-void TfrmMain::make(const PanelControl& c, platform::TrackBar*& made)
-{
-    if (c.setsSpeed) {
-        made = new platform::TrackBar(this, platform::Orientation::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart,
-                                      kSpeedTickEvery, kSpeedPage);
-        made->setGeometry(c.left, c.top, c.width, c.height);
-        made->onChange = [this, handler = c.onPosition](int position) { (this->*handler)(position); };
-        made->setSpokenRange(kSpeedMin, kSpeedMax, 1);
-        speakSpeed(kSpeedStart);
-        return;
-    }
-    const bool vertical = c.height > c.width;
-    made = new platform::TrackBar(this, vertical ? platform::Orientation::Vertical : platform::Orientation::Horizontal,
-                                  model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery, kParameterPage);
-    made->setGeometry(c.left, c.top, c.width, c.height);
-    // Heard as the quantity it sets: the vertical ones set y's.
-    const auto value = vertical ? model::paramFromPositionY : model::paramFromPositionX;
-    const auto [low, high] = std::minmax({value(model::kSliderMin), value(model::kSliderMax)});
-    made->setSpokenRange(low, high, std::abs(value(1) - value(0)));
-    made->onChange = [this, handler = c.onPosition](int position) { (this->*handler)(position); };
-}
-
-void TfrmMain::make(const PanelControl& c, platform::Button*& made)
-{
-    made = new platform::Button(this, c.text);
-    made->setGeometry(c.left, c.top, c.width, c.height);
-    made->onClick = [this, handler = c.onClick] { (this->*handler)(); };
-    if (!c.enabled)
-        made->setEnabled(false);
-}
-
-void TfrmMain::make(const PanelControl& c, THoverImage*& made)
-{
-    made = new THoverImage(this);
-    made->setGeometry(c.left, c.top, c.width, c.height);
-    made->setPointingCursor();
-    made->SetAutoSize(true);
-    made->SetPicture(imgVykladOff);
-    made->OnClick = [this, handler = c.onClick] { (this->*handler)(); };
-    made->OnMouseEnter = [this] { imgVykladMouseEnter(); };
-    made->OnMouseLeave = [this] { imgVykladMouseLeave(); };
-}
-
-void TfrmMain::make(const PanelControl& c, platform::CheckBox*& made)
-{
-    made = new platform::CheckBox(this, c.text);
-    made->setGeometry(c.left, c.top, c.width, c.height);
-    made->onChange = [this, handler = c.onCheck](bool checked) { (this->*handler)(checked); };
-}
-
-void TfrmMain::nameForScreenReaders()
-{
-    // Roles first: naming a control may already ask for its interface.
-    imgVyklad->setAccessibleRole(platform::AccessibleRole::Button);
-    Image1->setAccessibleRole(platform::AccessibleRole::Button);
-    imgPaint->setAccessibleRole(platform::AccessibleRole::Graphic);
-    // Subscripts and exponents are read with their headings and readouts, not apart.
-    for (platform::Label* piece : {Label2, Label8, Label14, Label16, Label11, Label17, Label4, Label6, Label18, Label19,
-                                   lblAY0index, lblAX0index})
-        piece->setAccessibleRole(platform::AccessibleRole::Decoration);
-    const std::pair<platform::Control*, const char*> names[] = {
-        {trbSY0, "Počáteční poloha y"},
-        {trbVY0, "Počáteční rychlost ve směru y"},
-        {trbAY0, "Zrychlení ve směru y"},
-        {trbSX0, "Počáteční poloha x"},
-        {trbVX0, "Počáteční rychlost ve směru x"},
-        {trbAX0, "Zrychlení ve směru x"},
-        {trbRychlost, "Rychlost animace"},
-        {lblSY0, "Nastavená počáteční poloha y"},
-        {lblVY0, "Nastavená počáteční rychlost ve směru y"},
-        {lblAY0, "Nastavené zrychlení ve směru y, metrů za sekundu na druhou"},
-        {lblSX0, "Nastavená počáteční poloha x"},
-        {lblVX0, "Nastavená počáteční rychlost ve směru x"},
-        {lblAX0, "Nastavené zrychlení ve směru x, metrů za sekundu na druhou"},
-        {lblX, "Okamžitá poloha x"},
-        {lblY, "Okamžitá poloha y"},
-        {imgVyklad, "Mluvený komentář"},
-        {Image1, "Zavřít program"},
-        {imgPaint, "Graf trajektorie tělesa"},
-        // Headings with their subscripts, as one text.
-        {Label1, "Poloha y0"},
-        {Label3, "Rychlost vy0"},
-        {Label5, "Zrychlení ay0"},
-        {Label7, "Poloha x0"},
-        {Label10, "Rychlost vx0"},
-        {Label13, "Zrychlení ax0"},
-    };
-    for (const auto& [control, name] : names)
-        control->setAccessibleName(name);
-    btnStart->setAccessibleDescription("Spustí pohyb tělesa");
-    btnPauza->setAccessibleDescription("Zastaví pohyb, nebo v něm pokračuje");
-    btnReset->setAccessibleDescription("Ukončí pokus a vrátí těleso na začátek");
-    imgVyklad->setAccessibleDescription("Přehraje mluvený komentář od začátku");
 }
 
 // ---- Creation and the sliders ------------------------------------------------
@@ -337,7 +186,7 @@ void TfrmMain::readParameter(model::Parameter which, int position, platform::Tra
 {
     const double value = run_.setParameter(which, position);
     readout->setText(parameterText(value, unit));
-    slider->setSpokenValue(value, parameterText(value, spokenUnit));
+    speakParameter(*slider, value, spokenUnit);
 }
 
 void TfrmMain::trbSX0Change(int position)
@@ -371,19 +220,13 @@ void TfrmMain::trbAY0Change(int position)
 void TfrmMain::trbRychlostChange(int position)
 {
     run_.setSpeed(position);
-    speakSpeed(position);
+    speakSpeed(*trbRychlost, position);
 }
 
 // The arrows follow at the next tick, as when the state was read there.
 void TfrmMain::chbVChange(bool checked) { showVelocity_ = checked; }
 
 void TfrmMain::chbSlozkyChange(bool checked) { showComponents_ = checked; }
-
-void TfrmMain::speakSpeed(int position)
-{
-    static constexpr const char* kWords[] = {"pomalu", "normálně", "rychle"};
-    trbRychlost->setSpokenValue(position, kWords[std::clamp(position, kSpeedMin, kSpeedMax)]);
-}
 
 // ---- The plot -------------------------------------------------------------------
 
@@ -773,16 +616,11 @@ void TfrmMain::imgVykladMouseLeave() { imgVyklad->SetPicture(imgVykladOff); }
 
 void TfrmMain::imgVykladClick()
 {
-    player_->stop();
+    commentary_.stop();
     PlayCommentary();
 }
 
-void TfrmMain::PlayCommentary()
-{
-    if (soundSize > 0)
-        std::memcpy(soundBuffer.get(), soundData, soundSize);
-    player_->play(soundBuffer.get(), soundSize);
-}
+void TfrmMain::PlayCommentary() { commentary_.play(); }
 
 void TfrmMain::Image1Click() { platform::Application::postQuit(0); }
 

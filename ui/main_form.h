@@ -7,6 +7,7 @@
 #include "model/surface.h"
 #include "platform/controls.h"
 #include "platform/system.h"
+#include "ui/commentary_sound.h"
 #include "view/plot_edge.h"
 
 #include <array>
@@ -22,12 +23,14 @@ class KeysHelp;
 class MeasurementLink;
 class MeasurementPanel;
 class TableExport;
-struct PanelControl;
 namespace view {
 struct TickFrame;
 }
 
 class TfrmMain : public platform::Window {
+    // First made and last gone: the sound members below refer into it.
+    CommentarySound commentary_;
+
 public:
     explicit TfrmMain(platform::Window* owner);
     ~TfrmMain() override;
@@ -144,23 +147,13 @@ public:
     model::Run& run() { return run_; }
     std::array<platform::Label*, 9> tickLabels{};
     // The commentary: the program's own resource, and the private copy it plays from.
-    std::unique_ptr<std::uint8_t[]> soundBuffer;
-    std::size_t soundSize = 0;
-    const std::uint8_t* soundData = nullptr;
-    platform::SoundPlayer& sound() { return *player_; }
+    std::unique_ptr<std::uint8_t[]>& soundBuffer = commentary_.buffer();
+    const std::size_t& soundSize = commentary_.size();
+    const std::uint8_t* const& soundData = commentary_.recording();
+    platform::SoundPlayer& sound() { return commentary_.player(); }
 
 private:
     void createControls();
-    // Each designed kind of control made as the layout gives it.
-    void make(const PanelControl& c, platform::Image*& made);
-    void make(const PanelControl& c, platform::Shape*& made);
-    void make(const PanelControl& c, platform::Label*& made);
-    void make(const PanelControl& c, platform::Overlay*& made);
-    void make(const PanelControl& c, platform::TrackBar*& made);
-    void make(const PanelControl& c, platform::Button*& made);
-    void make(const PanelControl& c, THoverImage*& made);
-    void make(const PanelControl& c, platform::CheckBox*& made);
-    void nameForScreenReaders();
     void readAllParameters();
     template <typename Placed>
     void centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset);
@@ -174,7 +167,6 @@ private:
     void followReadout(platform::Label* index, const platform::Label* readout);
     void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
                        const char* unit, const char* spokenUnit);
-    void speakSpeed(int position);
     void pauseOrResume(const std::string& heardBefore);
     std::string pauseAnnouncement() const;
     bool announcePlotLeft(model::PixelPoint trail);
@@ -190,6 +182,5 @@ private:
     std::unique_ptr<MeasurementLink> measurement_;
     std::unique_ptr<TableExport> table_;  // the measurement panel's Kopírovat and Uložit CSV
     KeysHelp* keysHelp_ = nullptr;
-    std::unique_ptr<platform::SoundPlayer> player_;
 };
 

@@ -1,11 +1,49 @@
 // Places, sizes and texts as designed, in px of the 800 x 600 panel.
 #include "panel_layout.h"
 
+#include "model/colours.h"
+#include "model/motion.h"
+#include "ui/hover_image.h"
 #include "ui/main_form.h"
+#include "ui/screen_reader_names.h"
+
+#include <variant>
 
 namespace {
 
 using F = TfrmMain;
+
+struct PanelControl {
+    // The designed member that points at the control; its type is the control's kind.
+    std::variant<platform::Image* TfrmMain::*, platform::Shape* TfrmMain::*, platform::Label* TfrmMain::*,
+                 platform::Overlay* TfrmMain::*, platform::TrackBar* TfrmMain::*, platform::Button* TfrmMain::*,
+                 THoverImage* TfrmMain::*, platform::CheckBox* TfrmMain::*>
+        member;
+    int left = 0;    // px
+    int top = 0;     // px
+    int width = 0;   // px; a label is as large as its text
+    int height = 0;  // px; a slider taller than wide is vertical
+    const char* text = nullptr;  // a label's, button's or check box's text; a picture's resource
+    LabelFont font{};
+    bool transparent = false;   // a label over the plot's lines
+    bool shown = true;
+    bool enabled = true;
+    bool fitsPicture = false;   // a picture as large as its resource
+    bool setsSpeed = false;     // the speed slider, not a parameter's
+    void (TfrmMain::*onClick)() = nullptr;  // a clickable picture also shows a pointing hand
+    void (TfrmMain::*onPosition)(int) = nullptr;
+    void (TfrmMain::*onCheck)(bool) = nullptr;
+};
+
+// The parameter sliders: a tick mark every 10 positions, paging by two.
+constexpr int kParameterTickEvery = 10;
+constexpr int kParameterPage = 2;
+// The speed slider: positions 0, 1, 2, starting at 1, paging by one.
+constexpr int kSpeedMin = 0;
+constexpr int kSpeedMax = 2;
+constexpr int kSpeedStart = 1;
+constexpr int kSpeedTickEvery = 1;
+constexpr int kSpeedPage = 1;
 
 constexpr int kOverlaySize = 300;  // px, each side
 
@@ -68,6 +106,93 @@ constexpr PanelControl kPanelControls[] = {
      .text = "Složky vektoru rychlosti", .onCheck = &F::chbSlozkyChange},
 };
 
+void make(TfrmMain& panel, const PanelControl& c, platform::Image*& made)
+{
+    made = new platform::Image(&panel);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    if (c.text)
+        made->setPicture(platform::resourcePicture(c.text));
+    if (c.fitsPicture)
+        made->resize(made->picture().width(), made->picture().height());
+    if (c.onClick) {
+        made->setPointingCursor();
+        made->onClick = [&panel, handler = c.onClick] { (panel.*handler)(); };
+    }
+}
+
+void make(TfrmMain& panel, const PanelControl& c, platform::Shape*& made)
+{
+    made = new platform::Shape(&panel, model::kWhite, model::kBlack);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+}
+
+void make(TfrmMain& panel, const PanelControl& c, platform::Label*& made)
+{
+    made = new platform::Label(&panel);
+    made->setFontPixels(c.font.family, c.font.pixels, c.font.bold);
+    made->setText(c.text);
+    made->setTransparent(c.transparent);
+    made->move(c.left, c.top);
+    if (!c.shown)
+        made->hide();
+}
+
+void make(TfrmMain& panel, const PanelControl& c, platform::Overlay*& made)
+{
+    made = new platform::Overlay(&panel, c.left, c.top, c.width, c.height, model::kWindowBackground);
+}
+
+void make(TfrmMain& panel, const PanelControl& c, platform::TrackBar*& made)
+{
+    if (c.setsSpeed) {
+        made = new platform::TrackBar(&panel, platform::Orientation::Horizontal, kSpeedMin, kSpeedMax, kSpeedStart,
+                                      kSpeedTickEvery, kSpeedPage);
+        made->setGeometry(c.left, c.top, c.width, c.height);
+        made->onChange = [&panel, handler = c.onPosition](int position) { (panel.*handler)(position); };
+        speakSpeedRange(*made, kSpeedMin, kSpeedMax);
+        speakSpeed(*made, kSpeedStart);
+        return;
+    }
+    const bool vertical = c.height > c.width;
+    made = new platform::TrackBar(&panel, vertical ? platform::Orientation::Vertical : platform::Orientation::Horizontal,
+                                  model::kSliderMin, model::kSliderMax, 0, kParameterTickEvery, kParameterPage);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    speakParameterRange(*made, vertical);
+    made->onChange = [&panel, handler = c.onPosition](int position) { (panel.*handler)(position); };
+}
+
+void make(TfrmMain& panel, const PanelControl& c, platform::Button*& made)
+{
+    made = new platform::Button(&panel, c.text);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    made->onClick = [&panel, handler = c.onClick] { (panel.*handler)(); };
+    if (!c.enabled)
+        made->setEnabled(false);
+}
+
+void make(TfrmMain& panel, const PanelControl& c, THoverImage*& made)
+{
+    made = new THoverImage(&panel);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    made->setPointingCursor();
+    made->SetAutoSize(true);
+    made->SetPicture(panel.imgVykladOff);
+    made->OnClick = [&panel, handler = c.onClick] { (panel.*handler)(); };
+    made->OnMouseEnter = [&panel] { panel.imgVykladMouseEnter(); };
+    made->OnMouseLeave = [&panel] { panel.imgVykladMouseLeave(); };
+}
+
+void make(TfrmMain& panel, const PanelControl& c, platform::CheckBox*& made)
+{
+    made = new platform::CheckBox(&panel, c.text);
+    made->setGeometry(c.left, c.top, c.width, c.height);
+    made->onChange = [&panel, handler = c.onCheck](bool checked) { (panel.*handler)(checked); };
+}
+
 }  // namespace
 
-std::span<const PanelControl> panelControls() { return kPanelControls; }
+void makePanelControls(TfrmMain& panel)
+{
+    for (const PanelControl& control : kPanelControls)
+        std::visit([&](auto member) { make(panel, control, panel.*member); }, control.member);
+}
