@@ -10,7 +10,6 @@
 #include "view/plot_mapping.h"
 #include "model/readout_format.h"
 #include "view/tick_frame.h"
-#include "ui/commentary_sound.h"
 #include "ui/hover_image.h"
 #include "ui/keys_help.h"
 #include "ui/measurement_link.h"

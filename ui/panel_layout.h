@@ -1,6 +1,6 @@
-// The panel's designed controls as data: the kind, place, size, text, font and
-// handler of each, in the order they are made. That order is their stacking,
-// lowest first, and the windowed controls come after every graphic one.
+// The panel's designed controls, made from one table of their kinds, places,
+// sizes, texts, fonts and handlers. The table's order is their stacking,
+// lowest first, with the windowed controls after every graphic one.
 #pragma once
 
 class TfrmMain;
