@@ -7,13 +7,27 @@
 # asserts nothing. Then, as a floor for the program's CPU, what the toolkit
 # alone costs at the same pace (bench/toolkit_floor.cpp, next to the binary).
 # With MEASURE=1 the measurement panel is open and the time marks on, its
-# graphs shown; with MEASURE=table its table.
-# usage: [MEASURE=1|table] bench/program_bench.sh [path/to/kinovra]
+# graphs shown; with MEASURE=table its table. With FIT=1 the panel is fitted
+# to the screen (SCREEN_WIDTH × SCREEN_HEIGHT) rather than at its designed size.
+# usage: [FIT=1] [MEASURE=1|table] bench/program_bench.sh [path/to/kinovra]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=$(realpath "${1:-$here/../build/kinovra}")
 DESKTOP=x11
+[ "${FIT:-0}" = 1 ] && KINOVRA_SCALE=
 . "$here/../tests/system/desktop_session.sh"
+# The panel's scale and place as the layout rule has them: the designed size,
+# or fitted (with the measurement panel beside it, the two together).
+place() {  # group width, designed
+    read -r s px py < <(awk -v w="$W" -v h="$H" -v g="$1" -v fit="${FIT:-0}" 'BEGIN {
+        s = 1; if (fit == 1) s = w / g < h / 600 ? w / g : h / 600
+        # Open, the measurement panel takes the width left, 360 to 560 px.
+        if (g > 800) { m = w / s - 804; if (m < 360) m = 360; if (m > 560) m = 560; g = 804 + m }
+        l = int((w / s - g) / 2); t = int((h / s - 600) / 2); if (l < 0) l = 0; if (t < 0) t = 0
+        printf "%.6f %d %d\n", s, l * s + 0.5, t * s + 0.5 }')
+}
+at() { awk -v s="$s" -v o="$1" -v d="$2" 'BEGIN { printf "%d", o + d * s + 0.5 }'; }
+place 800
 xvfb_pid=${pids[0]}
 
 # A session bus, as every desktop session has: without one the D-Bus library
@@ -29,7 +43,7 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
 
 # Start, watched by the damage monitor from before the program exists.
-/usr/bin/python3 "$here/damage_monitor.py" $px $py 800 600 "$work/started" >"$work/start.txt" &
+/usr/bin/python3 "$here/damage_monitor.py" $px $py "$(at 0 800)" "$(at 0 600)" "$work/started" >"$work/start.txt" &
 monitor=$!
 pids+=($monitor)
 wait_for "$patience" grep -qs ready "$work/start.txt"
@@ -52,17 +66,16 @@ key Tab
 key --repeat 50 Left          # trbSX0: sx0 = -5
 key Tab
 key --repeat 15 Right         # trbVX0: vx0 = 1.5
-click $((px + 662)) $((py + 560))   # Vektor rychlosti
-click $((px + 662)) $((py + 584))   # Složky vektoru rychlosti
+click "$(at $px 662)" "$(at $py 560)"   # Vektor rychlosti
+click "$(at $px 662)" "$(at $py 584)"   # Složky vektoru rychlosti
 if [ "${MEASURE:-0}" = 1 ] || [ "${MEASURE:-0}" = table ]; then
     key m t
-    px=$(( (W - 1004) / 2 ))  # the panel and the measurement panel beside it, centred together
+    place 1164  # the panel and the measurement panel beside it, 4 px apart
+    sleep 1
 fi
 if [ "${MEASURE:-0}" = table ]; then
-    # Its Tabulka hodnot button, 8 px in and 260 px down its window.
-    measurement=$(DISPLAY=$outer_display xdotool search --sync --name '^Měření$' | head -n 1)
-    eval "$(DISPLAY=$outer_display xdotool getwindowgeometry --shell "$measurement")"
-    DISPLAY=$outer_display xdotool mousemove $((X + 50)) $((Y + 271)) click 1
+    # Its Tabulka hodnot button, 8 px in and 302 px down the measurement panel.
+    click "$(at $px $((804 + 50)))" "$(at $py 313)"
     sleep 0.5
 fi
 
@@ -71,10 +84,10 @@ monitor=$!
 pids+=($monitor)
 wait_for "$patience" grep -qs ready "$work/run.txt"
 app_before=$(cpu_ns "$app_pid") x_before=$(cpu_ns "$xvfb_pid")
-click $((px + 309)) $((py + 20))    # Start
+click "$(at $px 309)" "$(at $py 20)"    # Start
 run_started=$(date +%s%N)
 sleep 10
-click $((px + 397)) $((py + 20))    # Pauza
+click "$(at $px 397)" "$(at $py 20)"    # Pauza
 run_ended=$(date +%s%N)
 app_after=$(cpu_ns "$app_pid") x_after=$(cpu_ns "$xvfb_pid")
 kill -TERM "$monitor"; wait "$monitor" || true
@@ -82,18 +95,19 @@ peak_kib=$(awk '/VmHWM/ { print $2 }' "/proc/$app_pid/status")
 
 # Where the paused marker stands tells the simulated time, and so the ticks.
 shot
-marker=$(convert "$work/shot.png" -crop "690x500+$((px + 104))+$((py + 40))" +repage \
+marker=$(convert "$work/shot.png" -crop "$(at 0 690)x$(at 0 500)+$(at $px 104)+$(at $py 40)" +repage \
     -fill black +opaque white -trim -format "%X %W %w" info:)
 read -r offset page_width width <<<"$(tr -d '+' <<<"$marker")"
-quit_by_cross
+click "$(at $px 781)" "$(at $py 21)"    # the close cross
+expect_exit_0 "the close cross"
 
 /usr/bin/python3 - "$offset" "$width" "$((run_ended - run_started))" "$((app_after - app_before))" \
     "$((x_after - x_before))" "$(awk '/^pixels/ { print $2 }' "$work/run.txt")" \
-    "$(awk '/^updates/ { print $2 }' "$work/run.txt")" "$first_frame" "$peak_kib" <<'PY'
+    "$(awk '/^updates/ { print $2 }' "$work/run.txt")" "$first_frame" "$peak_kib" "$s" <<'PY'
 import sys
-offset, width, run_ns, app_cpu, x_cpu, pixels, updates, first, peak = sys.argv[1:]
+offset, width, run_ns, app_cpu, x_cpu, pixels, updates, first, peak, scale = sys.argv[1:]
 seconds = int(run_ns) / 1e9
-centre = int(offset) + int(width) / 2           # plot pixel of the marker's centre
+centre = (int(offset) + int(width) / 2) / float(scale)  # designed plot pixel of the marker's centre
 x = (centre - 345) / 22.5                       # m
 ticks = (x + 5) / 1.5 / 0.009999999776482582
 print(f"start to first full frame   {float(first) * 1000:.0f} ms" if first != "never" else "start to first full frame   never")

@@ -176,10 +176,15 @@ void Control::setAccessibleRole(AccessibleRole role)
 
 void Control::setPointingCursor() { native_->widget->setCursor(Qt::PointingHandCursor); }
 
-Window::Window(Window* owner, Placement)
+Window::Window(Window* owner, Placement placement)
     : Control(owner, std::make_unique<Native>(Native{makeWindowWidget(owner)}))
 {
     static_cast<WindowWidget*>(native().widget.data())->window = this;
+    // A panel beside the panel changes at every tick too: a native window of
+    // its own, so the toolkit does not join what changes on the two into one
+    // rectangle reaching across both.
+    if (placement == Placement::BesideOwner)
+        native().widget->setAttribute(Qt::WA_NativeWindow);
 }
 
 void Window::forgetNative()
