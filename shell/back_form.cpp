@@ -51,9 +51,7 @@ void TfrmBack::FormActivate()
         return;
     panel_->show();
     panel_->raise();
-    // The backdrop's controls may lie over the panel's free places.
-    measure_->raise();
-    keys_->raise();
+    raiseControls();
     activate();
     // Back to the control that had the focus, or the first one on a new panel.
     if (!panel_->restoreFocus())
@@ -91,11 +89,16 @@ void TfrmBack::layOut()
         place(*beside_, *layout_.measurement);
     place(*measure_, layout_.measure);
     place(*keys_, layout_.keys);
-    // Over the panel's free places, they lie above it.
-    measure_->raise();
-    keys_->raise();
+    raiseControls();
     placeFullScreenControl(layout_.fullScreen);
     layingOut_ = false;
+}
+
+// The backdrop's controls may lie over the panel's free places: above it.
+void TfrmBack::raiseControls()
+{
+    measure_->raise();
+    keys_->raise();
 }
 
 void TfrmBack::FormClose()

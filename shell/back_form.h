@@ -38,6 +38,7 @@ public:
 
 private:
     void layOut();
+    void raiseControls();
     // The desktop's close shortcut reaches this window, the only one the
     // desktop sees: it closes the panel (which ends the program) and the
     // program ends.

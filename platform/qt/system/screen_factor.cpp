@@ -1,7 +1,7 @@
 #include "platform/qt/system/screen_factor.h"
 
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QScreen>
 #include <QWidget>
@@ -54,7 +54,6 @@ void setScreenFactor(QScreen* screen, double factor)
                 w->setGeometry(g);
             },
             Qt::QueuedConnection);
-
     }
 }
 
