@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""Gathers every text marked in the sources (text::tr, trc, trn) into
+po/kinovra.pot and merges it into each language's po/<code>.po, so that
+translators see what is new (untranslated) or changed (fuzzy).
+
+usage: scripts/update_catalogue.py [--check]
+  --check  change nothing; exit 1 if po/kinovra.pot does not hold exactly
+           the texts the sources mark"""
+
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+import polib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "text"))
+from compile_catalogue import OWN_NAME  # noqa: E402
+PO = ROOT / "po"
+SOURCE_FOLDERS = ["model", "view", "ui", "shell", "platform", "text"]
+# A text with a {name} in it is a pattern that text::format fills; msgfmt
+# then checks that each translation names the same values.
+PATTERN = re.compile(r"\{[a-z_]+\}")
+
+
+def sources():
+    return sorted(str(p.relative_to(ROOT)) for folder in SOURCE_FOLDERS
+                  for p in (ROOT / folder).rglob("*") if p.suffix in (".cpp", ".h"))
+
+
+def template():
+    with tempfile.NamedTemporaryFile(suffix=".pot") as out:
+        subprocess.run(["xgettext", "--from-code=UTF-8", "--language=C++", "--keyword=", "--keyword=tr",
+                        "--keyword=trc:1c,2", "--keyword=trn:1,2", "--add-location=file", "--sort-by-file",
+                        "--package-name=Kinovra", "--add-comments=TRANSLATORS:",
+                        "-o", out.name, *sources()], cwd=ROOT, check=True)
+        pot = polib.pofile(out.name)
+    # Not in the sources: the build takes it for the list of languages.
+    pot.append(polib.POEntry(msgctxt=OWN_NAME[0], msgid=OWN_NAME[1], msgstr="",
+                             comment="TRANSLATORS: the name of your language in your language, as the list of languages shows it"))
+    for entry in pot:
+        if PATTERN.search(entry.msgid) and "python-brace-format" not in entry.flags:
+            entry.flags.append("python-brace-format")
+    pot.header = "The texts of Kinovra, in Czech, the source language: what po/<code>.po translates."
+    pot.metadata["Content-Type"] = "text/plain; charset=UTF-8"
+    return pot
+
+
+def keys(po):
+    return {(e.msgctxt, e.msgid, e.msgid_plural) for e in po if not e.obsolete}
+
+
+def main():
+    pot = template()
+    path = PO / "kinovra.pot"
+    if "--check" in sys.argv[1:]:
+        have = keys(polib.pofile(str(path)))
+        want = keys(pot)
+        for kind, diff in (("not in po/kinovra.pot", want - have), ("no longer in the sources", have - want)):
+            for ctx, msgid, _ in sorted(diff, key=str):
+                print(f"{kind}: {ctx + ' | ' if ctx else ''}{msgid}")
+        sys.exit(0 if have == want else 1)
+    pot.wrapwidth = 0
+    pot.save(str(path))
+    for line in (PO / "LINGUAS").read_text(encoding="utf-8").split("\n"):
+        for code in line.split("#")[0].split():
+            subprocess.run(["msgmerge", "--quiet", "--update", "--backup=none", "--no-wrap",
+                            str(PO / f"{code}.po"), str(path)], check=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,110 @@
+#include "text/catalogue.h"
+#include "text/catalogue_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using text::findLanguage;
+
+struct InLanguage : testing::Test {
+    void TearDown() override { text::setLanguage(text::czech()); }
+    static void use(const char* code) { text::setLanguage(*findLanguage(code)); }
+};
+
+std::string saved(unsigned long rows)
+{
+    return text::format(
+        text::trn("Uloženo: {n} řádek, soubor {path}", "Uloženo: {n} řádků, soubor {path}", rows),
+        {{"n", rows}, {"path", "a.csv"}});
+}
+
+TEST_F(InLanguage, CountsTakeEachLanguagesPluralForms)
+{
+    struct Case { const char* language; unsigned long n; const char* said; };
+    const Case cases[] = {
+        {"cs", 0, "Uloženo: 0 řádků, soubor a.csv"},   {"cs", 1, "Uloženo: 1 řádek, soubor a.csv"},
+        {"cs", 2, "Uloženo: 2 řádky, soubor a.csv"},   {"cs", 4, "Uloženo: 4 řádky, soubor a.csv"},
+        {"cs", 5, "Uloženo: 5 řádků, soubor a.csv"},   {"cs", 22, "Uloženo: 22 řádků, soubor a.csv"},
+        {"sk", 3, "Uložené: 3 riadky, súbor a.csv"},   {"sk", 36001, "Uložené: 36001 riadkov, súbor a.csv"},
+        {"uk", 1, "Збережено: 1 рядок, файл a.csv"},   {"uk", 11, "Збережено: 11 рядків, файл a.csv"},
+        {"uk", 21, "Збережено: 21 рядок, файл a.csv"}, {"uk", 22, "Збережено: 22 рядки, файл a.csv"},
+        {"uk", 112, "Збережено: 112 рядків, файл a.csv"},
+        {"pl", 1, "Zapisano: 1 wiersz, plik a.csv"},   {"pl", 12, "Zapisano: 12 wierszy, plik a.csv"},
+        {"pl", 21, "Zapisano: 21 wierszy, plik a.csv"}, {"pl", 24, "Zapisano: 24 wiersze, plik a.csv"},
+        {"en", 1, "Saved: 1 row, file a.csv"},         {"en", 0, "Saved: 0 rows, file a.csv"},
+        {"de", 2, "Gespeichert: 2 Zeilen, Datei a.csv"},
+    };
+    for (const Case& c : cases) {
+        use(c.language);
+        EXPECT_EQ(saved(c.n), c.said) << c.language << " " << c.n;
+    }
+}
+
+TEST_F(InLanguage, CzechIsEachTextAsItStands)
+{
+    // Every text of the Czech catalogue that has one form is its own key.
+    const text::data::LanguageData& czech = text::data::languages().front();
+    for (const text::data::Message& m : czech.messages) {
+        const std::string_view id = m.key.substr(m.key.find(text::data::kContextSeparator) + 1);
+        if (m.forms[1].empty() && id != "Čeština") {
+            EXPECT_EQ(m.forms[0], id);
+        }
+    }
+    EXPECT_EQ(text::tr("Uložit CSV"), "Uložit CSV");
+}
+
+TEST_F(InLanguage, EveryLanguageTranslatesEveryText)
+{
+    const auto all = text::data::languages();
+    for (const text::data::LanguageData& l : all) {
+        ASSERT_EQ(l.messages.size(), all.front().messages.size()) << l.code;
+        for (std::size_t i = 0; i < l.messages.size(); ++i) {
+            EXPECT_EQ(l.messages[i].key, all.front().messages[i].key) << l.code;
+            const bool plural = !all.front().messages[i].forms[1].empty();
+            for (unsigned f = 0; f < (plural ? l.pluralForms : 1); ++f)
+                EXPECT_FALSE(l.messages[i].forms[f].empty()) << l.code << " " << l.messages[i].key << " form " << f;
+        }
+    }
+}
+
+TEST_F(InLanguage, LanguagesByTheirOwnNames)
+{
+    std::string names;
+    for (const text::Language& l : text::languages())
+        names += std::string(l.code) + "=" + std::string(l.ownName) + " ";
+    EXPECT_EQ(names, "cs=Čeština uk=Українська sk=Slovenčina en=English pl=Polski de=Deutsch ");
+}
+
+TEST_F(InLanguage, WhatATagNames)
+{
+    struct Case { const char* tag; const char* code; };
+    for (const Case& c : {Case{"uk", "uk"}, Case{"UK", "uk"}, Case{"uk-UA", "uk"}, Case{"uk_UA.UTF-8", "uk"},
+                          Case{"de_AT@euro", "de"}, Case{"en-GB", "en"}, Case{"pt", nullptr}, Case{"", nullptr},
+                          Case{"C", nullptr}, Case{"csb", nullptr}, Case{"c", nullptr}}) {
+        const text::Language* l = findLanguage(c.tag);
+        EXPECT_EQ(l != nullptr ? std::string(l->code) : "none", c.code != nullptr ? c.code : "none") << c.tag;
+    }
+}
+
+TEST_F(InLanguage, WhatTheCatalogueLacksIsShownInCzech)
+{
+    use("en");
+    EXPECT_EQ(text::tr("Uložit CSV"), "Save CSV");
+    EXPECT_EQ(text::tr("Text, který katalog nemá"), "Text, který katalog nemá");
+    EXPECT_EQ(text::trc("jiné místo", "Uložit CSV"), "Uložit CSV");  // the context is part of the key
+    EXPECT_EQ(text::trn("{n} jablko", "{n} jablek", 1), "{n} jablko");
+    EXPECT_EQ(text::trn("{n} jablko", "{n} jablek", 7), "{n} jablek");
+}
+
+TEST(Patterns, ValuesGoWhereTheirNamesStand)
+{
+    struct Case { std::string_view pattern; const char* filled; };
+    for (const Case& c : {Case{"{path}: {n} z {n}", "a.csv: 3 z 3"}, Case{"{{n}} = {n}", "{n} = 3"},
+                          Case{"}} {n", "} {n"}, Case{"{rows} {}", "{rows} {}"}, Case{"", ""}})
+        EXPECT_EQ(text::format(c.pattern, {{"n", 3u}, {"path", "a.csv"}}), c.filled) << c.pattern;
+}
+
+}  // namespace
