@@ -19,8 +19,8 @@ void BM_TickModel(benchmark::State& state)
     for (auto _ : state) {
         const model::BodyState s = model::stateAt(p, t);
         const view::TickFrame frame = view::frameFor(s, origin, centre);
-        benchmark::DoNotOptimize(model::positionReadout('x', s.x, U'.'));
-        benchmark::DoNotOptimize(model::positionReadout('y', s.y, U'.'));
+        benchmark::DoNotOptimize(model::positionReadout('x', s.x, U'.', "m", "mimo rozsah"));
+        benchmark::DoNotOptimize(model::positionReadout('y', s.y, U'.', "m", "mimo rozsah"));
         benchmark::DoNotOptimize(view::arrowHead(centre, frame.velocityTip));
         benchmark::DoNotOptimize(view::arrowHead(centre, frame.horizontalTip));
         benchmark::DoNotOptimize(view::arrowHead(centre, frame.verticalTip));

@@ -139,15 +139,4 @@ std::string powerOfTenNumber(double v, char32_t decimalSeparator, int significan
     return text;
 }
 
-std::string graphDescription(GraphQuantity q, const GraphExtents& e, char32_t decimalSeparator)
-{
-    const std::string symbol(graphSymbol(q));
-    std::string text = symbol + "(t): ";
-    if (e.t.empty || e.value.empty)
-        return text + "žádná data";
-    return text + "od " + spokenNumber(e.t.min, decimalSeparator) + " do " + spokenNumber(e.t.max, decimalSeparator) +
-           " s, " + symbol + " od " + spokenNumber(e.value.min, decimalSeparator) + " do " +
-           spokenNumber(e.value.max, decimalSeparator) + " " + std::string(graphUnit(q));
-}
-
 }  // namespace model

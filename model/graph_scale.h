@@ -49,9 +49,6 @@ struct AxisScale {
 // around it.
 AxisScale roundScale(const Extent& e);
 
-// "y(t): od 0 do 2,5 s, y od −1,2 do 2,5 m"; "x(t): žádná data" before any.
-std::string graphDescription(GraphQuantity q, const GraphExtents& e, char32_t decimalSeparator);
-
 // A number as the graphs say it and show it: at most these decimals (the
 // descriptions' two, a scale's step's), no trailing zeros, a minus sign
 // that is read as one.

@@ -49,14 +49,6 @@ std::size_t tableRowCount(const std::vector<Flight>& flights)
     return rows;
 }
 
-std::string_view colourName(int colourIndex) { return kDesignedPalette.name(colourIndex); }
-
-std::string rowCount(std::size_t rows)
-{
-    const char* noun = rows == 1 ? "řádek" : rows >= 2 && rows <= 4 ? "řádky" : "řádků";
-    return std::to_string(rows) + " " + noun;
-}
-
 std::string tableValue(double v, char32_t decimalSeparator) { return formatFixed(v, 2, decimalSeparator); }
 
 namespace {
@@ -65,8 +57,23 @@ struct TextFormat {
     char32_t decimalSeparator;
     char separator;
     std::string_view lineEnd;
-    const Palette& palette;  // names the colours as the table shows them
+    const TableWords& words;
 };
+
+// A word as a field: quoted, its quotes doubled, if it holds a separator, a
+// quote or a line break (a translation may), else as it stands.
+std::string field(std::string_view word, char separator)
+{
+    if (word.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos)
+        return std::string(word);
+    std::string quoted = "\"";
+    for (char c : word) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + '"';
+}
 
 // A row's values in the columns' order after the colour.
 std::array<double, 5> values(const BodyState& s) { return {s.t, s.x, s.y, s.vx, s.vy}; }
@@ -76,14 +83,15 @@ std::array<double, 5> values(const BodyState& s) { return {s.t, s.x, s.y, s.vx, 
 // them, so that the text is made once at its size: grown by doubling, a long
 // table's text was copied as it grew and took up to three times its size.
 template <typename Rows>
-std::size_t textRoom(const Rows& rows, const TextFormat& format, std::size_t headings)
+std::size_t textRoom(const Rows& rows, const TextFormat& format, std::size_t headings,
+                     const std::array<std::string, Palette::kFlights>& colours)
 {
     std::size_t count = 0, colour = 0;
     std::array<double, 5> largest{};
     std::array<bool, 5> negative{}, notFinite{};
     forEachRow(rows, [&](const TableRow& r) {
         ++count;
-        colour = std::max(colour, format.palette.name(r.colourIndex).size());
+        colour = std::max(colour, colours[static_cast<std::size_t>(r.colourIndex)].size());
         const std::array<double, 5> v = values(r.state);
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (!std::isfinite(v[i]))
@@ -100,23 +108,26 @@ std::size_t textRoom(const Rows& rows, const TextFormat& format, std::size_t hea
     return headings + count * line;
 }
 
-// No field holds a separator, a quote or a line break (numbers, the fixed
-// words), so none is quoted.
+// The numbers hold no separator, quote or line break, so only the words may
+// be quoted.
 template <typename Rows>
 std::string text(const Rows& rows, const TextFormat& format, std::string_view prefix)
 {
     std::string headings(prefix);
-    for (std::size_t i = 0; i < std::size(kTableHeadings); ++i) {
+    for (std::size_t i = 0; i < kTableColumns; ++i) {
         if (i > 0)
             headings += format.separator;
-        headings += kTableHeadings[i];
+        headings += field(format.words.headings[i], format.separator);
     }
     headings += format.lineEnd;
+    std::array<std::string, Palette::kFlights> colours;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = field(format.words.colours[i], format.separator);
     std::string out;
-    out.reserve(textRoom(rows, format, headings.size()));
+    out.reserve(textRoom(rows, format, headings.size(), colours));
     out += headings;
     forEachRow(rows, [&](const TableRow& r) {
-        out += format.palette.name(r.colourIndex);
+        out += colours[static_cast<std::size_t>(r.colourIndex)];
         for (double v : values(r.state)) {
             out += format.separator;
             out += tableValue(v, format.decimalSeparator);
@@ -128,36 +139,36 @@ std::string text(const Rows& rows, const TextFormat& format, std::string_view pr
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-TextFormat clipboardFormat(char32_t decimalSeparator, const Palette& palette)
+TextFormat clipboardFormat(char32_t decimalSeparator, const TableWords& words)
 {
-    return {decimalSeparator, '\t', "\n", palette};
+    return {decimalSeparator, '\t', "\n", words};
 }
-TextFormat csvFormat(char32_t decimalSeparator, const Palette& palette)
+TextFormat csvFormat(char32_t decimalSeparator, const TableWords& words)
 {
-    return {decimalSeparator, decimalSeparator == U',' ? ';' : ',', "\r\n", palette};
+    return {decimalSeparator, decimalSeparator == U',' ? ';' : ',', "\r\n", words};
 }
 
 }  // namespace
 
-std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator, const Palette& palette)
+std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator, const TableWords& words)
 {
-    return text(rows, clipboardFormat(decimalSeparator, palette), {});
+    return text(rows, clipboardFormat(decimalSeparator, words), {});
 }
 
-std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator, const Palette& palette)
+std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator, const TableWords& words)
 {
-    return text(rows, csvFormat(decimalSeparator, palette), kByteOrderMark);
+    return text(rows, csvFormat(decimalSeparator, words), kByteOrderMark);
 }
 
 std::string clipboardTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator,
-                                   const Palette& palette)
+                                   const TableWords& words)
 {
-    return text(flights, clipboardFormat(decimalSeparator, palette), {});
+    return text(flights, clipboardFormat(decimalSeparator, words), {});
 }
 
-std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator, const Palette& palette)
+std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator, const TableWords& words)
 {
-    return text(flights, csvFormat(decimalSeparator, palette), kByteOrderMark);
+    return text(flights, csvFormat(decimalSeparator, words), kByteOrderMark);
 }
 
 }  // namespace model

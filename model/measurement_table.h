@@ -6,6 +6,8 @@
 #include "flight.h"
 #include "palette.h"
 
+#include <array>
+
 #include <cstddef>
 #include <span>
 #include <string>
@@ -25,38 +27,34 @@ std::vector<TableRow> tableRows(const std::vector<Flight>& flights);
 // Their number, without making them.
 std::size_t tableRowCount(const std::vector<Flight>& flights);
 
-// A trail colour as designed, as the table names it, for the eye and a
-// screen reader.
-std::string_view colourName(int colourIndex);
+// The columns: the flight's colour, then t, x, y, vx and vy.
+inline constexpr std::size_t kTableColumns = 6;
 
-// The columns' names, which both texts and the table's headings use.
-inline constexpr std::string_view kTableHeadings[] = {"barva", "t [s]", "x [m]", "y [m]", "vx [m/s]", "vy [m/s]"};
-
-// "1 řádek", "3 řádky", "21 řádků": a count of rows as Czech says it.
-std::string rowCount(std::size_t rows);
+// The words of the texts, in the language they are shown in: the columns'
+// headings, and each flight's colour by its colour index in the palette the
+// table is shown in.
+struct TableWords {
+    std::array<std::string, kTableColumns> headings;
+    std::array<std::string, Palette::kFlights> colours;
+};
 
 // A value as the table shows it: the readouts' two decimals and the
 // locale's decimal separator, at any magnitude.
 std::string tableValue(double v, char32_t decimalSeparator);
 
-// The texts name the colours as the palette the table is shown in does.
-
 // Tab-separated, a line per row after the headings, as a spreadsheet takes
 // pasted text.
-std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator,
-                          const Palette& palette = kDesignedPalette);
+std::string clipboardText(std::span<const TableRow> rows, char32_t decimalSeparator, const TableWords& words);
 
 // RFC 4180 with a UTF-8 byte-order mark, so that spreadsheets read the
-// Czech headings right; the fields separated by semicolons where the decimal
-// separator is a comma, otherwise by commas; lines ended by CR LF.
-std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator,
-                    const Palette& palette = kDesignedPalette);
+// headings' letters right; the fields separated by semicolons where the
+// decimal separator is a comma, otherwise by commas; lines ended by CR LF.
+std::string csvText(std::span<const TableRow> rows, char32_t decimalSeparator, const TableWords& words);
 
 // The texts of all the flights' rows, written straight from the flights: a
 // long table's rows are not held a second time beside its text.
 std::string clipboardTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator,
-                                   const Palette& palette = kDesignedPalette);
-std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator,
-                             const Palette& palette = kDesignedPalette);
+                                   const TableWords& words);
+std::string csvTextOfFlights(const std::vector<Flight>& flights, char32_t decimalSeparator, const TableWords& words);
 
 }  // namespace model

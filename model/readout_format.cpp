@@ -122,13 +122,14 @@ std::string parameterReadout(double v, std::string_view unit, char32_t decimalSe
     return out;
 }
 
-std::string positionReadout(char axis, double v, char32_t decimalSeparator)
+std::string positionReadout(char axis, double v, char32_t decimalSeparator, std::string_view unit,
+                            std::string_view outOfRange)
 {
     std::string out(1, axis);
     out += " = ";
     if (isOutOfRange(v))
-        return out + "mimo rozsah";
-    return out + formatFixed2(v, decimalSeparator) + " m";
+        return out.append(outOfRange);
+    return out + formatFixed2(v, decimalSeparator) + " " + std::string(unit);
 }
 
 }  // namespace model

@@ -31,7 +31,8 @@ SignificantDigits significant18(double magnitude);
 
 // "1.50 m", "-0.30 m/s".
 std::string parameterReadout(double v, std::string_view unit, char32_t decimalSeparator);
-// "x = 2.34 m" or "x = mimo rozsah".
-std::string positionReadout(char axis, double v, char32_t decimalSeparator);
+// "x = 2.34 m", or "x = " and the words for a value beyond the readouts' range.
+std::string positionReadout(char axis, double v, char32_t decimalSeparator, std::string_view unit,
+                            std::string_view outOfRange);
 
 }  // namespace model

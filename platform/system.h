@@ -42,6 +42,9 @@ public:
     static int runGuarded(const std::function<int()>& program);
     // Asks the event loop to end with this exit code once pending events are done.
     static void postQuit(int exitCode);
+    // The toolkit's own texts (its dialogs) follow the language of ours,
+    // text::language(); after choosing another, call again.
+    static void followLanguage();
 
 private:
     std::unique_ptr<Native> native_;
@@ -142,7 +145,7 @@ public:
 struct ProgramAbout {
     const char* name;     // as typed: "kinovra"
     const char* version;  // "1.0.0"
-    const char* summary;  // one line, in Czech and English
+    const char* summary;  // one line, the Czech text of the catalogue
 };
 
 // What the command line asks of the run.
@@ -150,11 +153,15 @@ struct ProgramOptions {
     // --scale N, else KINOVRA_SCALE: the system's pixels per designed pixel,
     // instead of fitting the panel to the screen.
     std::optional<double> scale;
+    // --language CODE, else the environment's: the texts' language (the
+    // catalogue's, chosen before anything is said).
+    std::optional<std::string> language;
 };
 
 // The exit code when the command line was answered (--help, --version: 0) or
 // refused (anything else: 2, with a message); nothing when the program should
-// run, with its options in options. Needs no desktop.
+// run, with its options in options. Chooses the texts' language first, so
+// that all it says is in it. Needs no desktop.
 std::optional<int> answerCommandLine(int argc, char** argv, const ProgramAbout& about,
                                      ProgramOptions* options = nullptr);
 

@@ -4,11 +4,14 @@
 # only those missing; uses sudo when not root.
 set -euo pipefail
 
+# The catalogue of texts is checked by gettext's msgfmt and compiled in by
+# Debian's polib.
 run_packages=(cmake g++ make pkg-config libboost1.81-dev qt6-base-dev qt6-base-private-dev libpulse-dev qt6-qpa-plugins qt6-wayland fonts-liberation2
-              qt6-translations-l10n)
+              qt6-translations-l10n gettext python3 python3-polib)
 # The page: Emscripten (with node), Debian's Python with the font tools that
 # subset Liberation Sans for it, and lame, which makes its commentary an MP3.
-web_packages=(cmake make emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2 lame)
+web_packages=(cmake make emscripten nodejs python3 python3-fonttools python3-brotli fonts-liberation2 lame
+              gettext python3-polib)
 # The desktops the system tests start (X11 with and without a window manager,
 # weston with XWayland), foreign themes, the screen readers' bus, and the
 # arm64 cross compiler with qemu-user for the model's tests on arm64.

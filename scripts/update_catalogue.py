@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Gathers every text marked in the sources (text::tr, trc, trn) into
+"""Gathers every text marked in the sources (text::tr, trc, trn,
+marked) into
 po/kinovra.pot and merges it into each language's po/<code>.po, so that
 translators see what is new (untranslated) or changed (fuzzy).
 
@@ -23,6 +24,8 @@ SOURCE_FOLDERS = ["model", "view", "ui", "shell", "platform", "text"]
 # A text with a {name} in it is a pattern that text::format fills; msgfmt
 # then checks that each translation names the same values.
 PATTERN = re.compile(r"\{[a-z_]+\}")
+# The toolkit's own placeholders, %1 and on, which QString::arg fills.
+QT_PATTERN = re.compile(r"%[1-9]")
 
 
 def sources():
@@ -33,7 +36,7 @@ def sources():
 def template():
     with tempfile.NamedTemporaryFile(suffix=".pot") as out:
         subprocess.run(["xgettext", "--from-code=UTF-8", "--language=C++", "--keyword=", "--keyword=tr",
-                        "--keyword=trc:1c,2", "--keyword=trn:1,2", "--add-location=file", "--sort-by-file",
+                        "--keyword=trc:1c,2", "--keyword=trn:1,2", "--keyword=marked", "--add-location=file", "--sort-by-file",
                         "--package-name=Kinovra", "--add-comments=TRANSLATORS:",
                         "-o", out.name, *sources()], cwd=ROOT, check=True)
         pot = polib.pofile(out.name)
@@ -43,6 +46,8 @@ def template():
     for entry in pot:
         if PATTERN.search(entry.msgid) and "python-brace-format" not in entry.flags:
             entry.flags.append("python-brace-format")
+        if QT_PATTERN.search(entry.msgid) and "qt-format" not in entry.flags:
+            entry.flags.append("qt-format")
     pot.header = "The texts of Kinovra, in Czech, the source language: what po/<code>.po translates."
     pot.metadata["Content-Type"] = "text/plain; charset=UTF-8"
     return pot

@@ -1,28 +1,29 @@
 #include "back_form.h"
 
 #include "platform/system.h"
+#include "text/catalogue.h"
 
 #include <cmath>
 
 TfrmBack::TfrmBack(std::optional<double> fixedScale) : platform::Window(nullptr), fixedScale_(fixedScale)
 {
     // The caption is never shown: it names the program to the desktop and screen readers.
-    setTitle("Kinovra — Skládání pohybů");
+    setTitle(text::tr("Kinovra — Skládání pohybů"));
     setBackground(0x000000);
     setFont("MS Sans Serif", 11);
     onActivate = [this] { FormActivate(); };
     onResize = [this] { layOut(); };
     onClose = [this] { FormClose(); };
 
-    measure_ = new platform::Button(this, "Měření");
-    measure_->setAccessibleDescription("Otevře nebo zavře okno měření (klávesa M)");
+    measure_ = new platform::Button(this, text::tr("Měření"));
+    measure_->setAccessibleDescription(text::tr("Otevře nebo zavře okno měření (klávesa M)"));
     measure_->onClick = [this] {
         if (OnMeasure)
             OnMeasure();
     };
     keys_ = new platform::Button(this, "?");
-    keys_->setAccessibleName("Klávesy");
-    keys_->setAccessibleDescription("Zobrazí nebo zavře seznam kláves (klávesa F1)");
+    keys_->setAccessibleName(text::tr("Klávesy"));
+    keys_->setAccessibleDescription(text::tr("Zobrazí nebo zavře seznam kláves (klávesa F1)"));
     keys_->onClick = [this] {
         if (OnKeys)
             OnKeys();

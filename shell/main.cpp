@@ -2,6 +2,7 @@
 // then the simulation panel inside it, then the event loop.
 #include "back_form.h"
 #include "platform/system.h"
+#include "text/catalogue.h"
 #include "ui/main_form.h"
 
 #include <memory>
@@ -9,8 +10,8 @@
 int main(int argc, char* argv[])
 {
     const platform::ProgramAbout about{"kinovra", KINOVRA_VERSION,
-                                       "Skládání pohybů: interaktivní ukázka pro školy "
-                                       "(composition of motions, a demonstration for schools)"};
+                                       text::marked("Skládání pohybů: interaktivní ukázka pro školy "
+                                                    "(composition of motions, a demonstration for schools)")};
     platform::ProgramOptions options;
     if (const std::optional<int> answered = platform::answerCommandLine(argc, argv, about, &options))
         return *answered;

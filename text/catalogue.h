@@ -29,6 +29,10 @@ const Language& czech();
 void setLanguage(const Language& language);
 const Language& language();
 
+// Marks a Czech text for the catalogue where it is kept to be translated
+// when it is shown, such as in a table of controls.
+constexpr const char* marked(const char* czech) { return czech; }
+
 // The Czech text in the current language.
 std::string_view tr(std::string_view czech);
 // The same where one Czech text needs different words in other places.

@@ -1,6 +1,7 @@
 #include "keys_help.h"
 
 #include "model/colours.h"
+#include "text/catalogue.h"
 
 #include <array>
 #include <utility>
@@ -12,17 +13,17 @@ constexpr int kRowTop = 40, kRow = 22;      // px
 constexpr int kKeyLeft = 16, kActionLeft = 170;
 
 constexpr std::array<std::pair<const char*, const char*>, 11> kKeys = {{
-    {"Mezerník", "Start, Pauza, Pokračovat"},
-    {"Tečka", "Krok: pohyb o jeden krok, pak pauza"},
-    {"M", "Okno Měření"},
-    {"T", "Časové značky"},
-    {"? nebo F1", "Tento seznam kláves"},
-    {"Esc", "Zavře seznam kláves nebo okno Měření"},
-    {"Tab, Shift+Tab", "Další a předchozí ovládací prvek"},
-    {"Šipky", "Posuvník o jeden krok"},
-    {"Page Up, Page Down", "Posuvník o větší krok"},
-    {"Home, End", "Posuvník na jeho kraj"},
-    {"Enter", "Stiskne tlačítko"},
+    {text::marked("Mezerník"), text::marked("Start, Pauza, Pokračovat")},
+    {text::marked("Tečka"), text::marked("Krok: pohyb o jeden krok, pak pauza")},
+    {"M", text::marked("Okno Měření")},
+    {"T", text::marked("Časové značky")},
+    {text::marked("? nebo F1"), text::marked("Tento seznam kláves")},
+    {text::marked("Esc"), text::marked("Zavře seznam kláves nebo okno Měření")},
+    {text::marked("Tab, Shift+Tab"), text::marked("Další a předchozí ovládací prvek")},
+    {text::marked("Šipky"), text::marked("Posuvník o jeden krok")},
+    {text::marked("Page Up, Page Down"), text::marked("Posuvník o větší krok")},
+    {text::marked("Home, End"), text::marked("Posuvník na jeho kraj")},
+    {text::marked("Enter"), text::marked("Stiskne tlačítko")},
 }};
 
 }  // namespace
@@ -30,38 +31,38 @@ constexpr std::array<std::pair<const char*, const char*>, 11> kKeys = {{
 KeysHelp::KeysHelp(platform::Window* panel) : platform::Window(panel)
 {
     hide();
-    setTitle("Klávesy");
+    setTitle(text::tr("Klávesy"));
     setGeometry((panel->width() - kWidth) / 2, (panel->height() - kHeight) / 2, kWidth, kHeight);
     setBackground(model::kWhite);
     setFont("MS Sans Serif", 11);
 
     auto* title = new platform::Label(this);
     title->setFontPixels("Arial", 13, true);
-    title->setText("Klávesy");
+    title->setText(text::tr("Klávesy"));
     title->move(kKeyLeft, 12);
     title->setAccessibleRole(platform::AccessibleRole::Decoration);  // the window's own name
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const int top = kRowTop + static_cast<int>(i) * kRow;
         auto* key = new platform::Label(this);
         key->setFontPixels("Arial", 13, true);
-        key->setText(kKeys[i].first);
+        key->setText(text::tr(kKeys[i].first));
         key->move(kKeyLeft, top);
         auto* action = new platform::Label(this);
         action->setFontPixels("Arial", 13, false);
-        action->setText(kKeys[i].second);
+        action->setText(text::tr(kKeys[i].second));
         action->move(kActionLeft, top);
         lblKeys.push_back(key);
         lblActions.push_back(action);
     }
-    btnClose = new platform::Button(this, "Zavřít");
+    btnClose = new platform::Button(this, text::tr("Zavřít"));
     btnClose->setGeometry(kWidth - 16 - 75, kHeight - 12 - 25, 75, 25);
     setTabOrder({btnClose});
 }
 
 std::string KeysHelp::spoken() const
 {
-    std::string text = "Klávesy";
+    std::string said(text::tr("Klávesy"));
     for (const auto& [key, action] : kKeys)
-        text += std::string(". ") + key + ": " + action;
-    return text;
+        said += ". " + text::format(text::tr("{key}: {action}"), {{"key", text::tr(key)}, {"action", text::tr(action)}});
+    return said;
 }

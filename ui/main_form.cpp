@@ -9,6 +9,7 @@
 #include "model/motion.h"
 #include "view/plot_mapping.h"
 #include "model/readout_format.h"
+#include "text/catalogue.h"
 #include "view/tick_frame.h"
 #include "ui/hover_image.h"
 #include "ui/keys_help.h"
@@ -37,12 +38,13 @@ constexpr int kMarkReach = 20;    // px beyond the plot where a mark still shows
 
 std::string parameterText(double value, const char* unit)
 {
-    return model::parameterReadout(value, unit, platform::DecimalSeparator::current());
+    return model::parameterReadout(value, text::tr(unit), platform::DecimalSeparator::current());
 }
 
 std::string positionText(char axis, double value)
 {
-    return model::positionReadout(axis, value, platform::DecimalSeparator::current());
+    return model::positionReadout(axis, value, platform::DecimalSeparator::current(), text::tr("m"),
+                                  text::tr("mimo rozsah"));
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ std::string positionText(char axis, double value)
 TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
 {
     hide();
-    setTitle("Skládání pohybů");  // named by its topic when it is a window of its own
+    setTitle(text::tr("Skládání pohybů"));  // named by its topic when it is a window of its own
     setFixedSize(kPanelWidth, kPanelHeight);
     setBackground(model::kWindowBackground);
     setFont(kWindowFont.family, kWindowFont.pixels);
@@ -190,29 +192,29 @@ void TfrmMain::readParameter(model::Parameter which, int position, platform::Tra
 
 void TfrmMain::trbSX0Change(int position)
 {
-    readParameter(model::Parameter::SX0, position, trbSX0, lblSX0, "m", "m");
+    readParameter(model::Parameter::SX0, position, trbSX0, lblSX0, text::marked("m"), text::marked("m"));
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVX0Change(int position) { readParameter(model::Parameter::VX0, position, trbVX0, lblVX0, "m/s", "m/s"); }
+void TfrmMain::trbVX0Change(int position) { readParameter(model::Parameter::VX0, position, trbVX0, lblVX0, text::marked("m/s"), text::marked("m/s")); }
 
 void TfrmMain::trbAX0Change(int position)
 {
-    readParameter(model::Parameter::AX0, position, trbAX0, lblAX0, "m/s", "m/s²");
+    readParameter(model::Parameter::AX0, position, trbAX0, lblAX0, text::marked("m/s"), text::marked("m/s²"));
     followReadout(lblAX0index, lblAX0);
 }
 
 void TfrmMain::trbSY0Change(int position)
 {
-    readParameter(model::Parameter::SY0, position, trbSY0, lblSY0, "m", "m");
+    readParameter(model::Parameter::SY0, position, trbSY0, lblSY0, text::marked("m"), text::marked("m"));
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVY0Change(int position) { readParameter(model::Parameter::VY0, position, trbVY0, lblVY0, "m/s", "m/s"); }
+void TfrmMain::trbVY0Change(int position) { readParameter(model::Parameter::VY0, position, trbVY0, lblVY0, text::marked("m/s"), text::marked("m/s")); }
 
 void TfrmMain::trbAY0Change(int position)
 {
-    readParameter(model::Parameter::AY0, position, trbAY0, lblAY0, "m/s", "m/s²");
+    readParameter(model::Parameter::AY0, position, trbAY0, lblAY0, text::marked("m/s"), text::marked("m/s²"));
     followReadout(lblAY0index, lblAY0);
 }
 
@@ -328,7 +330,7 @@ void TfrmMain::showTimeMarks(bool on)
     timeMarks->flush();
     timeMarks->setVisible(on);
     measurement_->showMarks(on);
-    announce(on ? "Časové značky zapnuty" : "Časové značky vypnuty");
+    announce(on ? text::tr("Časové značky zapnuty") : text::tr("Časové značky vypnuty"));
 }
 
 void TfrmMain::showColourBlindPalette(bool on)
@@ -481,7 +483,7 @@ void TfrmMain::btnStartClick()
     imgPaint->canvas().moveTo(startPixel(run_.parameters()));
     SetEditMode(false);
     plotEdge_.restart();
-    announce("Start");
+    announce(text::tr("Start"));
 }
 
 void TfrmMain::btnPauzaClick() { pauseOrResume(""); }
@@ -491,13 +493,13 @@ void TfrmMain::btnPauzaClick() { pauseOrResume(""); }
 void TfrmMain::pauseOrResume(const std::string& heardBefore)
 {
     const model::RunState state = run_.togglePause();
-    btnPauza->setText(state == model::RunState::Paused ? "Pokračovat" : "Pauza");
+    btnPauza->setText(state == model::RunState::Paused ? text::tr("Pokračovat") : text::tr("Pauza"));
     tmrMain->setEnabled(state == model::RunState::Running);
     measurement_->showInstant();  // a screen reader reads the values while the flight waits
     if (state == model::RunState::Paused)
         announce(heardBefore + pauseAnnouncement());
     else if (state == model::RunState::Running)
-        announce("Pokračování");
+        announce(text::tr("Pokračování"));
 }
 
 void TfrmMain::btnResetClick()
@@ -505,9 +507,9 @@ void TfrmMain::btnResetClick()
     run_.reset();
     SetEditMode(true);
     readAllParameters();
-    btnPauza->setText("Pauza");
+    btnPauza->setText(text::tr("Pauza"));
     measurement_->showInstant();  // no instant left from the flight ended
-    announce("Znovu");
+    announce(text::tr("Znovu"));
 }
 
 // "Pauza, t = 1,25 s, x = 0,50 m, y = 2,00 m": the instant the panel shows.
@@ -518,8 +520,10 @@ std::string TfrmMain::pauseAnnouncement() const
     const double t = shown ? shown->t : 0;
     const double x = shown ? shown->x : p.sx0;
     const double y = shown ? shown->y : p.sy0;
-    return "Pauza, t = " + model::formatFixed2(t, platform::DecimalSeparator::current()) + " s, " +
-           positionText('x', x) + ", " + positionText('y', y);
+    return text::format(text::tr("Pauza, t = {t} s, {x}, {y}"),
+                        {{"t", model::formatFixed2(t, platform::DecimalSeparator::current())},
+                         {"x", positionText('x', x)},
+                         {"y", positionText('y', y)}});
 }
 
 // Said once when the body leaves the plot and once when it comes back, not
@@ -529,8 +533,8 @@ bool TfrmMain::announcePlotLeft(model::PixelPoint trail)
 {
     const view::EdgeCrossing crossing = plotEdge_.feed(trail, imgPaint->width(), imgPaint->height());
     const bool left = crossing == view::EdgeCrossing::Left;
-    crossingSaid_ = left                                   ? "Těleso opustilo graf"
-                    : crossing == view::EdgeCrossing::Back ? "Těleso je zpět v grafu"
+    crossingSaid_ = left                                   ? text::tr("Těleso opustilo graf")
+                    : crossing == view::EdgeCrossing::Back ? text::tr("Těleso je zpět v grafu")
                                                            : "";
     const bool stops = left && measurement_->stopAtEdge() && run_.state() == model::RunState::Running;
     if (!crossingSaid_.empty() && !stops && run_.state() != model::RunState::Paused)

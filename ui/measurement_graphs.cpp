@@ -3,6 +3,7 @@
 #include "model/colours.h"
 #include "model/run.h"
 #include "platform/system.h"
+#include "text/catalogue.h"
 
 #include <algorithm>
 
@@ -49,7 +50,8 @@ TimeGraph::TimeGraph(platform::Window* owner, model::GraphQuantity q, const std:
 {
     lblName = new platform::Label(owner);
     lblName->setFontPixels("Arial", 12, true);
-    lblName->setText(std::string(model::graphSymbol(q)) + "(t) [" + std::string(model::graphUnit(q)) + "]");
+    lblName->setText(text::format(text::tr("{quantity}(t) [{unit}]"),
+                                  {{"quantity", model::graphSymbol(q)}, {"unit", text::tr(model::graphUnit(q))}}));
     lblName->setAccessibleRole(platform::AccessibleRole::Decoration);  // the graph's own name says it
 
     imgGraph = new platform::Image(owner);
@@ -284,7 +286,8 @@ void TimeGraph::numberScales()
     const model::AxisScale& t = scales_.t;
     lblTimeFrom->setText(number(t.from, t.decimals));
     lblTimeFrom->move(left, bottom + 1);
-    fitNumber(lblTimeTo, t.to, t.decimals, imgGraph->width() - lblTimeFrom->width() - kNumberGap, " s");
+    fitNumber(lblTimeTo, t.to, t.decimals, imgGraph->width() - lblTimeFrom->width() - kNumberGap,
+              " " + std::string(text::tr("s")));
     lblTimeTo->move(right - lblTimeTo->width(), bottom + 1);
     numberTimeSteps();
     numberValueSteps();
@@ -378,19 +381,34 @@ void TimeGraph::numberValueSteps()
 }
 
 // Its digits, or where they are wider than the room, the power of ten.
-void TimeGraph::fitNumber(platform::Label* label, double v, int decimals, int room, const char* unit)
+void TimeGraph::fitNumber(platform::Label* label, double v, int decimals, int room, const std::string& unit)
 {
     label->setText(number(v, decimals) + unit);
     if (label->width() > room)
         label->setText(model::powerOfTenNumber(v, platform::DecimalSeparator::current()) + unit);
 }
 
+// "y(t): od 0 do 2,5 s, y od −1,2 do 2,5 m"; "x(t): žádná data" before any.
+std::string TimeGraph::description(char32_t decimalSeparator) const
+{
+    const std::string_view symbol = model::graphSymbol(quantity_);
+    if (extents_.t.empty || extents_.value.empty)
+        return text::format(text::tr("{quantity}(t): žádná data"), {{"quantity", symbol}});
+    return text::format(text::tr("{quantity}(t): od {t_from} do {t_to} s, {quantity} od {from} do {to} {unit}"),
+                        {{"quantity", symbol},
+                         {"t_from", model::spokenNumber(extents_.t.min, decimalSeparator)},
+                         {"t_to", model::spokenNumber(extents_.t.max, decimalSeparator)},
+                         {"from", model::spokenNumber(extents_.value.min, decimalSeparator)},
+                         {"to", model::spokenNumber(extents_.value.max, decimalSeparator)},
+                         {"unit", text::tr(model::graphUnit(quantity_))}});
+}
+
 void TimeGraph::describe(char32_t decimalSeparator)
 {
-    std::string text = model::graphDescription(quantity_, extents_, decimalSeparator);
-    if (text == described_)
+    std::string said = description(decimalSeparator);
+    if (said == described_)
         return;
-    described_ = std::move(text);
+    described_ = std::move(said);
     imgGraph->setAccessibleName(described_);
 }
 

@@ -60,7 +60,8 @@ private:
     void numberTimeSteps();
     void numberValueSteps();
     platform::Label* stepLabel(std::vector<platform::Label*>& labels, std::size_t i);
-    static void fitNumber(platform::Label* label, double v, int decimals, int room, const char* unit = "");
+    static void fitNumber(platform::Label* label, double v, int decimals, int room, const std::string& unit = {});
+    std::string description(char32_t decimalSeparator) const;
 
     platform::Window* owner_;
     model::GraphQuantity quantity_;

@@ -1,5 +1,6 @@
 #include "measurement_link.h"
 
+#include "text/catalogue.h"
 #include "ui/measurement_panel.h"
 
 #include <utility>
@@ -41,7 +42,7 @@ void MeasurementLink::toggle(bool marksShown)
         measurement_->onClose();
         if (!panel_.restoreFocus())
             panel_.focusFirstControl();
-        panel_.announce("Měření zavřeno");
+        panel_.announce(text::tr("Měření zavřeno"));
         return;
     }
     measurement_->showMarks(marksShown);
@@ -51,7 +52,7 @@ void MeasurementLink::toggle(bool marksShown)
     showInstant();  // a paused flight's instant at once, not at its next tick
     if (actions_.opened)
         actions_.opened(measurement_);
-    panel_.announce("Měření otevřeno");
+    panel_.announce(text::tr("Měření otevřeno"));
 }
 
 void MeasurementLink::showInstant()

@@ -5,6 +5,8 @@
 #include "model/run.h"
 #include "model/vector2d.h"
 #include "platform/system.h"
+#include "text/catalogue.h"
+#include "ui/table_words.h"
 
 #include <algorithm>
 #include <string>
@@ -24,12 +26,12 @@ struct Quantity {
     const char* name;    // as a screen reader says it
 };
 constexpr std::array<Quantity, 6> kQuantities = {{
-    {"t", "s", "Čas"},
-    {"x", "m", "Poloha x"},
-    {"y", "m", "Poloha y"},
-    {"vx", "m/s", "Rychlost ve směru x"},
-    {"vy", "m/s", "Rychlost ve směru y"},
-    {"|v|", "m/s", "Velikost rychlosti"},
+    {"t", text::marked("s"), text::marked("Čas")},
+    {"x", text::marked("m"), text::marked("Poloha x")},
+    {"y", text::marked("m"), text::marked("Poloha y")},
+    {"vx", text::marked("m/s"), text::marked("Rychlost ve směru x")},
+    {"vy", text::marked("m/s"), text::marked("Rychlost ve směru y")},
+    {"|v|", text::marked("m/s"), text::marked("Velikost rychlosti")},
 }};
 
 }  // namespace
@@ -37,44 +39,45 @@ constexpr std::array<Quantity, 6> kQuantities = {{
 MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(owner, platform::Placement::BesideOwner)
 {
     hide();
-    setTitle("Měření");
-    setAccessibleName("Měření");
+    setTitle(text::tr("Měření"));
+    setAccessibleName(text::tr("Měření"));
     resize(kMinWidth, 600);
     setBackground(model::kWindowBackground);
     setFont("MS Sans Serif", 11);
 
     lblTitle = new platform::Label(this);
     lblTitle->setFontPixels("Arial", 13, true);
-    lblTitle->setText("Měření");
+    lblTitle->setText(text::tr("Měření"));
     lblTitle->setAccessibleRole(platform::AccessibleRole::Decoration);  // the window's own name
     // Lying on the backdrop, it has no frame of its own to close it by.
     btnClose = new platform::Button(this, "×");
-    btnClose->setAccessibleName("Zavřít měření");
-    btnClose->setAccessibleDescription("Zavře okno měření (klávesa M)");
+    btnClose->setAccessibleName(text::tr("Zavřít měření"));
+    btnClose->setAccessibleDescription(text::tr("Zavře okno měření (klávesa M)"));
     btnClose->onClick = [this] {
         if (onClose)
             onClose();
     };
 
-    btnStep = new platform::Button(this, "Krok");
-    btnStep->setAccessibleDescription("Posune pohyb o jeden krok a zastaví ho");
+    btnStep = new platform::Button(this, text::tr("Krok"));
+    btnStep->setAccessibleDescription(text::tr("Posune pohyb o jeden krok a zastaví ho"));
     btnStep->onClick = [this] {
         if (OnStep)
             OnStep();
     };
-    chbMarks = new platform::CheckBox(this, "Časové značky");
+    chbMarks = new platform::CheckBox(this, text::tr("Časové značky"));
     chbMarks->onChange = [this](bool on) {
         if (OnMarks)
             OnMarks(on);
     };
-    chbColourBlind = new platform::CheckBox(this, "Barvy pro barvoslepé");
-    chbColourBlind->setAccessibleDescription("Barvy letů a šipek rozlišitelné při poruchách barvocitu, lety i podle tvaru značek");
+    chbColourBlind = new platform::CheckBox(this, text::tr("Barvy pro barvoslepé"));
+    chbColourBlind->setAccessibleDescription(
+        text::tr("Barvy letů a šipek rozlišitelné při poruchách barvocitu, lety i podle tvaru značek"));
     chbColourBlind->onChange = [this](bool on) {
         if (OnColourBlindPalette)
             OnColourBlindPalette(on);
     };
-    chbStopAtEdge = new platform::CheckBox(this, "Zastavit na okraji");
-    chbStopAtEdge->setAccessibleDescription("Pohyb se sám pozastaví, když těleso opustí graf");
+    chbStopAtEdge = new platform::CheckBox(this, text::tr("Zastavit na okraji"));
+    chbStopAtEdge->setAccessibleDescription(text::tr("Pohyb se sám pozastaví, když těleso opustí graf"));
     chbStopAtEdge->onChange = [this](bool on) {
         if (OnStopAtEdge)
             OnStopAtEdge(on);
@@ -82,7 +85,7 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
 
     lblInstant = new platform::Label(this);
     lblInstant->setFontPixels("Arial", 13, true);
-    lblInstant->setText("Okamžik");
+    lblInstant->setText(text::tr("Okamžik"));
     imgColour = new platform::Image(this);
     imgColour->resize(kSwatch, kSwatch);
     imgColour->setAccessibleRole(platform::AccessibleRole::Decoration);
@@ -91,33 +94,34 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     for (std::size_t i = 0; i < lblValues.size(); ++i) {
         auto* l = new platform::Label(this);
         l->setFontPixels("Arial", 13, false);
-        l->setAccessibleName(kQuantities[i].name);
+        l->setAccessibleName(text::tr(kQuantities[i].name));
         lblValues[i] = l;
     }
     clearInstant();
 
-    btnCopy = new platform::Button(this, "Kopírovat");
-    btnCopy->setAccessibleDescription("Zkopíruje hodnoty v časových značkách všech letů do schránky");
+    btnCopy = new platform::Button(this, text::tr("Kopírovat"));
+    btnCopy->setAccessibleDescription(text::tr("Zkopíruje hodnoty v časových značkách všech letů do schránky"));
     btnCopy->onClick = [this] {
         if (OnCopy)
             OnCopy();
     };
-    btnSave = new platform::Button(this, "Uložit CSV");
-    btnSave->setAccessibleDescription("Uloží hodnoty v časových značkách všech letů jako soubor CSV");
+    btnSave = new platform::Button(this, text::tr("Uložit CSV"));
+    btnSave->setAccessibleDescription(text::tr("Uloží hodnoty v časových značkách všech letů jako soubor CSV"));
     btnSave->onClick = [this] {
         if (OnSave)
             OnSave();
     };
 
-    btnTable = new platform::Button(this, "Tabulka hodnot");
+    btnTable = new platform::Button(this, text::tr("Tabulka hodnot"));
     btnTable->onClick = [this] { showTable(true); };
-    btnGraphs = new platform::Button(this, "Grafy");
+    btnGraphs = new platform::Button(this, text::tr("Grafy"));
     btnGraphs->onClick = [this] { showTable(false); };
 
-    std::vector<std::string> headings(std::begin(model::kTableHeadings), std::end(model::kTableHeadings));
+    const model::TableWords words = tableWords(*palette_);
+    std::vector<std::string> headings(words.headings.begin(), words.headings.end());
     tblValues = new platform::Table(this, headings);
-    tblValues->setAccessibleName("Tabulka hodnot");
-    tblValues->setAccessibleDescription("Hodnoty v časových značkách všech letů; Ctrl+C zkopíruje označené řádky");
+    tblValues->setAccessibleName(text::tr("Tabulka hodnot"));
+    tblValues->setAccessibleDescription(text::tr("Hodnoty v časových značkách všech letů; Ctrl+C zkopíruje označené řádky"));
     tblValues->rowAt = [this](std::size_t r) {
         platform::Table::Row row;
         if (r >= rows_.size())
@@ -125,7 +129,7 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
         const model::TableRow& t = rows_[r];
         const char32_t sep = platform::DecimalSeparator::current();
         row.colour = palette_->trail(t.colourIndex);
-        row.colourName = palette_->name(t.colourIndex);
+        row.colourName = colourWord(palette_->name(t.colourIndex));
         for (double v : {t.state.t, t.state.x, t.state.y, t.state.vx, t.state.vy})
             row.cells.push_back(model::tableValue(v, sep));
         return row;
@@ -216,12 +220,12 @@ void MeasurementPanel::showInstant(const model::BodyState& s, model::Colour flig
     const double values[] = {s.t, s.x, s.y, s.vx, s.vy, speed};
     for (std::size_t i = 0; i < lblValues.size(); ++i) {
         const Quantity& q = kQuantities[i];
-        std::string text = std::string(q.symbol) + " = ";
+        std::string shown = std::string(q.symbol) + " = ";
         if (i > 0 && model::isOutOfRange(values[i]))
-            text += "mimo rozsah";
+            shown += text::tr("mimo rozsah");
         else
-            text += model::formatFixed(values[i], i == 0 && slowClock ? 3 : 2, sep) + " " + q.unit;
-        lblValues[i]->setText(text);
+            shown += model::formatFixed(values[i], i == 0 && slowClock ? 3 : 2, sep) + " " + std::string(text::tr(q.unit));
+        lblValues[i]->setText(shown);
     }
     paintColour(flightColour);
 }

@@ -3,6 +3,7 @@
 
 #include "model/colours.h"
 #include "model/motion.h"
+#include "text/catalogue.h"
 #include "ui/hover_image.h"
 #include "ui/main_form.h"
 #include "ui/screen_reader_names.h"
@@ -51,26 +52,26 @@ constexpr PanelControl kPanelControls[] = {
     {.member = &F::Image2, .left = 8, .top = 8, .width = 165, .height = 30, .text = "TITLE", .fitsPicture = true},
     {.member = &F::imgPaint, .left = 104, .top = 40, .width = 690, .height = 500},
     {.member = &F::shpTeleso, .left = 439, .top = 280, .width = 20, .height = 20},
-    {&F::Label1, 16, 48, 0, 0, "Poloha y", kHeading},
+    {&F::Label1, 16, 48, 0, 0, text::marked("Poloha y"), kHeading},
     {&F::Label2, 71, 55, 0, 0, "0", kSubscript, true},
     {&F::lblSY0, 24, 72, 0, 0, "0 m", kReadout},
-    {&F::Label3, 12, 232, 0, 0, "Rychlost v", kHeading},
+    {&F::Label3, 12, 232, 0, 0, text::marked("Rychlost v"), kHeading},
     {&F::lblVY0, 24, 256, 0, 0, "0 m/s", kReadout},
-    {&F::Label5, 10, 416, 0, 0, "Zrychlení a", kHeading},
+    {&F::Label5, 10, 416, 0, 0, text::marked("Zrychlení a"), kHeading},
     {&F::lblAY0, 24, 440, 0, 0, "0 m/s", kReadout},
-    {&F::Label7, 140, 525, 0, 0, "Poloha x", kHeading},
+    {&F::Label7, 140, 525, 0, 0, text::marked("Poloha x"), kHeading},
     {&F::Label8, 197, 532, 0, 0, "0", kSubscript},
     {&F::lblSX0, 149, 544, 0, 0, "0 m", kReadout},
-    {&F::Label10, 280, 525, 0, 0, "Rychlost v", kHeading},
+    {&F::Label10, 280, 525, 0, 0, text::marked("Rychlost v"), kHeading},
     {&F::lblVX0, 288, 544, 0, 0, "0 m/s", kReadout},
-    {&F::Label13, 421, 525, 0, 0, "Zrychlení a", kHeading},
+    {&F::Label13, 421, 525, 0, 0, text::marked("Zrychlení a"), kHeading},
     {&F::Label14, 497, 535, 0, 0, "0", kSmall},
     {&F::lblAX0, 432, 544, 0, 0, "0 m/s", kReadout},
     {&F::lblAY0index, 58, 440, 0, 0, "2", kSmall},
     {&F::lblAX0index, 466, 544, 0, 0, "2", kSmall},
-    {&F::Label9, 672, 8, 0, 0, "Rychlost animace", kWindowFont},
-    {&F::Label12, 768, 296, 0, 0, "x [m]", kReadout},
-    {&F::Label15, 454, 40, 0, 0, "y [m]", kReadout},
+    {&F::Label9, 672, 8, 0, 0, text::marked("Rychlost animace"), kWindowFont},
+    {&F::Label12, 768, 296, 0, 0, text::marked("x [m]"), kReadout},
+    {&F::Label15, 454, 40, 0, 0, text::marked("y [m]"), kReadout},
     {&F::Label16, 491, 530, 0, 0, "x", kSymbol},
     {&F::Label11, 343, 531, 0, 0, "x", kSymbol},
     {&F::Label17, 349, 536, 0, 0, "0", kSmall},
@@ -83,7 +84,7 @@ constexpr PanelControl kPanelControls[] = {
      .onClick = &F::Image1Click},
     {.member = &F::lblX, .left = 544, .top = 552, .text = "x = ", .font = kWindowFont, .shown = false},
     {.member = &F::lblY, .left = 544, .top = 568, .text = "y = ", .font = kWindowFont, .shown = false},
-    {&F::Label22, 535, 525, 0, 0, "Okamžitá poloha", kHeading},
+    {&F::Label22, 535, 525, 0, 0, text::marked("Okamžitá poloha"), kHeading},
     // The windowed controls.
     {.member = &F::trbSY0, .left = 24, .top = 96, .width = 33, .height = 129, .onPosition = &F::trbSY0Change},
     {.member = &F::trbVY0, .left = 24, .top = 280, .width = 33, .height = 129, .onPosition = &F::trbVY0Change},
@@ -91,19 +92,19 @@ constexpr PanelControl kPanelControls[] = {
     {.member = &F::trbSX0, .left = 104, .top = 560, .width = 129, .height = 33, .onPosition = &F::trbSX0Change},
     {.member = &F::trbVX0, .left = 248, .top = 560, .width = 129, .height = 33, .onPosition = &F::trbVX0Change},
     {.member = &F::trbAX0, .left = 392, .top = 560, .width = 129, .height = 33, .onPosition = &F::trbAX0Change},
-    {.member = &F::btnStart, .left = 272, .top = 8, .width = 75, .height = 25, .text = "Start",
+    {.member = &F::btnStart, .left = 272, .top = 8, .width = 75, .height = 25, .text = text::marked("Start"),
      .onClick = &F::btnStartClick},
-    {.member = &F::btnPauza, .left = 360, .top = 8, .width = 75, .height = 25, .text = "Pauza", .enabled = false,
+    {.member = &F::btnPauza, .left = 360, .top = 8, .width = 75, .height = 25, .text = text::marked("Pauza"), .enabled = false,
      .onClick = &F::btnPauzaClick},
-    {.member = &F::btnReset, .left = 448, .top = 8, .width = 75, .height = 25, .text = "Znovu",
+    {.member = &F::btnReset, .left = 448, .top = 8, .width = 75, .height = 25, .text = text::marked("Znovu"),
      .onClick = &F::btnResetClick},
     {.member = &F::imgVyklad, .left = 624, .top = 8, .width = 32, .height = 32, .onClick = &F::imgVykladClick},
     {.member = &F::trbRychlost, .left = 672, .top = 24, .width = 89, .height = 33, .setsSpeed = true,
      .onPosition = &F::trbRychlostChange},
-    {.member = &F::chbV, .left = 656, .top = 552, .width = 97, .height = 17, .text = "Vektor rychlosti",
+    {.member = &F::chbV, .left = 656, .top = 552, .width = 97, .height = 17, .text = text::marked("Vektor rychlosti"),
      .onCheck = &F::chbVChange},
     {.member = &F::chbSlozky, .left = 656, .top = 576, .width = 137, .height = 17,
-     .text = "Složky vektoru rychlosti", .onCheck = &F::chbSlozkyChange},
+     .text = text::marked("Složky vektoru rychlosti"), .onCheck = &F::chbSlozkyChange},
 };
 
 void make(TfrmMain& panel, const PanelControl& c, platform::Image*& made)
@@ -130,7 +131,7 @@ void make(TfrmMain& panel, const PanelControl& c, platform::Label*& made)
 {
     made = new platform::Label(&panel);
     made->setFontPixels(c.font.family, c.font.pixels, c.font.bold);
-    made->setText(c.text);
+    made->setText(text::tr(c.text));
     made->setTransparent(c.transparent);
     made->move(c.left, c.top);
     if (!c.shown)
@@ -163,7 +164,7 @@ void make(TfrmMain& panel, const PanelControl& c, platform::TrackBar*& made)
 
 void make(TfrmMain& panel, const PanelControl& c, platform::Button*& made)
 {
-    made = new platform::Button(&panel, c.text);
+    made = new platform::Button(&panel, text::tr(c.text));
     made->setGeometry(c.left, c.top, c.width, c.height);
     made->onClick = [&panel, handler = c.onClick] { (panel.*handler)(); };
     if (!c.enabled)
@@ -184,7 +185,7 @@ void make(TfrmMain& panel, const PanelControl& c, THoverImage*& made)
 
 void make(TfrmMain& panel, const PanelControl& c, platform::CheckBox*& made)
 {
-    made = new platform::CheckBox(&panel, c.text);
+    made = new platform::CheckBox(&panel, text::tr(c.text));
     made->setGeometry(c.left, c.top, c.width, c.height);
     made->onChange = [&panel, handler = c.onCheck](bool checked) { (panel.*handler)(checked); };
 }

@@ -339,6 +339,10 @@ var LibraryKinovra = {
         var text = UTF8ToString(title);
         if (document.title.indexOf(text) !== 0) document.title = text;
     },
+    // Screen readers take the voice from it.
+    kinovra_document_language: function (code) {
+        document.documentElement.lang = UTF8ToString(code);
+    },
     kinovra_cover_screen: function (id) {
         if (kv.covering.indexOf(id) >= 0) return;
         kv.covering.push(id);

@@ -3,6 +3,7 @@
 #include "platform/core/paced_timer.h"
 #include "platform/web/native.h"
 #include "platform/web/page.h"
+#include "text/catalogue.h"
 
 #include <emscripten.h>
 
@@ -56,6 +57,8 @@ Application::Application(int&, char**) : native_(std::make_unique<Native>())
 Application::~Application() { web::unlisten(0); }
 
 void Application::setTitle(std::string_view utf8) { kinovra_document_title(std::string(utf8).c_str()); }
+
+void Application::followLanguage() { kinovra_document_language(std::string(text::language().code).c_str()); }
 
 void Application::setWindowIcon(std::string_view pictureName)
 {

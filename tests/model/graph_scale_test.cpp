@@ -54,17 +54,18 @@ TEST(GraphScale, RoundAxesAroundTheValues)
 }
 
 // Thrown up at 5 m/s, falling back at 5 m/s², two seconds at speed 2: the
-// extents of every tick, in words as a screen reader hears them.
+// extents of every tick, in numbers as a screen reader hears them.
 TEST(GraphScale, ExtentsAndTheirDescriptions)
 {
     const model::Run run = flown({{Parameter::VY0, -50}, {Parameter::AY0, 50}}, 2, 21);
     const GraphExtents y = graphExtents(run.flights(), GraphQuantity::Y);
     EXPECT_NEAR(y.value.max, 2.5, 1e-9);
     EXPECT_NEAR(y.t.max, 2.0, 1e-6);
-    EXPECT_EQ(graphDescription(GraphQuantity::Y, y, U','), "y(t): od 0 do 2 s, y od 0 do 2,5 m");
-    EXPECT_EQ(graphDescription(GraphQuantity::VY, graphExtents(run.flights(), GraphQuantity::VY), U'.'),
-              "vy(t): od 0 do 2 s, vy od \u22125 do 5 m/s");
-    EXPECT_EQ(graphDescription(GraphQuantity::X, GraphExtents{}, U','), "x(t): žádná data");
+    EXPECT_EQ(spokenNumber(y.t.max, U','), "2");
+    EXPECT_EQ(spokenNumber(y.value.max, U','), "2,5");
+    const GraphExtents vy = graphExtents(run.flights(), GraphQuantity::VY);
+    EXPECT_EQ(spokenNumber(vy.value.min, U'.') + " " + spokenNumber(vy.value.max, U'.'), "\u22125 5");
+    EXPECT_TRUE(GraphExtents{}.t.empty && GraphExtents{}.value.empty);
 
     struct Spoken { double v; const char* text; };
     for (const Spoken& n : {Spoken{-1.2, "\u22121,2"}, Spoken{2.05, "2,05"}, Spoken{10, "10"}, Spoken{-0.001, "0"},

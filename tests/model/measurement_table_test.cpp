@@ -1,6 +1,7 @@
 // The measurement table: its rows are the kept flights' states at every
 // tenth's mark, at each speed and across flights; its texts for the
-// clipboard and a CSV file, byte for byte, with a decimal comma and point.
+// clipboard and a CSV file, byte for byte, with a decimal comma and point,
+// in the words they are given.
 #include "model/measurement_table.h"
 #include "model/run.h"
 #include "tests/support/flown_run.h"
@@ -13,6 +14,8 @@
 using namespace model;
 
 namespace {
+
+const TableWords kCzech{{"barva", "t [s]", "x [m]", "y [m]", "vx [m/s]", "vy [m/s]"}, {"oranžová", "cihlová", "modrá"}};
 
 std::vector<BodyState> keptStates(const Flight& f)
 {
@@ -76,22 +79,14 @@ TEST(MeasurementTable, WorkedNumbersAndFlightsInOrder)
     EXPECT_EQ(rows[11].colourIndex, 1);
     EXPECT_EQ(rows[11].state.t, 0.0);
     EXPECT_EQ(rows[13].colourIndex, 2);
-    EXPECT_EQ(colourName(rows[13].colourIndex), "modrá");
+    EXPECT_EQ(kDesignedPalette.name(rows[13].colourIndex), ColourName::Blue);
 
     run.reset();
     run.start();  // a fourth flight wipes the plot: its own rows only
     run.tick();
     rows = tableRows(run.flights());
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(colourName(rows[0].colourIndex), "oranžová");
-}
-
-TEST(MeasurementTable, RowCountsInCzech)
-{
-    struct Count { std::size_t n; const char* text; };
-    for (const Count& c : {Count{0, "0 řádků"}, Count{1, "1 řádek"}, Count{2, "2 řádky"}, Count{4, "4 řádky"},
-                           Count{5, "5 řádků"}, Count{22, "22 řádků"}, Count{36001, "36001 řádků"}})
-        EXPECT_EQ(rowCount(c.n), c.text) << c.n;
+    EXPECT_EQ(kDesignedPalette.name(rows[0].colourIndex), ColourName::Orange);
 }
 
 TEST(MeasurementTable, TextsForTheClipboardAndAFile)
@@ -100,22 +95,37 @@ TEST(MeasurementTable, TextsForTheClipboardAndAFile)
         {0, {0.1, -1.5, 0.25, 2, -3.14159}},
         {1, {12.3, 12345.678, -0.004, 0, 1e4}},  // far off the plot: the real values
     };
-    EXPECT_EQ(csvText(rows, U','),
+    EXPECT_EQ(csvText(rows, U',', kCzech),
               "\xEF\xBB\xBF"
               "barva;t [s];x [m];y [m];vx [m/s];vy [m/s]\r\n"
               "oranžová;0,10;-1,50;0,25;2,00;-3,14\r\n"
               "cihlová;12,30;12345,68;0,00;0,00;10000,00\r\n");
-    EXPECT_EQ(csvText(rows, U'.'),
+    EXPECT_EQ(csvText(rows, U'.', kCzech),
               "\xEF\xBB\xBF"
               "barva,t [s],x [m],y [m],vx [m/s],vy [m/s]\r\n"
               "oranžová,0.10,-1.50,0.25,2.00,-3.14\r\n"
               "cihlová,12.30,12345.68,0.00,0.00,10000.00\r\n");
-    EXPECT_EQ(clipboardText(std::span(rows).subspan(1), U','),
+    EXPECT_EQ(clipboardText(std::span(rows).subspan(1), U',', kCzech),
               "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]\n"
               "cihlová\t12,30\t12345,68\t0,00\t0,00\t10000,00\n");
     // No flight: the headings alone.
-    EXPECT_EQ(csvText({}, U'.'), "\xEF\xBB\xBF" "barva,t [s],x [m],y [m],vx [m/s],vy [m/s]\r\n");
-    EXPECT_EQ(clipboardText({}, U','), "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]\n");
+    EXPECT_EQ(csvText({}, U'.', kCzech), "\xEF\xBB\xBF" "barva,t [s],x [m],y [m],vx [m/s],vy [m/s]\r\n");
+    EXPECT_EQ(clipboardText({}, U',', kCzech), "barva\tt [s]\tx [m]\ty [m]\tvx [m/s]\tvy [m/s]\n");
+}
+
+// A translation's word may hold a separator or a quote: that field alone is
+// quoted, as RFC 4180 says, and a spreadsheet still finds six columns.
+TEST(MeasurementTable, WordsThatNeedQuotes)
+{
+    const TableWords words{{"colour; hue", "t [s]", "x [m]", "y [m]", "vx [m/s]", "vy \"v\""}, {"a,b", "c\td", "e"}};
+    const std::vector<TableRow> rows = {{0, {0, 1, 2, 3, 4}}, {1, {0, 1, 2, 3, 4}}};
+    EXPECT_EQ(csvText(rows, U',', words), "\xEF\xBB\xBF"
+                                          "\"colour; hue\";t [s];x [m];y [m];vx [m/s];\"vy \"\"v\"\"\"\r\n"
+                                          "a,b;0,00;1,00;2,00;3,00;4,00\r\n"
+                                          "c\td;0,00;1,00;2,00;3,00;4,00\r\n");
+    EXPECT_EQ(clipboardText(rows, U'.', words), "colour; hue\tt [s]\tx [m]\ty [m]\tvx [m/s]\t\"vy \"\"v\"\"\"\n"
+                                                "a,b\t0.00\t1.00\t2.00\t3.00\t4.00\n"
+                                                "\"c\td\"\t0.00\t1.00\t2.00\t3.00\t4.00\n");
 }
 
 // The whole table's texts made straight from the flights are those of its
@@ -153,8 +163,8 @@ TEST(MeasurementTable, TextsOfTheFlightsAreThoseOfTheirRows)
         const std::vector<TableRow> rows = tableRows(run.flights());
         EXPECT_EQ(tableRowCount(run.flights()), rows.size());
         for (char32_t separator : {U'.', U','}) {
-            EXPECT_EQ(clipboardTextOfFlights(run.flights(), separator), clipboardText(rows, separator));
-            EXPECT_EQ(csvTextOfFlights(run.flights(), separator), csvText(rows, separator));
+            EXPECT_EQ(clipboardTextOfFlights(run.flights(), separator, kCzech), clipboardText(rows, separator, kCzech));
+            EXPECT_EQ(csvTextOfFlights(run.flights(), separator, kCzech), csvText(rows, separator, kCzech));
         }
     }
 }

@@ -53,12 +53,12 @@ TEST(Readouts, UnitsAndRange)
         {"position parameter", parameterReadout(1.5, "m", U'.'), "1.50 m"},
         {"velocity parameter", parameterReadout(-0.3, "m/s", U'.'), "-0.30 m/s"},
         {"czech comma", parameterReadout(-3.7, "m", U','), "-3,70 m"},
-        {"x readout", positionReadout('x', 2.344, U'.'), "x = 2.34 m"},
-        {"y negative zero", positionReadout('y', -0.0, U'.'), "y = 0.00 m"},
-        {"just inside", positionReadout('x', 999.999, U'.'), "x = 1000.00 m"},
-        {"1000 is out", positionReadout('x', 1000.0, U'.'), "x = mimo rozsah"},
-        {"-1000 is out", positionReadout('y', -1000.0, U'.'), "y = mimo rozsah"},
-        {"inside below", positionReadout('y', -999.99, U'.'), "y = -999.99 m"},
+        {"x readout", positionReadout('x', 2.344, U'.', "m", "mimo rozsah"), "x = 2.34 m"},
+        {"y negative zero", positionReadout('y', -0.0, U'.', "m", "mimo rozsah"), "y = 0.00 m"},
+        {"just inside", positionReadout('x', 999.999, U'.', "m", "mimo rozsah"), "x = 1000.00 m"},
+        {"1000 is out", positionReadout('x', 1000.0, U'.', "m", "mimo rozsah"), "x = mimo rozsah"},
+        {"-1000 is out", positionReadout('y', -1000.0, U'.', "m", "mimo rozsah"), "y = mimo rozsah"},
+        {"inside below", positionReadout('y', -999.99, U'.', "m", "mimo rozsah"), "y = -999.99 m"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -288,7 +288,9 @@ void ColourBlindTest::switchedWhilePausedAllDrawnAgain()
         const QAbstractItemModel* table = native(m()->tblValues)->model();
         const int last = table->rowCount() - 1;
         const auto name = [&](int f) {
-            return QString::fromUtf8(palette.name(f).data(), static_cast<int>(palette.name(f).size()));
+            static const char* const kDesigned[] = {"oranžová", "cihlová", "modrá"};
+            static const char* const kClear[] = {"oranžová", "modrá", "světle modrá"};
+            return QString::fromUtf8((on ? kClear : kDesigned)[f]);
         };
         for (const int f : {0, 1}) {
             const QModelIndex cell = table->index(f == 0 ? 0 : last, 0);

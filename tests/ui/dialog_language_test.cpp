@@ -1,12 +1,15 @@
-// The toolkit's own dialogs speak the user's language: the save dialog "Uložit
-// CSV" opens and its question before replacing a file, read as a user sees their
-// buttons. Run under a Czech, an English and an Icelandic environment (Qt has
-// no Icelandic: English); KINOVRA_TEST_LANGUAGE names the words expected.
+// The toolkit's own dialogs speak the language of the program's texts, not
+// the locale's: the save dialog "Uložit CSV" opens and its question before
+// replacing a file, read as a user sees their buttons. Run in Czech under the
+// C locale, in English under a Czech one, and in German;
+// KINOVRA_TEST_LANGUAGE names the language.
 #include "offscreen_main.h"
 
 #include "dialog_watch.h"
 #include "form_fixture.h"
 
+#include "platform/system.h"
+#include "text/catalogue.h"
 #include "ui/main_form.h"
 #include "ui/measurement_panel.h"
 
@@ -22,7 +25,7 @@ struct Words {
     QString save, cancel, yes, no;
 };
 
-// As Debian's qtbase_cs.qm words them, and the toolkit's own English.
+// As Debian's qtbase_cs.qm and qtbase_de.qm word them, and the toolkit's own English.
 Words expected()
 {
     const QString language = qEnvironmentVariable("KINOVRA_TEST_LANGUAGE");
@@ -30,6 +33,8 @@ Words expected()
         return {QString::fromUtf8("&Uložit"), QString::fromUtf8("Zrušit"), QString::fromUtf8("&Ano"), "&Ne"};
     if (language == "en")
         return {"&Save", "Cancel", "&Yes", "&No"};
+    if (language == "de")
+        return {"S&peichern", "Abbrechen", "&Ja", "&Nein"};
     return {};
 }
 
@@ -53,7 +58,9 @@ private slots:
     void initTestCase()
     {
         if (expected().save.isEmpty())
-            QFAIL("KINOVRA_TEST_LANGUAGE must be cs or en");
+            QFAIL("KINOVRA_TEST_LANGUAGE must be cs, en or de");
+        text::setLanguage(*text::findLanguage(qgetenv("KINOVRA_TEST_LANGUAGE").constData()));
+        platform::Application::followLanguage();
     }
     void init()
     {
@@ -61,6 +68,7 @@ private slots:
         form->toggleMeasurement();
     }
     void cleanup() { destroyForm(); }
+    void cleanupTestCase() { text::setLanguage(text::czech()); }
 
     void saveDialog();
     void replaceQuestion();
@@ -85,7 +93,8 @@ void DialogLanguageTest::saveDialog()
 void DialogLanguageTest::replaceQuestion()
 {
     QTemporaryDir dir;
-    const QString old = dir.filePath("kinovra-mereni.csv");
+    const std::string_view name = text::trc("název souboru", "kinovra-mereni.csv");
+    const QString old = dir.filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     {
         QFile f(old);
         QVERIFY(f.open(QIODevice::WriteOnly));

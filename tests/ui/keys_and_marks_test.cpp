@@ -128,7 +128,7 @@ void KeysAndMarksTest::stepInEveryState()
     else
         QCOMPARE(model::advanceClock(form->run().lastTick()->t, model::kTimeStepNormal), t);
     const model::BodyState& shown = *form->run().lastTick();
-    QCOMPARE(native(form->lblX)->text(), QString::fromStdString(model::positionReadout('x', shown.x, U'.')));
+    QCOMPARE(native(form->lblX)->text(), QString::fromStdString(model::positionReadout('x', shown.x, U'.', "m", "mimo rozsah")));
     QVERIFY(native(form->lblX)->isVisibleTo(panel()));
     const double xs = view::frameFor(shown, {345, 250}, {150, 150}).xs;
     QCOMPARE(native(form->shpTeleso)->x(), view::centredLeft(104, 345, xs, 20));

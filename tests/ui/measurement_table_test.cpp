@@ -197,7 +197,8 @@ void MeasurementTableTest::selectedRowsCopiedThenWiped()
     click(m()->btnCopy);
     lines = QApplication::clipboard()->text().split('\n');
     QCOMPARE(lines.size(), 1 + 1 + 1);
-    const std::string colour(model::colourName(form->run().flights().back().colourIndex()));
+    static const char* const kColours[] = {"oranžová", "cihlová", "modrá"};
+    const std::string colour(kColours[form->run().flights().back().colourIndex()]);
     QVERIFY(lines[1].startsWith(QString::fromStdString(colour + "\t0.00\t")));
 }
 

@@ -189,9 +189,9 @@ void RandomSessionTest::randomSessions()
             const model::BodyState& last = *run.lastTick();
             const view::TickFrame frame = view::frameFor(last, {345, 250}, {150, 150});
             marker = QPoint(view::centredLeft(104, 345, frame.xs, 20), view::centredTop(40, 250, frame.ys, 20));
-            CHECK(native(form.lblX)->text() == QString::fromStdString(model::positionReadout('x', last.x, U'.')),
+            CHECK(native(form.lblX)->text() == QString::fromStdString(model::positionReadout('x', last.x, U'.', "m", "mimo rozsah")),
                   "x readout");
-            CHECK(native(form.lblY)->text() == QString::fromStdString(model::positionReadout('y', last.y, U'.')),
+            CHECK(native(form.lblY)->text() == QString::fromStdString(model::positionReadout('y', last.y, U'.', "m", "mimo rozsah")),
                   "y readout");
         }
         marker = QPoint(clamped(marker.x()), clamped(marker.y()));

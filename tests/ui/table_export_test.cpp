@@ -10,6 +10,7 @@
 #include "form_fixture.h"
 
 #include "model/measurement_table.h"
+#include "ui/table_words.h"
 #include "platform/qt/controls/announcer.h"
 #include "platform/system.h"
 #include "ui/main_form.h"
@@ -137,7 +138,10 @@ private:
         click(form->btnPauza);
         return size;
     }
-    std::string csv() const { return model::csvText(model::tableRows(form->run().flights()), U'.'); }
+    std::string csv() const
+    {
+        return model::csvText(model::tableRows(form->run().flights()), U'.', tableWords(form->run().palette()));
+    }
     // What the screen reader was last told.
     QString announced()
     {

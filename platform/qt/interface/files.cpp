@@ -1,5 +1,6 @@
 // The clipboard, saved files and warnings on Qt.
 #include "platform/qt/interface/native.h"
+#include "text/catalogue.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -30,18 +31,18 @@ namespace {
 std::string reasonWhy(const QSaveFile& file, int error)
 {
     const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
-    QString why;
+    std::string_view why;
     if (!folder.isDir())
-        why = QString::fromUtf8("složka neexistuje");
+        why = text::tr("složka neexistuje");
     else if (error == EACCES || error == EPERM || error == EROFS)
-        why = QString::fromUtf8("do složky nebo souboru nelze zapisovat");
+        why = text::tr("do složky nebo souboru nelze zapisovat");
     else if (error == ENOSPC || error == EDQUOT)
-        why = QString::fromUtf8("na disku není dost místa");
+        why = text::tr("na disku není dost místa");
     else
-        why = QString::fromUtf8("zápis se nezdařil");
+        why = text::tr("zápis se nezdařil");
     // A short write leaves the file's own words unset ("Unknown error").
     const QString system = error != 0 ? qt_error_string(error) : file.errorString();
-    return (why + " (" + system + ")").toStdString();
+    return std::string(why) + " (" + system.toStdString() + ")";
 }
 
 // Writes the bytes whole over the file at path, or leaves what was there as

@@ -34,6 +34,7 @@ int Application::exec() { return native_->app.exec(); }
 void Application::dispatch(const std::function<void()>& handler) { qt::Application::dispatch(handler); }
 int Application::runGuarded(const std::function<int()>& program) { return qt::Application::runGuarded(program); }
 void Application::postQuit(int exitCode) { qt::Application::postQuit(exitCode); }
+void Application::followLanguage() { qt::Application::translateToolkit(); }
 
 SoundPlayer::SoundPlayer() : native_(std::make_unique<Native>()) {}
 SoundPlayer::~SoundPlayer() = default;

@@ -4,6 +4,7 @@
 #include "platform/qt/controls/accessibility.h"
 #include "platform/qt/controls/panel_style.h"
 #include "platform/system.h"
+#include "text/catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace platform::qt {
@@ -97,25 +99,26 @@ QString startFailure(const QString& fatal)
     static const QRegularExpression notStarted(
         R"re(^Could not load the Qt platform plugin "([^"]*)" in "([^"]*)" even though it was found)re");
     static const QRegularExpression installed(R"(Available platform plugins are: ([^\n]*)\.)");
-    const QString noDesktop = "nenašla grafické prostředí, potřebuje X11 nebo Wayland "
-                              "(needs a graphical desktop, X11 or Wayland, and found none)";
+    const auto words = [](std::string_view czech) { return QString::fromUtf8(czech.data(), static_cast<qsizetype>(czech.size())); };
+    const QString noDesktop = words(text::tr("nenašla grafické prostředí, potřebuje X11 nebo Wayland "
+                                             "(needs a graphical desktop, X11 or Wayland, and found none)"));
 
     QStringList missing;
     for (const auto& [name, folder] : reportedPlatforms(notFound))
         missing << name;
     if (!missing.isEmpty()) {
         const QString names = "'" + missing.join("', '") + "'";
-        QString line =
-            QString("platforma Qt %1 není nainstalována (the Qt platform plugin %1 is not installed)").arg(names);
         if (const QRegularExpressionMatch match = installed.match(fatal); match.hasMatch())
-            line += "; nainstalované (installed): " + match.captured(1);
-        return line;
+            return words(text::tr("platforma Qt %1 není nainstalována (the Qt platform plugin %1 is not installed); "
+                                  "nainstalované (installed): %2"))
+                .arg(names, match.captured(1));
+        return words(text::tr("platforma Qt %1 není nainstalována (the Qt platform plugin %1 is not installed)")).arg(names);
     }
-    const QString notStartedLine = "platforma Qt '%1' se nespustila (the Qt platform plugin '%1' failed to start)";
+    const QString notStartedLine = words(text::tr("platforma Qt '%1' se nespustila (the Qt platform plugin '%1' failed to start)"));
     const QList<std::pair<QString, QString>> tried = reportedPlatforms(notStarted);
     for (const auto& [name, folder] : tried) {
         if (const QString error = loadError(name, folder); !error.isEmpty())
-            return QString("platformu Qt '%1' nelze načíst (cannot load the Qt platform plugin '%1'): %2")
+            return words(text::tr("platformu Qt '%1' nelze načíst (cannot load the Qt platform plugin '%1'): %2"))
                 .arg(name, error);
     }
     for (const auto& [name, folder] : tried) {
@@ -154,22 +157,6 @@ void sendX11FramesOverTheConnection()
         qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-// The toolkit's own texts (its dialogs' buttons and labels) in the user's
-// language, from the translations Debian ships; without them, English.
-void translateToolkit(QCoreApplication* app)
-{
-    const QLocale user = QLocale::system();
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto* translator = new QTranslator(app);
-    if (translator->load(user, "qtbase", "_", folder)) {
-        QCoreApplication::installTranslator(translator);
-        return;
-    }
-    delete translator;
-    if (user.language() != QLocale::C && user.language() != QLocale::English)
-        qCInfo(lcLanguage, "no translation of the toolkit's dialogs for %s in %s; they stay in English",
-               qUtf8Printable(user.name()), qUtf8Printable(folder));
-}
 
 // What must happen before the toolkit starts, in the constructor's argument list.
 int& beforeToolkit(int& argc)
@@ -191,7 +178,7 @@ Application::Application(int& argc, char** argv) : QApplication(beforeToolkit(ar
         else
             qt_message_output(m.type, context, m.text);
     }
-    translateToolkit(this);
+    translateToolkit();
     // Closing the panel hides it but the backdrop stays; quitting is explicit.
     setQuitOnLastWindowClosed(false);
     // Designed layouts name this bitmap font, which Linux does not have.
@@ -230,6 +217,26 @@ bool Application::event(QEvent* event)
 void Application::dispatch(const std::function<void()>& handler) { runHandler(handler, showException); }
 
 int Application::runGuarded(const std::function<int()>& program) { return runProgram(program, showException); }
+
+void Application::translateToolkit()
+{
+    static QTranslator* installed = nullptr;
+    const std::string_view code = text::language().code;
+    const QLocale language(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete std::exchange(installed, nullptr);
+    }
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(language, "qtbase", "_", folder)) {
+        installed = translator.release();
+        QCoreApplication::installTranslator(installed);
+    } else if (language.language() != QLocale::English) {
+        qCInfo(lcLanguage, "no translation of the toolkit's dialogs for %s in %s; they stay in English",
+               qUtf8Printable(language.name()), qUtf8Printable(folder));
+    }
+}
 
 void Application::postQuit(int exitCode)
 {

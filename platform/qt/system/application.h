@@ -30,6 +30,11 @@ public:
     // Asks the event loop to end with this exit code once pending events are done.
     static void postQuit(int exitCode);
 
+    // The toolkit's own texts (its dialogs' buttons and labels) in the
+    // language of ours, from the translations Debian ships; without them,
+    // English.
+    static void translateToolkit();
+
     // Shows the message of an exception (empty for one of unknown type).
     static void showException(std::exception_ptr error);
 
