@@ -61,7 +61,9 @@ def read_language(po_dir, code):
             texts = [entry.msgstr]
         if (entry.msgctxt, entry.msgid) == OWN_NAME:
             own_name = entry.msgstr
-        if any(texts):
+        # A text shown as its own key needs no entry: the lookup falls back to
+        # the key, so Czech keeps only its plural forms and its name.
+        if any(texts) and texts != [entry.msgid]:
             messages[key] = texts
     if not own_name:
         fail(f"{path}: the language's own name (msgctxt \"{OWN_NAME[0]}\", msgid \"{OWN_NAME[1]}\") is missing")

@@ -24,6 +24,7 @@ void kinovra_window_font(int id, int pixels);
 void kinovra_title(int id, const char* title);
 void kinovra_document_title(const char* title);
 void kinovra_document_language(const char* code);
+char* kinovra_language_wishes();  // malloc'd
 void kinovra_cover_screen(int id);
 int kinovra_viewport_width();
 int kinovra_viewport_height();

@@ -343,6 +343,16 @@ var LibraryKinovra = {
     kinovra_document_language: function (code) {
         document.documentElement.lang = UTF8ToString(code);
     },
+    // The languages the page is asked for, a line each: first "=CODE" from
+    // the address's lang=CODE (an empty line when it names none), then the
+    // browser's preferred ones.
+    kinovra_language_wishes__deps: ['$stringToNewUTF8'],
+    kinovra_language_wishes: function () {
+        var asked = null;
+        try { asked = new URLSearchParams(location.search).get('lang'); } catch (e) { asked = null; }
+        var preferred = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+        return stringToNewUTF8([asked === null ? '' : '=' + asked].concat(Array.prototype.slice.call(preferred)).join('\n'));
+    },
     kinovra_cover_screen: function (id) {
         if (kv.covering.indexOf(id) >= 0) return;
         kv.covering.push(id);

@@ -4,10 +4,13 @@
 #include "platform/web/native.h"
 #include "platform/web/page.h"
 #include "text/catalogue.h"
+#include "text/language_choice.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <string>
@@ -47,6 +50,7 @@ struct Application::Native {};
 
 Application::Application(int&, char**) : native_(std::make_unique<Native>())
 {
+    followLanguage();
     DecimalSeparator::refresh();
     web::listen(0, [](web::Event e, int) {
         if (e == web::Event::Rescale)
@@ -195,7 +199,37 @@ void showWarning(Window&, std::string_view, std::string_view utf8) { kinovra_war
 
 void DecimalSeparator::refresh() { cachedSeparator() = static_cast<char32_t>(kinovra_decimal_separator()); }
 
-// A page has no command line.
-std::optional<int> answerCommandLine(int, char**, const ProgramAbout&, ProgramOptions*) { return std::nullopt; }
+// A page has no command line: its language is the one its address names
+// (lang=CODE), else the browser's first the catalogue has, else Czech; one
+// it does not know is said, and Czech stays.
+std::optional<int> answerCommandLine(int, char**, const ProgramAbout&, ProgramOptions* options)
+{
+    char* wishes = kinovra_language_wishes();
+    const std::string lines(wishes ? wishes : "");
+    std::free(wishes);
+    std::vector<std::string> preferred;
+    for (std::size_t from = 0; from <= lines.size();) {
+        const std::size_t to = std::min(lines.find('\n', from), lines.size());
+        preferred.push_back(lines.substr(from, to - from));
+        from = to + 1;
+    }
+    std::optional<std::string> asked;
+    if (!preferred.empty() && preferred.front().starts_with('='))
+        asked = preferred.front().substr(1);
+    preferred.erase(preferred.begin());
+    const text::LanguageChoice choice = text::chooseLanguage(asked, preferred);
+    text::setLanguage(*choice.language);
+    if (options)
+        options->language = asked;
+    if (!choice.unknown.empty()) {
+        std::string codes;
+        for (const text::Language& l : text::languages())
+            codes += (codes.empty() ? "" : ", ") + std::string(l.code);
+        kinovra_warn(text::format(text::tr("Neznámý jazyk „{code}“: texty jsou česky. Jazyky: {codes}."),
+                                  {{"code", choice.unknown}, {"codes", codes}})
+                         .c_str());
+    }
+    return std::nullopt;
+}
 
 }  // namespace platform

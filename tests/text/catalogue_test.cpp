@@ -45,27 +45,22 @@ TEST_F(InLanguage, CountsTakeEachLanguagesPluralForms)
 
 TEST_F(InLanguage, CzechIsEachTextAsItStands)
 {
-    // Every text of the Czech catalogue that has one form is its own key.
-    const text::data::LanguageData& czech = text::data::languages().front();
-    for (const text::data::Message& m : czech.messages) {
-        const std::string_view id = m.key.substr(m.key.find(text::data::kContextSeparator) + 1);
-        if (m.forms[1].empty() && id != "Čeština") {
-            EXPECT_EQ(m.forms[0], id);
-        }
+    // Czech is the source: a text of one form is shown as its key, so the
+    // compiled Czech holds only the texts with plural forms.
+    for (const text::data::Message& m : text::data::languages().front().messages) {
+        EXPECT_FALSE(m.forms[1].empty()) << m.key;
+        EXPECT_FALSE(m.forms[2].empty()) << m.key;
     }
     EXPECT_EQ(text::tr("Uložit CSV"), "Uložit CSV");
 }
 
-TEST_F(InLanguage, EveryLanguageTranslatesEveryText)
+TEST_F(InLanguage, EveryPluralTextHasEveryForm)
 {
-    const auto all = text::data::languages();
-    for (const text::data::LanguageData& l : all) {
-        ASSERT_EQ(l.messages.size(), all.front().messages.size()) << l.code;
-        for (std::size_t i = 0; i < l.messages.size(); ++i) {
-            EXPECT_EQ(l.messages[i].key, all.front().messages[i].key) << l.code;
-            const bool plural = !all.front().messages[i].forms[1].empty();
+    for (const text::data::LanguageData& l : text::data::languages()) {
+        for (const text::data::Message& m : l.messages) {
+            const bool plural = !m.forms[1].empty();
             for (unsigned f = 0; f < (plural ? l.pluralForms : 1); ++f)
-                EXPECT_FALSE(l.messages[i].forms[f].empty()) << l.code << " " << l.messages[i].key << " form " << f;
+                EXPECT_FALSE(m.forms[f].empty()) << l.code << " " << m.key << " form " << f;
         }
     }
 }
