@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """Gathers every text marked in the sources (text::tr, trc, trn,
-marked) into
+marked) and the Czech texts of the desktop entry and the AppStream data
+(assets/*.in) into
 po/kinovra.pot and merges it into each language's po/<code>.po, so that
 translators see what is new (untranslated) or changed (fuzzy).
 
 usage: scripts/update_catalogue.py [--check]
   --check  change nothing; exit 1 if po/kinovra.pot does not hold exactly
-           the texts the sources mark"""
+           the texts the sources mark and the two templates hold"""
 
 import pathlib
 import re
@@ -21,6 +22,9 @@ sys.path.insert(0, str(ROOT / "text"))
 from compile_catalogue import OWN_NAME  # noqa: E402
 PO = ROOT / "po"
 SOURCE_FOLDERS = ["model", "view", "ui", "shell", "platform", "text"]
+# The build makes the installed files from these with msgfmt.
+DESKTOP_ENTRY = "assets/org.kinovra.Kinovra.desktop.in"
+APPSTREAM_DATA = "assets/org.kinovra.Kinovra.metainfo.xml.in"
 # A text with a {name} in it is a pattern that text::format fills; msgfmt
 # then checks that each translation names the same values.
 PATTERN = re.compile(r"\{[a-z_]+\}")
@@ -33,13 +37,31 @@ def sources():
                   for p in (ROOT / folder).rglob("*") if p.suffix in (".cpp", ".h"))
 
 
-def template():
+def extract(*arguments):
     with tempfile.NamedTemporaryFile(suffix=".pot") as out:
-        subprocess.run(["xgettext", "--from-code=UTF-8", "--language=C++", "--keyword=", "--keyword=tr",
-                        "--keyword=trc:1c,2", "--keyword=trn:1,2", "--keyword=marked", "--add-location=file", "--sort-by-file",
-                        "--package-name=Kinovra", "--add-comments=TRANSLATORS:",
-                        "-o", out.name, *sources()], cwd=ROOT, check=True)
-        pot = polib.pofile(out.name)
+        subprocess.run(["xgettext", "--from-code=UTF-8", "--add-location=file", "--sort-by-file", "--force-po",
+                        "--package-name=Kinovra", "--add-comments=TRANSLATORS:", "-o", out.name, *arguments],
+                       cwd=ROOT, check=True)
+        return polib.pofile(out.name)
+
+
+def template():
+    pot = extract("--language=C++", "--keyword=", "--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2",
+                  "--keyword=marked", *sources())
+    # The program's name is no key: it reads the same in every language. The
+    # AppStream data goes by the ITS rules AppStream gives gettext
+    # (/usr/share/gettext/its, found by the file's name), which leave out what
+    # is marked translate="no"; gettext's older ones of its own would not.
+    assets = [extract("--language=Desktop", "--keyword=", "--keyword=GenericName", "--keyword=Comment",
+                      "--keyword=Keywords", DESKTOP_ENTRY),
+              extract(APPSTREAM_DATA)]
+    # After the sources' texts, so that their order in the PO files stays.
+    for entry in (e for asset in assets for e in asset):
+        same = pot.find(entry.msgid, msgctxt=entry.msgctxt)
+        if same:
+            same.occurrences += entry.occurrences
+        else:
+            pot.append(entry)
     # Not in the sources: the build takes it for the list of languages.
     pot.append(polib.POEntry(msgctxt=OWN_NAME[0], msgid=OWN_NAME[1], msgstr="",
                              comment="TRANSLATORS: the name of your language in your language, as the list of languages shows it"))

@@ -26,9 +26,28 @@ expect "no dependency on the exact Qt: $depends" grep -Eq 'qt6-base-abi \(= [0-9
 expect "no recommendation of the toolkit's translations" grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"
 expect "section" [ "$(dpkg-deb -f "$deb" Section)" = education ]
 
-expect "desktop entry" desktop-file-validate "$pkg/root/usr/share/applications/$id.desktop"
-expect "no Czech menu entry" grep -q '^GenericName\[cs\]=Skládání pohybů' "$pkg/root/usr/share/applications/$id.desktop"
-expect "AppStream data" appstreamcli validate --no-net --explain "$pkg/root/usr/share/metainfo/$id.metainfo.xml"
+desktop_entry="$pkg/root/usr/share/applications/$id.desktop"
+appstream_data="$pkg/root/usr/share/metainfo/$id.metainfo.xml"
+expect "desktop entry" desktop-file-validate "$desktop_entry"
+expect "AppStream data" appstreamcli validate --no-net --explain "$appstream_data"
+# Both in every language of the catalogue; where the desktop's language is
+# none of them, Czech, as the program itself.
+po="$(dirname "$0")/../../po"
+translation() {  # LANGUAGE CZECH_TEXT
+    /usr/bin/python3 -c 'import sys, polib; print(polib.pofile(sys.argv[1]).find(sys.argv[2]).msgstr)' "$po/$1.po" "$2"
+}
+expect "the menu entry's own name not Czech" grep -qxF 'GenericName=Skládání pohybů' "$desktop_entry"
+for code in uk de; do
+    name=$(translation "$code" "Skládání pohybů") || fail "no translation of \"Skládání pohybů\" in po/$code.po"
+    expect "menu entry in $code not \"$name\"" grep -qxF "GenericName[$code]=$name" "$desktop_entry"
+done
+for code in $(grep -o '^[^#]*' "$po/LINGUAS"); do
+    for key in GenericName Comment Keywords; do
+        expect "no $key[$code] in the menu entry" grep -q "^$key\[$code\]=." "$desktop_entry"
+    done
+    expect "no AppStream summary in $code" grep -q "<summary xml:lang=\"$code\">" "$appstream_data"
+    expect "no AppStream description in $code" grep -q "<p xml:lang=\"$code\">" "$appstream_data"
+done
 
 # The unpacked program starts and quits with exit code 0.
 binary="$pkg/root/usr/bin/kinovra"
