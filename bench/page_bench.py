@@ -73,7 +73,7 @@ async def measure(b, seconds):
 
 async def flight(b, measured):
     """The fixed flight; measured: with the measurement panel open and the time marks on."""
-    await b.open("file://" + PAGE)
+    await b.open("file://" + PAGE + "?lang=cs")
     first = await b.wait_for("(performance.getEntriesByName('kinovra-shown')[0] || {}).startTime", "the first frame")
 
     await set_flight(b)

@@ -3,13 +3,14 @@
 # desktop, failing when their answer cannot be written; a bad argument refused
 # with exit code 2, named as it was typed; a platform plug-in missing or that
 # cannot be loaded, and a desktop out of reach, each told as its own one line
-# with exit code 1 rather than an abort.
+# with exit code 1 rather than an abort. All of it in the language asked for
+# by --language or the environment, Czech when none of ours is asked for.
 set -uo pipefail
 binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+export XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
 
 checks=0
 fail() { echo "FAIL: $*"; exit 1; }
@@ -65,6 +66,30 @@ extra|$unknown 'extra'
 --help extra|$unknown 'extra'
 -- --help|$unknown '--help'
 CASES
+
+# The language: --language wins over the environment, which gettext's order
+# decides (LANGUAGE a list of wishes, then LC_ALL, LC_MESSAGES, LANG); one we
+# do not have is said once and Czech stays; the option needs its value.
+while IFS='|' read -r settings arguments message; do
+    read -ra argv <<<"$arguments"
+    read -ra env_settings <<<"$settings"
+    run "$settings $arguments" 2 "${env_settings[@]}" "$binary" "${argv[@]}"
+    one_line "$settings $arguments" err "$message"
+done <<CASES
+LANG=C.UTF-8|--language en --nope|kinovra: unknown argument '--nope'; help: kinovra --help
+LANG=cs_CZ.UTF-8|--language=de --nope|kinovra: unbekanntes Argument (unknown argument) '--nope'; Hilfe (help): kinovra --help
+LANG=uk_UA.UTF-8|--nope|kinovra: невідомий аргумент (unknown argument) '--nope'; довідка (help): kinovra --help
+LANG=pl_PL.UTF-8 LANGUAGE=fr:sk:en|--nope|kinovra: neznámy argument (unknown argument) '--nope'; nápoveda (help): kinovra --help
+LANG=pl_PL.UTF-8 LC_MESSAGES=de_DE.UTF-8|-x|kinovra: unbekanntes Argument (unknown argument) '-x'; Hilfe (help): kinovra --help
+LANG=fr_FR.UTF-8|--nope|kinovra: neznámý argument (unknown argument) '--nope'; nápověda (help): kinovra --help
+LANG=uk_UA.UTF-8|--language|kinovra: параметр потребує значення (the option needs a value) '--language'; довідка (help): kinovra --help
+CASES
+run "unknown language" 0 "$binary" --language xx --version
+one_line "unknown language" err "kinovra: neznámý jazyk „xx“, texty jsou česky; jazyky: cs, uk, sk, en, pl, de (unknown language, the texts are in Czech; languages: cs, uk, sk, en, pl, de)"
+one_line "unknown language" out "kinovra 1.0.0"
+run "--help in English" 0 "$binary" --language en --help
+has "--help in English" out "Usage: kinovra [OPTION]"
+has "--help in English" out "--language CODE"
 
 # An answer that cannot be written: a full disc, a closed standard output.
 for answer in --help --version; do

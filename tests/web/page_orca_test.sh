@@ -23,7 +23,7 @@ case "$engine" in
         echo '{"translate": {"enabled": false}}' >"$work/browser/Default/Preferences"
         chromium --no-sandbox --force-renderer-accessibility --no-first-run --no-default-browser-check \
             --disable-background-networking --disable-features=Translate,TranslateUI --test-type --user-data-dir="$work/browser" --window-size=1200,900 \
-            --window-position=0,0 --app="file://$page" >"$work/app.log" 2>&1 & ;;
+            --window-position=0,0 --app="file://$page?lang=cs" >"$work/app.log" 2>&1 & ;;
     firefox)
         # A quiet profile: no first-run pages, no notices in a bar.
         mkdir -p "$work/browser"
@@ -35,9 +35,9 @@ case "$engine" in
             echo "user_pref($pref);"
         done >"$work/browser/user.js"
         MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote --profile "$work/browser" --kiosk \
-            "file://$page" >"$work/app.log" 2>&1 & ;;
+            "file://$page?lang=cs" >"$work/app.log" 2>&1 & ;;
     webkit)
-        "$(ls /usr/lib/*/webkit*/MiniBrowser | head -n 1)" --geometry=1200x900 "file://$page" >"$work/app.log" 2>&1 & ;;
+        "$(ls /usr/lib/*/webkit*/MiniBrowser | head -n 1)" --geometry=1200x900 "file://$page?lang=cs" >"$work/app.log" 2>&1 & ;;
     *) fail "unknown engine $engine" ;;
 esac
 pids+=($!)

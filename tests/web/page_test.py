@@ -22,7 +22,10 @@ from drivers import ENGINES, MARKER, Failure, by_label, by_text, focus_and_press
 ENGINE = sys.argv[1]
 PAGE = os.path.abspath(sys.argv[2])
 REFERENCE = os.path.abspath(sys.argv[3])
-URL = "file://" + PAGE
+# In Czech, whatever language the test's browser prefers (its numbers the
+# browser's own); chosen_language and browser_language choose others.
+PAGE_URL = "file://" + PAGE
+URL = PAGE_URL + "?lang=cs"
 PLOT = (104, 40, 690, 500)  # the plot's rectangle on the panel
 CREAM, BLACK, WHITE = (0xF7, 0xF7, 0xEF), (0, 0, 0), (0xFF, 0xFF, 0xFF)
 DESIGNED = {CREAM, BLACK, WHITE, (0xFF, 0x99, 0), (0xFF, 0, 0), (0, 0, 0xFF)}
@@ -996,12 +999,29 @@ NUMBERS_APART = f"""(() => {{
 }})()"""
 
 
+async def chosen_language(b):
+    """The address's lang= picks the language of every text, and the page's
+    lang follows it for a screen reader's voice; without it, Czech."""
+    for code, words in (("uk", ["Координата y", "Миттєве положення", "Швидкість анімації"]),
+                        ("en", ["Position y", "Current position", "Animation speed"]),
+                        ("de", ["Ort y", "Momentaner Ort", "Animationstempo"])):
+        await b.open(PAGE_URL + "?lang=" + code)
+        shown = await texts(b)
+        for word in words:
+            assert word in shown, f"lang={code}: {word!r} not among {shown}"
+        assert await b.evaluate("document.documentElement.lang") == code
+    await b.open(URL)
+    shown = await texts(b)
+    assert "Poloha y" in shown and "Okamžitá poloha" in shown, shown
+    assert await b.evaluate("document.documentElement.lang") == "cs"
+
+
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
             the_cross_ends_the_program,
             read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
             table_to_a_spreadsheet,
-            keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger]
+            keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger, chosen_language]
 
 
 # ---- Chromium: what one engine suffices to show.
@@ -1318,6 +1338,25 @@ async def language_c(b):
     await with_script(b, "Object.defineProperty(Navigator.prototype, 'language', {get: () => 'C'});", check)
 
 
+async def browser_language(b):
+    """Without lang=, the first of the browser's languages the catalogue has;
+    an unknown lang= is said, and the texts stay Czech."""
+    async def preferred():
+        await b.open(PAGE_URL)
+        assert "Położenie y" in await texts(b), await texts(b)
+        assert await b.evaluate("document.documentElement.lang") == "pl"
+    await with_script(b, "Object.defineProperty(Navigator.prototype, 'languages', {get: () => ['fr-FR', 'pl-PL', 'en']});",
+                      preferred)
+
+    async def unknown():
+        await b.open(PAGE_URL + "?lang=xx")
+        await b.wait_for("!!window.kvWarned", "the note on the unknown language")
+        note = await b.evaluate("window.kvWarned")
+        assert "Neznámý jazyk „xx“" in note and "cs, uk, sk, en, pl, de" in note, note
+        assert "Poloha y" in await texts(b)
+    await with_script(b, "window.alert = (text) => { window.kvWarned = String(text); };", unknown)
+
+
 async def failed_start_is_told(b):
     """A start that fails leaves no black page: a Czech message with the cause."""
     async def check():
@@ -1372,7 +1411,7 @@ async def installable_and_offline(b):
     """Served over HTTP: an app with a Czech name and the icons browsers ask
     for, kept by a service worker, that starts again with the network gone."""
     server = serve(os.path.dirname(PAGE))
-    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html?lang=cs"
     try:
         await b.open(url)
         await start_up(b)
@@ -1407,7 +1446,7 @@ def light_on_the_network():
     assert total <= 1_000_000, f"the page's folder is {total} bytes"
 
 
-EXTRAS = [at_every_scale, window_sizes, fingers, language_c, failed_start_is_told, full_screen, focus_ring,
+EXTRAS = [at_every_scale, window_sizes, fingers, language_c, browser_language, failed_start_is_told, full_screen, focus_ring,
           installable_and_offline]
 
 

@@ -98,7 +98,7 @@ def edited(page, edits, into):
 
 
 async def flight(b, page, seconds, variant):
-    await b.open("file://" + page)
+    await b.open("file://" + page + "?lang=cs")
     script = VARIANTS[variant]
     if script:
         await b.evaluate(f"(() => {{ {script} return true; }})()")
