@@ -45,3 +45,7 @@ convert icon.png -filter point -resize 128x128 icon128.png
 for size in 180 192 512; do
     icon "$size" "icon-$size.png"
 done
+# The same pixels in fewer bytes (Debian's zopfli): the page's folder counts each.
+for png in icon.png icon128.png icon-180.png icon-192.png icon-512.png; do
+    zopflipng -y --iterations=30 --filters=0me "$png" "$png" >/dev/null
+done
