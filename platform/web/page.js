@@ -676,7 +676,8 @@ var LibraryKinovra = {
     // A grid that makes only the rows in view (and one more), asking the
     // program for them as it scrolls; the rows are ids' lines of fields.
     // The focus stays on the grid, its current row the active descendant;
-    // the selection is one stretch of rows.
+    // the selection is one stretch of rows. A row's fields: its colour, its
+    // mark's shape (or none), the colour's word, the cells.
     kinovra_table_create: function (ownerId, headings, lineHeight) {
         var g = kv.make('div', 'kv-table');
         g.setAttribute('role', 'grid');
@@ -697,6 +698,27 @@ var LibraryKinovra = {
         var t = g.kvTable = {line: lineHeight, count: 0, rows: [], first: 0, current: -1, anchor: -1,
                              from: -1, to: -1, head: head, space: space, shown: shown, due: false, chars: []};
         var linePx = function () { return t.line * kv.fit; };
+        // The flight's mark where the marks tell the flights apart, as the
+        // plot draws a second's on the cell's 14 px: in the colour, a thin
+        // black outline; none, the colour fills the cell.
+        var marks = {circle: ['circle', {cx: 7, cy: 7, r: 5}], square: ['rect', {x: 2, y: 2, width: 10, height: 10}],
+                     triangle: ['polygon', {points: '7,0.5 13.5,13 0.5,13'}]};
+        var showColour = function (cell, colour, mark) {
+            cell.style.backgroundColor = mark ? '' : colour;
+            var shown = mark ? mark + ' ' + colour : '';
+            if (cell.kvMark === shown) return;
+            cell.kvMark = shown;
+            if (cell.lastChild.kvShape) cell.removeChild(cell.lastChild);
+            if (!marks[mark]) return;
+            var svg = cell.appendChild(document.createElementNS('http://www.w3.org/2000/svg', 'svg'));
+            svg.kvShape = true;
+            svg.setAttribute('class', 'kv-table-mark');
+            svg.setAttribute('viewBox', '0 0 14 14');
+            svg.setAttribute('aria-hidden', 'true');  // its word is heard
+            var shape = svg.appendChild(document.createElementNS(svg.namespaceURI, marks[mark][0]));
+            Object.keys(marks[mark][1]).forEach(function (a) { shape.setAttribute(a, marks[mark][1][a]); });
+            shape.setAttribute('fill', colour);
+        };
         var inView = function () {
             return Math.max(0, Math.min(t.count - 1, Math.floor(g.scrollTop / linePx())));
         };
@@ -722,10 +744,10 @@ var LibraryKinovra = {
                 row.setAttribute('aria-rowindex', i + 2);
                 row.setAttribute('aria-selected', i >= t.from && i <= t.to ? 'true' : 'false');
                 row.classList.toggle('kv-current', i === t.current);
-                row.children[0].style.backgroundColor = fields.length ? kv.css(+fields[0]) : '';
-                row.children[0].firstChild.textContent = fields[1] || '';
+                showColour(row.children[0], fields.length ? kv.css(+fields[0]) : '', fields[1] || '');
+                row.children[0].firstChild.textContent = fields[2] || '';
                 for (var f = 1; f < row.children.length; ++f) {
-                    var text = fields[f + 1] || '';
+                    var text = fields[f + 2] || '';
                     row.children[f].textContent = text;
                     t.chars[f] = Math.max(t.chars[f] || 0, text.length);
                 }
