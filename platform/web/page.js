@@ -379,6 +379,18 @@ var LibraryKinovra = {
         b.kvBox = shown ? {x: x, y: y, w: w, h: h} : null;
         kv.place(b);
     },
+    // The offer of a new version (the page's own, outside the program's
+    // elements) where the layout leaves room for it, within that room; its
+    // texts and its button stay a finger's size.
+    kinovra_update_note_place: function (x, y, w, h) {
+        var note = document.getElementById('kinovra-update'), s = kv.scale(), d = kv.dpr;
+        if (!note) return;
+        note.style.left = Math.round(x * s) / d + 'px';
+        note.style.top = Math.round(y * s) / d + 'px';
+        note.style.right = 'auto';
+        note.style.maxWidth = Math.floor(w * s) / d + 'px';
+        note.style.maxHeight = Math.floor(h * s) / d + 'px';
+    },
     // The browser window's size in designed pixels.
     kinovra_viewport_width: function () { return Math.floor(document.documentElement.clientWidth / kv.fit); },
     kinovra_viewport_height: function () { return Math.floor(document.documentElement.clientHeight / kv.fit); },

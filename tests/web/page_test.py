@@ -763,8 +763,9 @@ UPDATE_NOTE = "document.getElementById('kinovra-update')"
 # What is wrong with the layout as a user sees it: the panel, the
 # measurement panel when open, and the backdrop's controls in the window,
 # none over another; each control a finger's size at least, and the
-# topmost thing at its centre (the reload offer shown too); with
-# headings, the table's headings in its box without scrolling sideways.
+# topmost thing at its centre, the panels' controls too (the reload offer
+# shown); with headings, the table's headings in its box without scrolling
+# sideways.
 LAYOUT_FAULTS = f"""((open, headings) => {{
     const faults = [], root = document.documentElement, W = root.clientWidth, H = root.clientHeight;
     const seen = e => !!e && !e.hidden && getComputedStyle(e).visibility !== 'hidden' && e.getClientRects().length > 0;
@@ -796,6 +797,13 @@ LAYOUT_FAULTS = f"""((open, headings) => {{
         panelControls.filter(c => meet(r, box(c))).forEach(c =>
             faults.push(`${{name}} over "${{c.getAttribute('aria-label') || c.textContent.trim().slice(0, 20)}}"`));
         named.forEach(([other, o]) => {{ if (o !== e && seen(o) && meet(r, box(o))) faults.push(`${{name}} over ${{other}}`); }});
+    }});
+    // The panels' controls on top at their centres: nothing, the reload offer
+    // neither, lies over one.
+    panelControls.forEach(c => {{
+        const r = box(c), hit = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        if (!c.contains(hit)) faults.push(`"${{c.getAttribute('aria-label') || c.textContent.trim().slice(0, 20)}}":`
+            + ` at its centre ${{hit && (hit.closest('#kinovra-update') ? 'the reload offer' : hit.id || hit.className || hit.tagName)}}`);
     }});
     if (headings) {{
         const grid = beside.querySelector('[role=grid]'), g = box(grid);

@@ -271,6 +271,7 @@ bool Window::hasFullScreenControl() { return false; }
 // The toolkit's painter never scales below its device pixels.
 double Window::minimumDeviceScale() { return 1; }
 void Window::placeFullScreenControl(const std::optional<Box>&) {}
+void Window::placeUpdateNote(const Box&) {}  // the package brings a new version, not the program
 
 void Window::activate() { native().widget->activateWindow(); }
 
