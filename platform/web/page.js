@@ -94,6 +94,23 @@ mergeInto(LibraryManager.library, {
                 e.classList.contains('kv-pressable')
                 ? e : e.querySelector('input');
         },
+        // Shown on the page: a hidden window's controls take no focus.
+        shown: function (f) { return f.getClientRects().length > 0 && getComputedStyle(f).visibility !== 'hidden'; },
+        // The control after one in the page's tab order (its tab indices,
+        // then the page's order) that is shown and enabled, round to the start.
+        focusNext: function (from) {
+            var all = Array.prototype.slice.call(document.querySelectorAll('button, input, [tabindex]'))
+                .filter(function (f) { return f.tabIndex >= 0 || f === from; });
+            var order = function (f) { return f.tabIndex > 0 ? f.tabIndex : Infinity; };
+            all = all.map(function (f, i) { return {f: f, i: i}; })
+                .sort(function (a, b) { return order(a.f) - order(b.f) || a.i - b.i; })
+                .map(function (a) { return a.f; });
+            var at = all.indexOf(from);
+            for (var n = 1; n <= all.length; ++n) {
+                var f = all[(at + n) % all.length];
+                if (f !== from && !f.disabled && kv.shown(f)) return f.focus({preventScroll: true});
+            }
+        },
         css: function (colour) {
             var r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
             return 'rgb(' + r + ',' + g + ',' + b + ')';
@@ -400,7 +417,18 @@ var LibraryKinovra = {
         e.kvBox = {x: x, y: y, w: w, h: h};
         kv.later(e, 'place', true);
     },
-    kinovra_visible: function (id, on) { kv.elements[id].style.visibility = on ? '' : 'hidden'; },
+    kinovra_visible: function (id, on) {
+        var e = kv.elements[id], from = document.activeElement;
+        e.style.visibility = on ? '' : 'hidden';
+        // Hidden with the focus in it, it passes the focus on to the next
+        // control, as a desktop window does, unless the program puts it
+        // somewhere itself: a screen reader hears where it is.
+        if (!on && from && from !== document.body && e.contains(from))
+            setTimeout(function () {
+                var now = document.activeElement;
+                if (now === from || !now || now === document.body) kv.focusNext(from);
+            }, 0);
+    },
     kinovra_enabled: function (id, on) {
         var e = kv.elements[id], f = kv.focusable(e) || e;
         if (f.getAttribute('role') === 'slider') {
@@ -420,7 +448,13 @@ var LibraryKinovra = {
         var e = kv.elements[id];
         return document.activeElement === (kv.focusable(e) || e) ? 1 : 0;
     },
-    kinovra_raise: function (id) { var e = kv.elements[id]; e.parentNode.appendChild(e); },
+    kinovra_raise: function (id) {
+        var e = kv.elements[id], p = e.parentNode;
+        // Taken out of the page and put back, the focused control would lose
+        // the focus: what lies above it goes below instead.
+        if (e.contains(document.activeElement)) while (e.nextSibling) p.insertBefore(e.nextSibling, e);
+        else p.appendChild(e);
+    },
     kinovra_stack_under: function (id, other) {
         var e = kv.elements[id], o = kv.elements[other];
         o.parentNode.insertBefore(e, o);
@@ -757,10 +791,13 @@ var LibraryKinovra = {
                 row.setAttribute('aria-selected', i >= t.from && i <= t.to ? 'true' : 'false');
                 row.classList.toggle('kv-current', i === t.current);
                 showColour(row.children[0], fields.length ? kv.css(+fields[0]) : '', fields[1] || '');
-                row.children[0].firstChild.textContent = fields[2] || '';
+                // Only what changed: a text put anew is a change a screen
+                // reader is told of, a whole table's a flood it drops.
+                var word = row.children[0].firstChild;
+                if (word.textContent !== (fields[2] || '')) word.textContent = fields[2] || '';
                 for (var f = 1; f < row.children.length; ++f) {
                     var text = fields[f + 2] || '';
-                    row.children[f].textContent = text;
+                    if (row.children[f].textContent !== text) row.children[f].textContent = text;
                     t.chars[f] = Math.max(t.chars[f] || 0, text.length);
                 }
             }
@@ -863,7 +900,7 @@ var LibraryKinovra = {
     },
     kinovra_focus_first: function (id) {
         var all = Array.prototype.slice.call(kv.elements[id].querySelectorAll('[tabindex]'))
-            .filter(function (f) { return f.tabIndex > 0 && !f.disabled; })
+            .filter(function (f) { return f.tabIndex > 0 && !f.disabled && kv.shown(f); })
             .sort(function (a, b) { return a.tabIndex - b.tabIndex; });
         if (all.length) all[0].focus({preventScroll: true});
     },
