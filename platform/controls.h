@@ -3,11 +3,13 @@
 // toolkit's own controls, so keyboard, touch and screen readers work natively.
 #pragma once
 
+#include "model/palette.h"
 #include "platform/window.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,7 +143,8 @@ public:
 };
 
 // Rows under headings, the first column a colour with its word for a screen
-// reader. Only the rows in view are made, each asked of rowAt when it comes
+// reader, or the flight's mark in its colour where the marks tell the
+// flights apart. Only the rows in view are made, each asked of rowAt when it comes
 // into view, so a table of any length takes the room of a screenful. Rows
 // are added at the end, or all taken away; while the last row is in view the
 // table follows newly added rows, unless the user scrolled away from them.
@@ -149,6 +152,7 @@ class Table : public Control {
 public:
     struct Row {
         model::Colour colour;
+        std::optional<model::MarkShape> mark;  // none: the colour fills the cell
         std::string colourName;
         std::vector<std::string> cells;  // the columns after the colour's
     };

@@ -136,6 +136,8 @@ public:
     // The fewest device pixels per designed pixel this face draws at.
     static double minimumDeviceScale();
     void placeFullScreenControl(const std::optional<Box>& place);
+    // The page's offer of its new version, when it shows: in designed pixels.
+    void placeUpdateNote(const Box& place);
     // Asks to be the window the user works in.
     void activate();
     // Asks to close, as the desktop's close shortcut does.

@@ -92,6 +92,7 @@ void TfrmBack::layOut()
     place(*keys_, layout_.keys);
     raiseControls();
     placeFullScreenControl(layout_.fullScreen);
+    placeUpdateNote(layout_.note);
     layingOut_ = false;
 }
 

@@ -34,6 +34,14 @@ constexpr std::array<Quantity, 6> kQuantities = {{
     {"|v|", text::marked("m/s"), text::marked("Velikost rychlosti")},
 }};
 
+// Shapes tell the flights apart only where the palette gives them different
+// ones; the designed dots leave the colour to fill the cell as before.
+bool marksTellApart(const model::Palette& palette)
+{
+    return std::any_of(palette.marks.begin(), palette.marks.end(),
+                       [&](model::MarkShape m) { return m != palette.marks.front(); });
+}
+
 }  // namespace
 
 MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(owner, platform::Placement::BesideOwner)
@@ -130,6 +138,8 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
         const char32_t sep = platform::DecimalSeparator::current();
         row.colour = palette_->trail(t.colourIndex);
         row.colourName = colourWord(palette_->name(t.colourIndex));
+        if (marksTellApart(*palette_))
+            row.mark = palette_->mark(t.colourIndex);
         for (double v : {t.state.t, t.state.x, t.state.y, t.state.vx, t.state.vy})
             row.cells.push_back(model::tableValue(v, sep));
         return row;

@@ -13,6 +13,8 @@ namespace {
 constexpr Box kMeasureSpot{180, 6, 84, 28};     // designed px
 constexpr Box kKeysSpot{532, 6, 28, 28};        // designed px
 constexpr Box kFullScreenSpot{566, 6, 28, 28};  // designed px
+// The plot's top left quarter, inside its edge and left of the y axis's numbers.
+constexpr Box kNoteSpot{110, 46, 300, 238};  // designed px
 constexpr double kBandMargin = 4;               // the system's px around a band's controls
 constexpr double kBandRow = kFingerTarget + 2 * kBandMargin;             // the system's px
 constexpr double kBandColumn = 3 * kFingerTarget + 2 * kBandMargin;      // the system's px: "Měření" is wide
@@ -120,6 +122,7 @@ ScreenLayout layOutScreen(const ScreenRequest& request)
         measurement.top = std::max(0.0, std::min(measurement.top, std::floor(out.height - measurement.height)));
         out.measurement = measurement;
     }
+    out.note = offset(kNoteSpot, out.panel);
 
     if (band == Band::None) {
         out.measure = offset(kMeasureSpot, out.panel);

@@ -1,7 +1,8 @@
 // Where everything goes on the screen, on both faces alike: the panel at one
 // uniform scale, as large as fits; the measurement panel beside it on a wide
-// screen, below it on a tall one; and the backdrop's own controls where a
-// finger reaches them without covering any of the panel's controls.
+// screen, below it on a tall one; the backdrop's own controls where a finger
+// reaches them without covering any of the panel's controls; and the room
+// for the page's offer of a new version, which covers none either.
 #pragma once
 
 #include <optional>
@@ -53,6 +54,9 @@ struct ScreenLayout {
     Box measure;
     Box keys;
     std::optional<Box> fullScreen;
+    // Where the page's offer of its new version may stand: over the plot's
+    // top left quarter, which holds no control and no axis's numbers.
+    Box note;
     // Whether the controls lie over the panel's free places, or in a band
     // of the backdrop beside it.
     bool controlsOverPanel = true;

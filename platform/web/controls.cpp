@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -208,6 +209,19 @@ void Button::setPressed(bool on) { kinovra_button_pressed(native().id, on ? 1 : 
 namespace {
 constexpr int kTableLine = 15;  // px, a row's height
 
+// The page draws the flight's mark by its word; none: the colour fills the cell.
+const char* markWord(const std::optional<model::MarkShape>& mark)
+{
+    if (!mark)
+        return "";
+    switch (*mark) {
+    case model::MarkShape::Circle: return "circle";
+    case model::MarkShape::Square: return "square";
+    case model::MarkShape::Triangle: return "triangle";
+    }
+    return "";
+}
+
 std::string joined(const std::vector<std::string>& fields)
 {
     std::string out;
@@ -227,7 +241,7 @@ Table::Table(Window* owner, const std::vector<std::string>& headings)
             std::string text;
             for (int r = arg; r < arg + lines && rowAt; ++r) {
                 const Row row = rowAt(static_cast<std::size_t>(r));
-                std::vector<std::string> fields{std::to_string(row.colour), row.colourName};
+                std::vector<std::string> fields{std::to_string(row.colour), markWord(row.mark), row.colourName};
                 fields.insert(fields.end(), row.cells.begin(), row.cells.end());
                 text += joined(fields) + "\n";
             }

@@ -16,6 +16,7 @@ double kinovra_device_scale();
 void kinovra_set_scale(double scale);
 int kinovra_full_screen_enabled();
 void kinovra_full_screen_place(int shown, double x, double y, double width, double height);
+void kinovra_update_note_place(double x, double y, double width, double height);
 void kinovra_started();
 
 int kinovra_window_create(int ownerId, bool besideOwner);

@@ -94,6 +94,23 @@ mergeInto(LibraryManager.library, {
                 e.classList.contains('kv-pressable')
                 ? e : e.querySelector('input');
         },
+        // Shown on the page: a hidden window's controls take no focus.
+        shown: function (f) { return f.getClientRects().length > 0 && getComputedStyle(f).visibility !== 'hidden'; },
+        // The control after one in the page's tab order (its tab indices,
+        // then the page's order) that is shown and enabled, round to the start.
+        focusNext: function (from) {
+            var all = Array.prototype.slice.call(document.querySelectorAll('button, input, [tabindex]'))
+                .filter(function (f) { return f.tabIndex >= 0 || f === from; });
+            var order = function (f) { return f.tabIndex > 0 ? f.tabIndex : Infinity; };
+            all = all.map(function (f, i) { return {f: f, i: i}; })
+                .sort(function (a, b) { return order(a.f) - order(b.f) || a.i - b.i; })
+                .map(function (a) { return a.f; });
+            var at = all.indexOf(from);
+            for (var n = 1; n <= all.length; ++n) {
+                var f = all[(at + n) % all.length];
+                if (f !== from && !f.disabled && kv.shown(f)) return f.focus({preventScroll: true});
+            }
+        },
         css: function (colour) {
             var r = colour & 255, g = (colour >> 8) & 255, b = (colour >> 16) & 255;
             return 'rgb(' + r + ',' + g + ',' + b + ')';
@@ -393,6 +410,18 @@ var LibraryKinovra = {
         b.kvBox = shown ? {x: x, y: y, w: w, h: h} : null;
         kv.place(b);
     },
+    // The offer of a new version (the page's own, outside the program's
+    // elements) where the layout leaves room for it, within that room; its
+    // texts and its button stay a finger's size.
+    kinovra_update_note_place: function (x, y, w, h) {
+        var note = document.getElementById('kinovra-update'), s = kv.scale(), d = kv.dpr;
+        if (!note) return;
+        note.style.left = Math.round(x * s) / d + 'px';
+        note.style.top = Math.round(y * s) / d + 'px';
+        note.style.right = 'auto';
+        note.style.maxWidth = Math.floor(w * s) / d + 'px';
+        note.style.maxHeight = Math.floor(h * s) / d + 'px';
+    },
     // The browser window's size in designed pixels.
     kinovra_viewport_width: function () { return Math.floor(document.documentElement.clientWidth / kv.fit); },
     kinovra_viewport_height: function () { return Math.floor(document.documentElement.clientHeight / kv.fit); },
@@ -402,7 +431,18 @@ var LibraryKinovra = {
         e.kvBox = {x: x, y: y, w: w, h: h};
         kv.later(e, 'place', true);
     },
-    kinovra_visible: function (id, on) { kv.elements[id].style.visibility = on ? '' : 'hidden'; },
+    kinovra_visible: function (id, on) {
+        var e = kv.elements[id], from = document.activeElement;
+        e.style.visibility = on ? '' : 'hidden';
+        // Hidden with the focus in it, it passes the focus on to the next
+        // control, as a desktop window does, unless the program puts it
+        // somewhere itself: a screen reader hears where it is.
+        if (!on && from && from !== document.body && e.contains(from))
+            setTimeout(function () {
+                var now = document.activeElement;
+                if (now === from || !now || now === document.body) kv.focusNext(from);
+            }, 0);
+    },
     kinovra_enabled: function (id, on) {
         var e = kv.elements[id], f = kv.focusable(e) || e;
         if (f.getAttribute('role') === 'slider') {
@@ -422,7 +462,13 @@ var LibraryKinovra = {
         var e = kv.elements[id];
         return document.activeElement === (kv.focusable(e) || e) ? 1 : 0;
     },
-    kinovra_raise: function (id) { var e = kv.elements[id]; e.parentNode.appendChild(e); },
+    kinovra_raise: function (id) {
+        var e = kv.elements[id], p = e.parentNode;
+        // Taken out of the page and put back, the focused control would lose
+        // the focus: what lies above it goes below instead.
+        if (e.contains(document.activeElement)) while (e.nextSibling) p.insertBefore(e.nextSibling, e);
+        else p.appendChild(e);
+    },
     kinovra_stack_under: function (id, other) {
         var e = kv.elements[id], o = kv.elements[other];
         o.parentNode.insertBefore(e, o);
@@ -690,7 +736,8 @@ var LibraryKinovra = {
     // A grid that makes only the rows in view (and one more), asking the
     // program for them as it scrolls; the rows are ids' lines of fields.
     // The focus stays on the grid, its current row the active descendant;
-    // the selection is one stretch of rows.
+    // the selection is one stretch of rows. A row's fields: its colour, its
+    // mark's shape (or none), the colour's word, the cells.
     kinovra_table_create: function (ownerId, headings, lineHeight) {
         var g = kv.make('div', 'kv-table');
         g.setAttribute('role', 'grid');
@@ -711,6 +758,27 @@ var LibraryKinovra = {
         var t = g.kvTable = {line: lineHeight, count: 0, rows: [], first: 0, current: -1, anchor: -1,
                              from: -1, to: -1, head: head, space: space, shown: shown, due: false, chars: []};
         var linePx = function () { return t.line * kv.fit; };
+        // The flight's mark where the marks tell the flights apart, as the
+        // plot draws a second's on the cell's 14 px: in the colour, a thin
+        // black outline; none, the colour fills the cell.
+        var marks = {circle: ['circle', {cx: 7, cy: 7, r: 5}], square: ['rect', {x: 2, y: 2, width: 10, height: 10}],
+                     triangle: ['polygon', {points: '7,0.5 13.5,13 0.5,13'}]};
+        var showColour = function (cell, colour, mark) {
+            cell.style.backgroundColor = mark ? '' : colour;
+            var shown = mark ? mark + ' ' + colour : '';
+            if (cell.kvMark === shown) return;
+            cell.kvMark = shown;
+            if (cell.lastChild.kvShape) cell.removeChild(cell.lastChild);
+            if (!marks[mark]) return;
+            var svg = cell.appendChild(document.createElementNS('http://www.w3.org/2000/svg', 'svg'));
+            svg.kvShape = true;
+            svg.setAttribute('class', 'kv-table-mark');
+            svg.setAttribute('viewBox', '0 0 14 14');
+            svg.setAttribute('aria-hidden', 'true');  // its word is heard
+            var shape = svg.appendChild(document.createElementNS(svg.namespaceURI, marks[mark][0]));
+            Object.keys(marks[mark][1]).forEach(function (a) { shape.setAttribute(a, marks[mark][1][a]); });
+            shape.setAttribute('fill', colour);
+        };
         var inView = function () {
             return Math.max(0, Math.min(t.count - 1, Math.floor(g.scrollTop / linePx())));
         };
@@ -736,11 +804,14 @@ var LibraryKinovra = {
                 row.setAttribute('aria-rowindex', i + 2);
                 row.setAttribute('aria-selected', i >= t.from && i <= t.to ? 'true' : 'false');
                 row.classList.toggle('kv-current', i === t.current);
-                row.children[0].style.backgroundColor = fields.length ? kv.css(+fields[0]) : '';
-                row.children[0].firstChild.textContent = fields[1] || '';
+                showColour(row.children[0], fields.length ? kv.css(+fields[0]) : '', fields[1] || '');
+                // Only what changed: a text put anew is a change a screen
+                // reader is told of, a whole table's a flood it drops.
+                var word = row.children[0].firstChild;
+                if (word.textContent !== (fields[2] || '')) word.textContent = fields[2] || '';
                 for (var f = 1; f < row.children.length; ++f) {
-                    var text = fields[f + 1] || '';
-                    row.children[f].textContent = text;
+                    var text = fields[f + 2] || '';
+                    if (row.children[f].textContent !== text) row.children[f].textContent = text;
                     t.chars[f] = Math.max(t.chars[f] || 0, text.length);
                 }
             }
@@ -843,7 +914,7 @@ var LibraryKinovra = {
     },
     kinovra_focus_first: function (id) {
         var all = Array.prototype.slice.call(kv.elements[id].querySelectorAll('[tabindex]'))
-            .filter(function (f) { return f.tabIndex > 0 && !f.disabled; })
+            .filter(function (f) { return f.tabIndex > 0 && !f.disabled && kv.shown(f); })
             .sort(function (a, b) { return a.tabIndex - b.tabIndex; });
         if (all.length) all[0].focus({preventScroll: true});
     },

@@ -197,6 +197,11 @@ void Window::placeFullScreenControl(const std::optional<Box>& place)
         kinovra_full_screen_place(0, 0, 0, 0, 0);
 }
 
+void Window::placeUpdateNote(const Box& place)
+{
+    kinovra_update_note_place(place.left, place.top, place.width, place.height);
+}
+
 void Window::activate() {}
 
 void Window::close()

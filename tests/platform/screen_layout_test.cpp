@@ -1,6 +1,7 @@
 // The layout rule on the screens classrooms have: nothing off the screen,
-// nothing covering anything, the panel as large as fits, the backdrop's
-// controls large enough for a finger.
+// nothing covering anything (the page's offer of a new version neither),
+// the panel as large as fits, the backdrop's controls large enough for a
+// finger.
 #include "platform/core/screen_layout.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,16 @@ TEST(ScreenLayout, EverythingOnTheScreenAndApart)
                 for (std::size_t j = 0; j < i; ++j) {
                     EXPECT_FALSE(overlap(c, controls[j])) << i << " " << j;
                 }
+                EXPECT_FALSE(overlap(c, l.note)) << i;
+            }
+            // The page's offer of a new version over the plot's top left
+            // quarter, short of the y axis's numbers: over none of the
+            // panel's controls.
+            const Box quarter{l.panel.left + 104, l.panel.top + 40, 345 - 30, 250};
+            EXPECT_TRUE(l.note.left >= quarter.left && l.note.top >= quarter.top && l.note.right() <= quarter.right() &&
+                        l.note.bottom() <= quarter.bottom());
+            if (open) {
+                EXPECT_FALSE(overlap(*l.measurement, l.note));
             }
         }
     }

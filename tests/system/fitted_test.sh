@@ -3,7 +3,9 @@
 # window manager's desktop: the panel as large as fits, centred; at 800 × 600
 # its designed pixels; opened by M, the measurement panel beside it, both on
 # the screen, neither covering the other, its table's headings and first row
-# whole; closed by M, the panel as large as before.
+# whole; closed by M, the panel as large as before, and opened and closed
+# with nothing else done, its pixels as before; the plot's edges in the
+# panel's colour.
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -54,7 +56,15 @@ if [ "$W" = 800 ] && [ "$H" = 600 ]; then
     expect "the panel's pixels differ from the designed ones in $differing places" [ "$differing" = 0 ]
 fi
 
-key m
+# The plot's surface is whole device pixels, which may end short of its
+# control by a fraction of one: beyond it, right of the plot and below it,
+# the panel's cream, not what the window held there.
+on_panel() { awk -v s="$scale" -v o="$1" -v d="$2" 'BEGIN { printf "%d", o + d * s + 0.5 }'; }
+expect "a dark column right of the plot" \
+    [ "$(darkest "$(on_panel "$want_left" 790)" "$(on_panel "$want_top" 330)" "$(on_panel 0 9)" "$(on_panel 0 190)")" -gt 200 ]
+expect "a dark row below the plot" \
+    [ "$(darkest "$(on_panel "$want_left" 106)" "$(on_panel "$want_top" 538)" "$(on_panel 0 54)" "$(on_panel 0 6)")" -gt 200 ]
+
 # Beside it: the panel shrunk so that the two fill the screen's width, the
 # backdrop's gap between them (both are cream). The toolkit draws nothing
 # smaller than its pixels: on a screen narrower than the two at one pixel
@@ -71,19 +81,51 @@ beside() {
         [ "$(pixel "$(at 802)" "$y")" = 000000 ] && [ "$(pixel $(($(at 804) + 2)) "$y")" = F7F7EF ] &&
         [ "$(pixel $((W - 3)) "$y")" = F7F7EF ]
 }
+opened() {
+    if [ "$narrow" = 1 ]; then
+        expect "the measurement panel did not open" env TABLE_CHECK=opened /usr/bin/python3 "$here/atspi_table.py"
+    else
+        expect_within "M did not open the measurement panel beside the panel" beside
+    fi
+}
+closed() {
+    [ "$narrow" = 1 ] || expect_within "M did not close the measurement panel" eval '! beside'
+    expect_within "the panel is not fitted again after closing" fitted
+}
+
+# Opened and closed with nothing done meanwhile, the panel as before to the
+# pixel: the scale comes back exactly, not a rounding away from it. Fusion
+# draws a slider's tick marks in its groove's blue when it has just drawn the
+# groove, in grey when it took the groove from its cache: not the scale's doing.
+panel_pixels() {  # file: the panel in the last screenshot
+    convert "$work/shot.png" -crop "${want_width}x${want_height}+${want_left}+${want_top}" +repage \
+        -fill '#B0B0AB' -opaque '#00569A' "$1"
+}
+as_before() {
+    shot && panel_pixels "$work/after.png" || return 1
+    differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+    [ "$differing" = 0 ]
+}
+panel_pixels "$work/before.png"
+key m
+opened
+key m
+closed
+wait_for "$patience" as_before ||
+    fail "after opening and closing the measurement panel, the panel's pixels differ in $differing places"
+checks=$((checks + 1))
+
+key m
+opened
 # A flight for the table to hold.
 key space
-if [ "$narrow" = 1 ]; then
-    expect "the measurement panel did not open" env TABLE_CHECK=opened /usr/bin/python3 "$here/atspi_table.py"
-else
-    expect_within "M did not open the measurement panel beside the panel" beside
+if [ "$narrow" != 1 ]; then
     echo "[${W}x${H}] measurement panel beside the panel at scale $open_scale"
     expect "the table's headings or first row not whole" /usr/bin/python3 "$here/atspi_table.py"
 fi
 key space
 key m
-[ "$narrow" = 1 ] || expect_within "M did not close the measurement panel" eval '! beside'
-expect_within "the panel is not fitted again after closing" fitted
+closed
 expect "the panel is not where it was" near "$left" "$closed_left"
 key alt+F4
 expect_exit_0 "Alt+F4"

@@ -1,9 +1,9 @@
 // "Barvy pro barvoslepé" as a user meets it: three flights and the arrows
 // read from the panel's pixels stay apart to eyes without one kind of cone;
-// each flight's time marks have a shape of their own; and switching it while
-// paused draws the plot, the marks, the arrows, the table, the instant and
-// the graphs again at once, in the new colours, and the copied table names
-// them so.
+// each flight's time marks have a shape of their own, and so has its colour
+// cell in the table; and switching it while paused draws the plot, the
+// marks, the arrows, the table, the instant and the graphs again at once, in
+// the new colours, and the copied table names them so.
 #include "offscreen_main.h"
 
 #include "colour_vision.h"
@@ -12,6 +12,7 @@
 #include "model/colours.h"
 #include "model/flight.h"
 #include "model/palette.h"
+#include "platform/qt/controls/table.h"
 #include "platform/qt/drawing/colour.h"
 #include "platform/qt/drawing/image.h"
 #include "ui/main_form.h"
@@ -25,6 +26,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +49,36 @@ model::Colour colourOf(const QImage& image, QPoint p) { return platform::qt::fro
 
 constexpr int kPlotLeft = 104, kPlotTop = 40;  // px, the plot in the panel
 
+// What the pixels drawn within a box look like, by how they fill the box
+// that holds them and by their first and last rows.
+QString shapeOf(const QRect& box, const std::function<bool(int x, int y)>& drawn)
+{
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1, filled = 0;
+    std::vector<int> rowWidths;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        int inRow = 0;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!drawn(x, y))
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            ++filled, ++inRow;
+        }
+        if (inRow > 0)
+            rowWidths.push_back(inRow);
+    }
+    if (filled == 0)
+        return "nothing";
+    const double share = double(filled) / ((right - left + 1) * (bottom - top + 1));
+    if (share > 0.95)
+        return "square";
+    if (rowWidths.front() * 3 < rowWidths.back())
+        return "triangle";  // a point at the top, its base below
+    if (share > 0.7 && rowWidths.front() == rowWidths.back())
+        return "circle";
+    return QString("share %1, rows %2 … %3").arg(share).arg(rowWidths.front()).arg(rowWidths.back());
+}
+
 }  // namespace
 
 class ColourBlindTest : public QObject, public FormFixture {
@@ -62,6 +94,8 @@ private slots:
     void flightsAndArrowsApartToEveryEye();
     void marksOfEachFlightTheirOwnShape_data();
     void marksOfEachFlightTheirOwnShape();
+    void tableColourCellsShapedAsMarks_data();
+    void tableColourCellsShapedAsMarks();
     void switchedWhilePausedAllDrawnAgain();
 
 private:
@@ -223,32 +257,54 @@ void ColourBlindTest::marksOfEachFlightTheirOwnShape()
     QStringList seen;
     for (std::size_t f = 0; f < 3; ++f) {
         const QPoint centre = trailPixel(f, 0) - QPoint(kPlotLeft, kPlotTop);
-        int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1, filled = 0;
-        std::vector<int> rowWidths;
-        for (int y = centre.y() - 12; y <= centre.y() + 12; ++y) {
-            int inRow = 0;
-            for (int x = centre.x() - 12; x <= centre.x() + 12; ++x) {
-                if (marks.pixel(x, y) == model::kWindowBackground)
-                    continue;
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-                ++filled, ++inRow;
-            }
-            if (inRow > 0)
-                rowWidths.push_back(inRow);
-        }
-        QVERIFY(filled > 0);
-        const double share = double(filled) / ((right - left + 1) * (bottom - top + 1));
-        if (share > 0.95)
-            seen << "square";
-        else if (rowWidths.front() * 3 < rowWidths.back())
-            seen << "triangle";  // a point at the top, its base below
-        else if (share > 0.7 && rowWidths.front() == rowWidths.back())
-            seen << "circle";
-        else
-            seen << QString("share %1, rows %2 … %3").arg(share).arg(rowWidths.front()).arg(rowWidths.back());
+        seen << shapeOf(QRect(centre - QPoint(12, 12), QSize(25, 25)),
+                        [&](int x, int y) { return marks.pixel(x, y) != model::kWindowBackground; });
         // Filled in the flight's colour.
         QCOMPARE(marks.pixel(centre.x(), centre.y()), form->run().palette().trail(static_cast<int>(f)));
+    }
+    QCOMPARE(seen, shapes);
+}
+
+void ColourBlindTest::tableColourCellsShapedAsMarks_data()
+{
+    QTest::addColumn<bool>("colourBlind");
+    QTest::addColumn<QStringList>("shapes");
+    QTest::newRow("as designed: the colour fills the cell") << false << QStringList{"filled", "filled", "filled"};
+    QTest::newRow("for colour-blind eyes: the marks' shapes") << true << QStringList{"circle", "square", "triangle"};
+}
+
+// Three flights a mark each, the table shown: each flight's colour cell as
+// the table paints it, filled with the colour or holding the flight's mark,
+// so that colour is not the only cue.
+void ColourBlindTest::tableColourCellsShapedAsMarks()
+{
+    QFETCH(bool, colourBlind);
+    QFETCH(QStringList, shapes);
+    openMeasurement();
+    click(m()->btnTable);
+    setColourBlind(colourBlind);
+    for (int sx0 : {-30, 0, 30}) {
+        native(form->trbSX0)->setPosition(sx0);
+        form->step();
+        click(form->btnReset);
+    }
+    const platform::qt::Table* table = native(m()->tblValues);
+    QCOMPARE(table->model()->rowCount(), 3);
+    table->viewport()->grab();  // the first grab lays out the rows
+    const QImage shown = table->viewport()->grab().toImage();
+    const model::Palette& palette = form->run().palette();
+    QStringList seen;
+    for (int r = 0; r < 3; ++r) {
+        const QRect cell = table->visualRect(table->model()->index(r, 0));
+        const model::Colour colour = palette.trail(r);
+        const QColor background = shown.pixelColor(cell.topLeft());
+        bool whole = true;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                whole = whole && colourOf(shown, {x, y}) == colour;
+        seen << (whole ? QString("filled")
+                       : shapeOf(cell, [&](int x, int y) { return shown.pixelColor(x, y) != background; }));
+        QCOMPARE(colourOf(shown, cell.center()), colour);  // in the flight's colour
     }
     QCOMPARE(seen, shapes);
 }

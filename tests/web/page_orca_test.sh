@@ -143,7 +143,7 @@ expect_heard "Mluvený komentář" "Shift+Tab with Orca started after the page"
 # Tab goes on from the cross to the measurement panel's Krok, Časové
 # značky, Barvy pro barvoslepé, Zastavit na okraji, Kopírovat, Uložit CSV
 # and Tabulka hodnot, which shows the table, whose first row says its
-# colour; Esc in it closes it, and says so.
+# colour, then its close control; Esc in it closes it, and says so.
 if [ "$engine" != webkit ]; then
     mark_now
     key Tab Tab
@@ -176,9 +176,76 @@ if [ "$engine" != webkit ]; then
     key Down
     expect_heard "oranžová" "Down in the table"
     mark_now
+    key Tab
+    expect_heard "Zavřít měření push button" "Tab from the table"
+    mark_now
     key Escape
     expect_heard "Měření zavřeno" "Esc in Měření"
 fi
+
+# The backdrop's controls after the panel's: Měření, Klávesy and, where the
+# browser offers full screen, its control, each heard by its name and role.
+# Klávesy shows the list of keys, read out (not in WebKit: no live regions
+# there) with the focus on its Zavřít; Esc closes it, the focus back on the
+# panel. Měření opens the measurement panel, whose close control comes
+# before it; that control closes the panel, the focus going on to Měření.
+tab_to_the_cross() {
+    mark_now
+    tabs=0
+    until heard "Zavřít program"; do
+        tabs=$((tabs + 1))
+        [ "$tabs" -le 15 ] || fail "15 Tabs $1 and not the cross"
+        before=$(focus_count)
+        key Tab
+        wait_for "$patience" focus_count_above "$before" ||
+            fail "Orca said no control after Tab $tabs $1"
+    done
+    checks=$((checks + 1))
+}
+tab_to_the_cross "from the panel's controls"
+mark_now
+key Tab
+expect_heard "Měření push button" "Tab from the cross"
+mark_now
+key Tab
+expect_heard "Klávesy push button" "Tab from Měření"
+mark_now
+key Tab
+expect_heard "Na celou obrazovku push button" "Tab from Klávesy"
+mark_now
+key shift+Tab
+expect_heard "Klávesy push button" "Shift+Tab from the full-screen control"
+mark_now
+key space
+expect_heard "Zavřít push button" "Space on Klávesy"
+[ "$engine" = webkit ] || expect_heard "Klávesy. Mezerník: Start, Pauza, Pokračovat. Tečka: " "Space on Klávesy"
+# The focus on the panel's first control: in WebKit Orca says nothing of it
+# after Esc, and the next Tab goes on from it.
+mark_now
+key Escape
+case "$engine" in
+    webkit)
+        mark_now
+        key Tab
+        expect_heard "Znovu push button" "Tab after Esc in the list of keys" ;;
+    *) expect_heard "Pokračovat push button" "Esc in the list of keys" ;;
+esac
+tab_to_the_cross "after the list of keys"
+mark_now
+key Tab
+expect_heard "Měření push button" "Tab from the cross"
+mark_now
+key space
+[ "$engine" = webkit ] || expect_heard "Měření otevřeno" "Space on Měření"
+mark_now
+key shift+Tab
+expect_heard "Zavřít měření push button" "Shift+Tab from Měření"
+mark_now
+key space
+expect_heard "Měření push button" "Space on Zavřít měření"
+mark_now
+key shift+Tab
+expect_heard "Zavřít program" "Shift+Tab from Měření with the measurement panel closed"
 
 mark=0
 echo "--- what Orca said, in order:"

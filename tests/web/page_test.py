@@ -687,6 +687,76 @@ async def colour_blind_palette(b):
     assert await b.evaluate(f"!!{by_text('Pokračovat')}"), "the flight no longer paused"
 
 
+def shape_of(cell, background):
+    """What is drawn in a cell's pixels (rows of (r, g, b)) over its
+    background: a shape by how it fills the box that holds it, that box's
+    corners and its first and last rows."""
+    drawn = [(i, j) for j, row in enumerate(cell) for i, c in enumerate(row) if max(map(abs, (
+        c[0] - background[0], c[1] - background[1], c[2] - background[2]))) > 24]
+    if not drawn:
+        return "nothing"
+    left, right = min(i for i, _ in drawn), max(i for i, _ in drawn)
+    top, bottom = min(j for _, j in drawn), max(j for _, j in drawn)
+    share = len(drawn) / ((right - left + 1) * (bottom - top + 1))
+    widths = [sum(1 for _, j in drawn if j == y) for y in (top, bottom)]
+    corners = sum((x, y) in set(drawn) for x in (left, right) for y in (top, bottom))
+    if share > 0.95:
+        return "square"  # its corners as round as the outline's joins
+    if widths[0] * 3 < widths[1]:
+        return "triangle"  # a point at the top, its base below
+    if 0.6 < share < 0.92 and corners == 0 and abs(widths[0] - widths[1]) <= 2:
+        return "circle"
+    return f"share {share:.2f}, corners {corners}, rows {widths}"
+
+
+async def colour_cells_in_the_table(b):
+    """Three flights a mark each in the table, in a whiteboard's window: each
+    flight's colour cell as the page shows it, the colour filling it as
+    designed; with Barvy pro barvoslepé the flight's mark in its colour, a
+    shape each, so that colour is not the only cue."""
+    try:
+        await b.set_viewport(1920, 1080)
+        await colour_cells_seen(b)
+    finally:
+        await b.set_viewport(800, 600)
+
+
+async def colour_cells_seen(b):
+    await b.key("m")
+    await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+    await click_on(b, by_text("Tabulka hodnot"))
+    grid = f"{BESIDE}.querySelector('[role=grid]')"
+    for flights in (1, 2, 3):
+        await b.evaluate("(document.activeElement && document.activeElement.blur(), true)")
+        await b.key(".")  # a step from editing starts the flight: its mark at 0 s
+        await b.wait_for(f"{grid}.getAttribute('aria-rowcount') === '{flights + 1}'", f"flight {flights}'s row")
+        await click_on(b, by_text("Znovu"))
+        await b.wait_for(f"!{by_text('Start')}.disabled", "Znovu")
+    box = f"[...{BESIDE}.querySelectorAll('.kv-check')].find(e => e.textContent === 'Barvy pro barvoslepé')"
+    # Each colour cell within its grid lines, in whole CSS pixels.
+    cells = (f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')].map(r => {{"
+             " const c = r.children[0], e = c.getBoundingClientRect(), s = getComputedStyle(c);"
+             " const x = Math.ceil(e.left), y = Math.ceil(e.top);"
+             " return [x, y, Math.floor(e.right - parseFloat(s.borderRightWidth)) - x,"
+             " Math.floor(e.bottom - parseFloat(s.borderBottomWidth)) - y]; })")
+    cases = [(False, [(0xFF, 0x99, 0), (0xCC, 0x33, 0), (0, 0x33, 0xCC)], ["filled"] * 3),
+             (True, [(0xE6, 0x9F, 0), (0, 0x72, 0xB2), (0x56, 0xB4, 0xE9)], ["circle", "square", "triangle"])]
+    for colour_blind, colours, shapes in cases:
+        if colour_blind:
+            await click_on(b, f"{box}.querySelector('input')")
+            await b.wait_for(f"{box}.querySelector('input').checked", "Barvy pro barvoslepé on")
+        await next_frame(b)
+        await next_frame(b)
+        seen = []
+        for (x, y, w, h), colour in zip(await b.evaluate(cells), colours):
+            shown = await b.region(x, y, w, h)
+            near = lambda c: max(abs(c[k] - colour[k]) for k in range(3)) <= 3
+            centre = shown[len(shown) // 2][len(shown[0]) // 2]
+            assert near(centre), f"{'on' if colour_blind else 'off'}: the cell's middle {centre}, not {colour}"
+            seen.append("filled" if all(near(c) for row in shown for c in row) else shape_of(shown, WHITE))
+        assert seen == shapes, f"Barvy pro barvoslepé {'on' if colour_blind else 'off'}: the colour cells {seen}"
+
+
 # The backdrop's own controls, the panels and the reload offer.
 BACKDROP_CONTROL = "[...document.querySelectorAll('.kv-window > .kv-button')].find(e => e.textContent === {!r})"
 FULL_SCREEN = "document.querySelector('.kv-full-screen')"
@@ -696,8 +766,9 @@ UPDATE_NOTE = "document.getElementById('kinovra-update')"
 # What is wrong with the layout as a user sees it: the panel, the
 # measurement panel when open, and the backdrop's controls in the window,
 # none over another; each control a finger's size at least, and the
-# topmost thing at its centre (the reload offer shown too); with
-# headings, the table's headings in its box without scrolling sideways.
+# topmost thing at its centre, the panels' controls too (the reload offer
+# shown); with headings, the table's headings in its box without scrolling
+# sideways.
 LAYOUT_FAULTS = f"""((open, headings) => {{
     const faults = [], root = document.documentElement, W = root.clientWidth, H = root.clientHeight;
     const seen = e => !!e && !e.hidden && getComputedStyle(e).visibility !== 'hidden' && e.getClientRects().length > 0;
@@ -729,6 +800,13 @@ LAYOUT_FAULTS = f"""((open, headings) => {{
         panelControls.filter(c => meet(r, box(c))).forEach(c =>
             faults.push(`${{name}} over "${{c.getAttribute('aria-label') || c.textContent.trim().slice(0, 20)}}"`));
         named.forEach(([other, o]) => {{ if (o !== e && seen(o) && meet(r, box(o))) faults.push(`${{name}} over ${{other}}`); }});
+    }});
+    // The panels' controls on top at their centres: nothing, the reload offer
+    // neither, lies over one.
+    panelControls.forEach(c => {{
+        const r = box(c), hit = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        if (!c.contains(hit)) faults.push(`"${{c.getAttribute('aria-label') || c.textContent.trim().slice(0, 20)}}":`
+            + ` at its centre ${{hit && (hit.closest('#kinovra-update') ? 'the reload offer' : hit.id || hit.className || hit.tagName)}}`);
     }});
     if (headings) {{
         const grid = beside.querySelector('[role=grid]'), g = box(grid);
@@ -964,7 +1042,7 @@ async def wide_numbers_whole(b):
     await b.key(".", 30)  # Start and 29 ticks: a row each at speed 2
     await b.wait_for(f"{grid}.getAttribute('aria-rowcount') === '31'", "thirty rows")
     await next_frame(b)
-    await b.evaluate(f"(t => {{ t.rows = t.rows.map((r, i) => r.slice(0, 2).concat({WIDEST_ROWS}[i % 2]));"
+    await b.evaluate(f"(t => {{ t.rows = t.rows.map((r, i) => r.slice(0, 3).concat({WIDEST_ROWS}[i % 2]));"
                      f" t.render(); return true; }})({grid}.kvTable)")
     shown = await b.evaluate(f"[...{grid}.querySelectorAll('.kv-table-rows [role=row]')]"
                              ".map(r => r.children[2].textContent)")
@@ -1020,7 +1098,7 @@ SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
             the_cross_ends_the_program,
             read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
-            table_to_a_spreadsheet,
+            colour_cells_in_the_table, table_to_a_spreadsheet,
             keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger, chosen_language]
 
 

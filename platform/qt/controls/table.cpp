@@ -16,7 +16,31 @@ namespace platform::qt {
 
 namespace {
 constexpr int kCellMargin = 3;  // px between a cell's text and its sides
+constexpr int kMarkRole = Qt::UserRole;  // the flight's mark shape, where it has one
+constexpr int kMark = 10;                // px: a second's mark on the plot
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The flight's mark as the plot draws a second's: in the colour, a thin
+// black outline, aliased; the triangle larger than the box, as there.
+void paintMark(QPainter* painter, const QRect& cell, model::MarkShape shape, const QColor& colour)
+{
+    const int x = cell.left() + cell.width() / 2, y = cell.top() + cell.height() / 2;
+    const int left = x - kMark / 2, top = y - kMark / 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(colour);
+    switch (shape) {
+    case model::MarkShape::Circle: painter->drawEllipse(QRect(left, top, kMark, kMark)); break;
+    case model::MarkShape::Square: painter->drawRect(QRect(left, top, kMark, kMark)); break;
+    case model::MarkShape::Triangle: {
+        const QPoint triangle[] = {{x, top - 2}, {left + kMark + 2, top + kMark + 1}, {left - 2, top + kMark + 1}};
+        painter->drawPolygon(triangle, 3);
+        break;
+    }
+    }
+    painter->restore();
+}
 }  // namespace
 
 TableRows::TableRows(const std::vector<std::string>& headings)
@@ -60,7 +84,7 @@ const platform::Table::Row* TableRows::row(int r) const
 QVariant TableRows::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::BackgroundRole &&
-        role != Qt::TextAlignmentRole)
+        role != Qt::TextAlignmentRole && role != kMarkRole)
         return {};
     if (role == Qt::TextAlignmentRole)
         return index.column() == 0 ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -71,9 +95,11 @@ QVariant TableRows::data(const QModelIndex& index, int role) const
         // The colour is seen; its word is heard.
         if (role == Qt::BackgroundRole)
             return QBrush(toQColor(r->colour));
+        if (role == kMarkRole)
+            return r->mark ? QVariant(static_cast<int>(*r->mark)) : QVariant();
         return role == Qt::AccessibleTextRole ? QVariant(fromUtf8(r->colourName)) : QVariant();
     }
-    if (role == Qt::BackgroundRole)
+    if (role == Qt::BackgroundRole || role == kMarkRole)
         return {};
     const auto c = static_cast<std::size_t>(index.column() - 1);
     return c < r->cells.size() ? QVariant(fromUtf8(r->cells[c])) : QVariant();
@@ -94,7 +120,11 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option, c
 {
     const bool selected = option.state & QStyle::State_Selected;
     const QVariant fill = index.data(Qt::BackgroundRole);
-    if (fill.isValid())
+    const QVariant mark = index.data(kMarkRole);
+    if (fill.isValid() && mark.isValid()) {
+        painter->fillRect(option.rect, option.palette.base());  // the mark on white, whether selected or not
+        paintMark(painter, option.rect, static_cast<model::MarkShape>(mark.toInt()), fill.value<QBrush>().color());
+    } else if (fill.isValid())
         painter->fillRect(option.rect, fill.value<QBrush>());  // the colour, whether selected or not
     else if (selected)
         painter->fillRect(option.rect, option.palette.highlight());

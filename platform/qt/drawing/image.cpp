@@ -74,7 +74,18 @@ void Image::paintEvent(QPaintEvent*)
         // Drawn again if the window moved to a screen of another scale; the
         // paint shows all of it.
         surface_.followScreen();
-        painter.drawImage(QPointF(0, 0), imageOf(surface_.canvas()));
+        const RasterCanvas& canvas = surface_.canvas();
+        painter.drawImage(QPointF(0, 0), imageOf(canvas));
+        // In whole device pixels the surface may end a fraction of one short
+        // of the control's edge, where the window's pixels are not painted
+        // beneath it: that row or column takes the panel's colour.
+        const double right = canvas.deviceWidth() / canvas.scale(), bottom = canvas.deviceHeight() / canvas.scale();
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            if (right < width())
+                painter.fillRect(QRectF(right, 0, width() - right, height()), palette().window());
+            if (bottom < height())
+                painter.fillRect(QRectF(0, bottom, width(), height() - bottom), palette().window());
+        }
     } else {
         painter.drawPixmap(0, 0, picture_);
     }

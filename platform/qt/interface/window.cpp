@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 #include <optional>
@@ -252,13 +253,16 @@ void Window::showCoveringScreen()
     });
 }
 
-// The screen as the system has it, without the factor this program added.
+// The screen as the system has it, without the factor this program added:
+// from its device pixels. The toolkit's own are whole ones at the factor
+// (1366 × 768 device pixels are 1164 × 655 at 1.1733, which are 1365.8 ×
+// 768.5 again), and the scale made from them drifted from the one before.
 ScreenArea Window::screenArea() const
 {
     const QScreen* s = native().widget->screen();
-    const double ratio = s->devicePixelRatio(), own = qt::screenFactor(s);
-    const double system = ratio / own;
-    return {s->geometry().width() * ratio / system, s->geometry().height() * ratio / system, system};
+    const double system = s->devicePixelRatio() / qt::screenFactor(s);
+    const QSize device = s->handle()->geometry().size();
+    return {device.width() / system, device.height() / system, system};
 }
 
 void Window::setScale(double scale) { qt::setScreenFactor(native().widget->screen(), scale); }
@@ -267,6 +271,7 @@ bool Window::hasFullScreenControl() { return false; }
 // The toolkit's painter never scales below its device pixels.
 double Window::minimumDeviceScale() { return 1; }
 void Window::placeFullScreenControl(const std::optional<Box>&) {}
+void Window::placeUpdateNote(const Box&) {}  // the package brings a new version, not the program
 
 void Window::activate() { native().widget->activateWindow(); }
 
