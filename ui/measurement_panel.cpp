@@ -60,7 +60,9 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     btnClose->setAccessibleName("Zavřít měření");
     btnClose->setAccessibleDescription("Zavře okno měření (klávesa M)");
     btnClose->onClick = [this] {
-        if (onClose)
+        if (OnCloseClicked)
+            OnCloseClicked();
+        else if (onClose)
             onClose();
     };
 
