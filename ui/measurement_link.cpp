@@ -32,6 +32,11 @@ void MeasurementLink::make()
         if (actions_.opened)
             actions_.opened(nullptr);
     };
+    // Said as M and Esc say it; the focus goes on to the next control.
+    measurement_->OnCloseClicked = [this] {
+        measurement_->onClose();
+        panel_.announce("Měření zavřeno");
+    };
 }
 
 void MeasurementLink::toggle(bool marksShown)

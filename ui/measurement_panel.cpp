@@ -62,7 +62,9 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     btnClose->setAccessibleName(text::tr("Zavřít měření"));
     btnClose->setAccessibleDescription(text::tr("Zavře okno měření (klávesa M)"));
     btnClose->onClick = [this] {
-        if (onClose)
+        if (OnCloseClicked)
+            OnCloseClicked();
+        else if (onClose)
             onClose();
     };
 

@@ -58,6 +58,8 @@ public:
     std::function<void(bool on)> OnMarks;
     std::function<void(bool on)> OnColourBlindPalette;
     std::function<void(bool on)> OnStopAtEdge;
+    // Its own close control pressed (closing it otherwise is onClose's).
+    std::function<void()> OnCloseClicked;
     std::function<bool(platform::Key)> OnKey;
 
     platform::Label* lblTitle;

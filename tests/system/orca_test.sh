@@ -127,8 +127,11 @@ mark_now
 key Tab
 expect_heard "Měření push button" "Tab from the close control"
 mark_now
-key Escape
-expect_heard "Měření zavřeno" "Esc"
+key shift+Tab
+expect_heard "Zavřít měření push button" "Shift+Tab from Měření"
+mark_now
+key space
+expect_heard "Měření zavřeno" "Space on the close control"
 
 mark=0
 echo "--- what Orca said, in order:"

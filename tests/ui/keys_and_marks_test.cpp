@@ -14,6 +14,7 @@
 #include "view/plot_mapping.h"
 #include "model/readout_format.h"
 #include "view/tick_frame.h"
+#include "platform/qt/controls/announcer.h"
 #include "platform/qt/controls/button.h"
 #include "platform/qt/controls/track_bar.h"
 #include "platform/qt/drawing/image.h"
@@ -58,6 +59,11 @@ private:
     // 5 m/s to the right from the origin: a mark every 0.1 s, 11.25 px on.
     void setFlight() { press(native(form->trbVX0), Qt::Key_Right, 50); }
     QWidget* focused() { return panel()->focusWidget(); }
+    QString announced()
+    {
+        auto* announcer = panel()->findChild<platform::qt::Announcer*>();
+        return announcer ? announcer->text() : QString();
+    }
 };
 
 void KeysAndMarksTest::spaceDrivesTheRun()
@@ -225,8 +231,8 @@ void KeysAndMarksTest::marksKeepTheirSizeAtEveryScale()
     }
 }
 
-// M opens it and closes it, Esc in it closes it; its Krok steps, its check
-// box and the T key switch the same marks.
+// M opens it and closes it, Esc in it closes it, and so does its "×", each
+// said; its Krok steps, its check box and the T key switch the same marks.
 void KeysAndMarksTest::measurementOpensAndCloses()
 {
     QVERIFY(!form->measurement());  // closed by default: not even made
@@ -242,6 +248,12 @@ void KeysAndMarksTest::measurementOpensAndCloses()
     QVERIFY(m->isVisible());
     key(panel(), Qt::Key_M);
     QVERIFY(m->isHidden());
+    QCOMPARE(announced(), QString::fromUtf8("Měření zavřeno"));
+    key(panel(), Qt::Key_M);
+    QCOMPARE(announced(), QString::fromUtf8("Měření otevřeno"));
+    click(m->btnClose);
+    QVERIFY(m->isHidden());
+    QCOMPARE(announced(), QString::fromUtf8("Měření zavřeno"));
     key(panel(), Qt::Key_M);
 
     setFlight();

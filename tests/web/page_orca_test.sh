@@ -242,6 +242,7 @@ key shift+Tab
 expect_heard "Zavřít měření push button" "Shift+Tab from Měření"
 mark_now
 key space
+[ "$engine" = webkit ] || expect_heard "Měření zavřeno" "Space on Zavřít měření"
 expect_heard "Měření push button" "Space on Zavřít měření"
 mark_now
 key shift+Tab
