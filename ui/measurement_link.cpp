@@ -35,7 +35,7 @@ void MeasurementLink::make()
     // Said as M and Esc say it; the focus goes on to the next control.
     measurement_->OnCloseClicked = [this] {
         measurement_->onClose();
-        panel_.announce("Měření zavřeno");
+        panel_.announce(text::tr("Měření zavřeno"));
     };
 }
 
