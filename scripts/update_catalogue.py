@@ -1,14 +1,17 @@
 #!/usr/bin/python3
 """Gathers every text marked in the sources (text::tr, trc, trn,
-marked) and the Czech texts of the desktop entry and the AppStream data
-(assets/*.in) into
+marked), the page's own (kvText in its scripts; in its template also the
+title and the elements marked data-kv-text, whose text is the Czech; marked
+in the maker of its folder, the web app manifest's) and the
+Czech texts of the desktop entry and the AppStream data (assets/*.in) into
 po/kinovra.pot and merges it into each language's po/<code>.po, so that
 translators see what is new (untranslated) or changed (fuzzy).
 
 usage: scripts/update_catalogue.py [--check]
   --check  change nothing; exit 1 if po/kinovra.pot does not hold exactly
-           the texts the sources mark and the two templates hold"""
+           the texts the sources and the page mark and the two templates hold"""
 
+import html.parser
 import pathlib
 import re
 import subprocess
@@ -25,6 +28,11 @@ SOURCE_FOLDERS = ["model", "view", "ui", "shell", "platform", "text"]
 # The build makes the installed files from these with msgfmt.
 DESKTOP_ENTRY = "assets/org.kinovra.Kinovra.desktop.in"
 APPSTREAM_DATA = "assets/org.kinovra.Kinovra.metainfo.xml.in"
+# The page's own texts, shown before and beside the program: make_site.py
+# gives the page their translations.
+PAGE_SCRIPT = "platform/web/page.js"
+PAGE_TEMPLATE = "platform/web/shell.html"
+PAGE_MAKER = "platform/web/make_site.py"
 # A text with a {name} in it is a pattern that text::format fills; msgfmt
 # then checks that each translation names the same values.
 PATTERN = re.compile(r"\{[a-z_]+\}")
@@ -45,6 +53,52 @@ def extract(*arguments):
         return polib.pofile(out.name)
 
 
+class PageTexts(html.parser.HTMLParser):
+    """The template's title, its elements marked data-kv-text (their text
+    is the Czech) and its scripts."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.texts, self.scripts, self.open = [], [], []
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "title" or "data-kv-text" in dict(attrs) or tag == "script":
+            self.open.append([tag, ""])
+
+    def handle_endtag(self, tag):
+        if self.open and self.open[-1][0] == tag:
+            tag, text = self.open.pop()
+            (self.scripts if tag == "script" else self.texts).append(text if tag == "script" else text.strip())
+
+    def handle_data(self, data):
+        if self.open:
+            self.open[-1][1] += data
+
+
+def page_texts():
+    parser = PageTexts()
+    parser.feed((ROOT / PAGE_TEMPLATE).read_text(encoding="utf-8"))
+    with tempfile.NamedTemporaryFile("w", suffix=".js", encoding="utf-8") as scripts:
+        scripts.write("\n".join(parser.scripts))
+        scripts.flush()
+        pot = extract("--language=JavaScript", "--keyword=", "--keyword=kvText", PAGE_SCRIPT, scripts.name)
+    for entry in pot:
+        entry.occurrences = [(PAGE_SCRIPT if f == PAGE_SCRIPT else PAGE_TEMPLATE, n) for f, n in entry.occurrences]
+    for entry in extract("--language=Python", "--keyword=", "--keyword=marked", PAGE_MAKER):
+        same = pot.find(entry.msgid)
+        if same:
+            same.occurrences += entry.occurrences
+        else:
+            pot.append(entry)
+    for text in parser.texts:
+        same = pot.find(text)
+        if same and (PAGE_TEMPLATE, "") not in same.occurrences:
+            same.occurrences.append((PAGE_TEMPLATE, ""))
+        elif not same:
+            pot.append(polib.POEntry(msgid=text, msgstr="", occurrences=[(PAGE_TEMPLATE, "")]))
+    return pot
+
+
 def template():
     pot = extract("--language=C++", "--keyword=", "--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2",
                   "--keyword=marked", *sources())
@@ -52,14 +106,14 @@ def template():
     # AppStream data goes by the ITS rules AppStream gives gettext
     # (/usr/share/gettext/its, found by the file's name), which leave out what
     # is marked translate="no"; gettext's older ones of its own would not.
-    assets = [extract("--language=Desktop", "--keyword=", "--keyword=GenericName", "--keyword=Comment",
+    assets = [page_texts(), extract("--language=Desktop", "--keyword=", "--keyword=GenericName", "--keyword=Comment",
                       "--keyword=Keywords", DESKTOP_ENTRY),
               extract(APPSTREAM_DATA)]
     # After the sources' texts, so that their order in the PO files stays.
     for entry in (e for asset in assets for e in asset):
         same = pot.find(entry.msgid, msgctxt=entry.msgctxt)
         if same:
-            same.occurrences += entry.occurrences
+            same.occurrences += [o for o in entry.occurrences if o not in same.occurrences]
         else:
             pot.append(entry)
     # Not in the sources: the build takes it for the list of languages.

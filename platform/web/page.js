@@ -3,6 +3,8 @@
 // surfaces put on canvases, sliders of our own, the paced timer's waits, the
 // sound, full screen, and the page's reports back to the program
 // (Module._kinovra_event). Codes are page_codes.h's (kvEvent, kvAccessible).
+// Its own texts are Czech in kvText (the page template's), which gives them
+// in the page's language from the catalogue.
 mergeInto(LibraryManager.library, {
     $kv__deps: ['$kvEvent', '$kvAccessible', '$kvKeyCode'],
     $kv: {
@@ -32,7 +34,7 @@ mergeInto(LibraryManager.library, {
                 area.readOnly = true;
                 var close = box.appendChild(kv.make('button', 'kv-button'));
                 close.type = 'button';
-                close.textContent = 'Zavřít';
+                close.textContent = kvText('Zavřít');
                 var end = function () {
                     box.hidden = true;
                     if (box.kvReturn && box.kvReturn.focus) box.kvReturn.focus();
@@ -378,7 +380,7 @@ var LibraryKinovra = {
         b.type = 'button';
         var label = function () {
             var on = !!(document.fullscreenElement || document.webkitFullscreenElement);
-            b.setAttribute('aria-label', on ? 'Zrušit celou obrazovku' : 'Na celou obrazovku');
+            b.setAttribute('aria-label', on ? kvText('Zrušit celou obrazovku') : kvText('Na celou obrazovku'));
             b.title = b.getAttribute('aria-label');
             // Corners pointing out, or in once in full screen.
             b.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true"><path fill="none" stroke="currentColor" ' +

@@ -1094,12 +1094,42 @@ async def chosen_language(b):
     assert await b.evaluate("document.documentElement.lang") == "cs"
 
 
+
+# The page's own texts (outside the program) in each language, Czech as ever.
+PAGE_TEXTS = {
+    "cs": {"title": TITLE, "full screen": "Na celou obrazovku", "cross": "Zavřít program",
+           "ended": ["Program skončil.", "Spustit znovu"], "update": ["K dispozici je nová verze.", "Načíst znovu"]},
+    "uk": {"title": "Kinovra — Додавання рухів", "full screen": "На весь екран", "cross": "Закрити програму",
+           "ended": ["Програму завершено.", "Запустити знову"],
+           "update": ["Доступна нова версія.", "Перезавантажити"]},
+    "de": {"title": "Kinovra — Überlagerung von Bewegungen", "full screen": "Vollbild",
+           "cross": "Programm schließen", "ended": ["Das Programm wurde beendet.", "Neu starten"],
+           "update": ["Eine neue Version ist verfügbar.", "Neu laden"]},
+}
+
+
+async def page_texts_in_language(b):
+    """The tab's title, the full-screen control's name, the offer of a new
+    version and the ended page with its button in the address's language."""
+    for code, want in PAGE_TEXTS.items():
+        await b.open(PAGE_URL + "?lang=" + code)
+        shown = await b.evaluate("[document.title, document.querySelector('.kv-full-screen').getAttribute('aria-label'),"
+                                 " [...document.querySelectorAll('#kinovra-update p, #kinovra-update button')]"
+                                 ".map(e => e.textContent)]")
+        assert shown == [want["title"], want["full screen"], want["update"]], f"lang={code}: {shown}"
+        await click_on(b, by_label(want["cross"]))
+        await b.wait_for("!document.getElementById('kinovra-ended').hidden", f"the end message (lang={code})")
+        ended = await b.evaluate("[...document.querySelectorAll('#kinovra-ended p, #kinovra-ended button')]"
+                                 ".map(e => e.textContent)")
+        assert ended == want["ended"], f"lang={code}: the ended page says {ended}"
+
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
             the_cross_ends_the_program,
             read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
             colour_cells_in_the_table, table_to_a_spreadsheet,
-            keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger, chosen_language]
+            keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger, chosen_language,
+            page_texts_in_language]
 
 
 # ---- Chromium: what one engine suffices to show.
@@ -1435,15 +1465,50 @@ async def browser_language(b):
     await with_script(b, "window.alert = (text) => { window.kvWarned = String(text); };", unknown)
 
 
+# The message, its cause's beginning (the cause is the browser's), the button.
+FAILED_START = {
+    "cs": ["Ukázku se nepodařilo spustit.", "Příčina: ", "Zkusit znovu"],
+    "uk": ["Не вдалося запустити демонстрацію.", "Причина: ", "Спробувати знову"],
+    "de": ["Die Demonstration konnte nicht gestartet werden.", "Ursache: ",
+           "Erneut versuchen"],
+}
+
+
+# An address's lang= and the browser's languages, and the language they
+# choose; the words of the panel's in each.
+LANGUAGE_CHOICES = [("?lang=de", ["uk"], "de"), ("?lang=EN-gb", ["pl"], "en"), ("?lang=xx", ["pl"], "cs"),
+                    ("?lang=", ["pl"], "cs"), ("", ["fr-FR", "pl-PL", "en"], "pl"), ("", ["sk_SK.UTF-8"], "sk"),
+                    ("", ["UK"], "uk"), ("", ["fr", "es-ES"], "cs")]
+ANIMATION_SPEED = {"cs": "Rychlost animace", "uk": "Швидкість анімації", "sk": "Rýchlosť animácie",
+                   "en": "Animation speed", "pl": "Tempo animacji", "de": "Animationstempo"}
+
+
+async def one_language_rule(b):
+    """The page's script, which speaks before the program can (a start that
+    fails), chooses the language as the program does."""
+    for search, preferred, want in LANGUAGE_CHOICES:
+        async def check():
+            await b.open(PAGE_URL + search)
+            chosen = await b.evaluate("[kvLanguage(location.search, navigator.languages), document.documentElement.lang]")
+            shown = await texts(b)
+            assert chosen == [want, want] and ANIMATION_SPEED[want] in shown, \
+                f"{search!r} {preferred}: the page's script {chosen[0]}, the program {chosen[1]}, showing {shown}"
+        await with_script(b, f"Object.defineProperty(Navigator.prototype, 'languages', {{get: () => {preferred!r}}});"
+                             " window.alert = () => {};", check)
+
+
 async def failed_start_is_told(b):
-    """A start that fails leaves no black page: a Czech message with the cause."""
+    """A start that fails leaves no black page: a message with the cause, in
+    the language the address names, as the program would have chosen it."""
     async def check():
-        await b.open(URL)
-        message = await b.evaluate("(() => { const e = document.getElementById('kinovra-error');"
-                                   " return e.hidden ? null : e.textContent; })()")
-        assert message and "Ukázku se nepodařilo spustit" in message and "zkouška: bez WebAssembly" in message, \
-            f"the page says {message!r}"
-        assert any("zkouška" in e for e in await b.errors()), "the failure is not in the console"
+        for code, want in FAILED_START.items():
+            await b.open(PAGE_URL + "?lang=" + code)
+            message = await b.evaluate("(() => { const e = document.getElementById('kinovra-error');"
+                                       " return e.hidden ? null : [...e.children].map(c => c.textContent); })()")
+            assert message and [message[0], message[1][:len(want[1])], message[2]] == want \
+                and "zkouška: bez WebAssembly" in message[1], f"lang={code}: the page says {message!r}"
+            assert await b.evaluate("document.documentElement.lang") == code
+            assert any("zkouška" in e for e in await b.errors()), "the failure is not in the console"
     await with_script(b, "WebAssembly.instantiate = () => Promise.reject(new Error('zkouška: bez WebAssembly'));"
                          " WebAssembly.instantiateStreaming = WebAssembly.instantiate;", check)
     await b.open(URL)  # and without the failure, no errors
@@ -1517,6 +1582,22 @@ async def installable_and_offline(b):
         server.shutdown()
 
 
+async def installable_in_language(b):
+    """The app installed from a page in another language bears that
+    language's name and starts in it."""
+    server = serve(os.path.dirname(PAGE))
+    try:
+        await b.open(f"http://127.0.0.1:{server.server_address[1]}/index.html?lang=uk")
+        manifest = await b.evaluate("fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())")
+        want = ["Kinovra — Додавання рухів", "Інтерактивна демонстрація додавання двох рівноприскорених рухів", "uk",
+                "./index.html?lang=uk"]
+        assert [manifest[k] for k in ("name", "description", "lang", "start_url")] == want, manifest
+        await b.wait_for("navigator.serviceWorker.ready.then(() => caches.keys()).then(k => caches.open(k[0]))"
+                         ".then(c => c.match('manifest.uk.webmanifest')).then(r => !!r)", "the manifest kept offline")
+    finally:
+        server.shutdown()
+
+
 def light_on_the_network():
     folder = os.path.dirname(PAGE)
     total = sum(os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder))
@@ -1524,8 +1605,8 @@ def light_on_the_network():
     assert total <= 1_000_000, f"the page's folder is {total} bytes"
 
 
-EXTRAS = [at_every_scale, window_sizes, fingers, language_c, browser_language, failed_start_is_told, full_screen, focus_ring,
-          installable_and_offline]
+EXTRAS = [at_every_scale, window_sizes, fingers, language_c, browser_language, one_language_rule,
+          failed_start_is_told, full_screen, focus_ring, installable_and_offline, installable_in_language]
 
 
 async def run(engine, checks):

@@ -29,7 +29,8 @@ ENGINE = sys.argv[1]
 MAKE_SITE, PAGE = sys.argv[2:4]
 SITE_INPUTS = sys.argv[4:]  # the fonts' licence, the icons, the worker's template
 TITLE = "Kinovra — Skládání pohybů"
-NOTE, RELOAD = "K dispozici je nová verze.", "Načíst znovu"
+# The offer in the language the address names; the tests' browsers prefer another.
+OFFER = {"cs": ("K dispozici je nová verze.", "Načíst znovu"), "de": ("Eine neue Version ist verfügbar.", "Neu laden")}
 DAYS_BACK = 5 * 24 * 3600  # s
 SKIPPED = 77
 
@@ -112,9 +113,9 @@ async def shown(b):
     return await b.evaluate(f"[document.title, {NOTE_SHOWN}]")
 
 
-def check_note(note):
+def check_note(note, language):
     """The offer as its user meets it: its texts, on top, a finger's size, told to screen readers."""
-    assert note[:3] == [NOTE, RELOAD, True], f"the offer to reload: {note}"
+    assert note[:3] == [*OFFER[language], True], f"the offer to reload: {note}"
     assert note[3] >= 34, f"its button {note[3]} px high, under a finger's 9 mm"
     assert note[4], "the offer not told to screen readers"
 
@@ -159,17 +160,17 @@ def cache_of(site):
 
 
 # The new builds' dates: those of the first (a copy that keeps them, a build
-# that sets them), and the time of the copy.
-CASES = [("the same dates", lambda: time.time() - DAYS_BACK), ("dated now", time.time)]
+# that sets them), and the time of the copy; the page's language.
+CASES = [("the same dates", lambda: time.time() - DAYS_BACK, "cs"), ("dated now", time.time, "de")]
 
 
-async def new_build_taken(b, builds, work, case, dated):
+async def new_build_taken(b, builds, work, case, dated, language):
     served = os.path.join(work, "served " + case)
     os.makedirs(served)
     publish(builds[0], served, time.time() - DAYS_BACK)
     server = Server(served)
     try:
-        await b.open(server.url)
+        await b.open(server.url + "?lang=" + language)
         if not await b.evaluate("'serviceWorker' in navigator && isSecureContext"):
             return False
         await until(b, "navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
@@ -188,14 +189,14 @@ async def new_build_taken(b, builds, work, case, dated):
         assert await shown(b) == [f"{TITLE} (2)", False], \
             f"after two reloads: {await shown(b)}; the server was asked {server.asked[asked:]}"
         assert offered, "no offer to reload in the page open while the new version arrived"
-        check_note(offered)
+        check_note(offered, language)
 
         # Another build, taken by the offer's button.
         publish(builds[2], served, dated())
         asked = len(server.asked)
         await reload(b)
         await b.wait_for(NOTE_SHOWN, "the offer to reload")
-        check_note(await b.evaluate(NOTE_SEEN))
+        check_note(await b.evaluate(NOTE_SEEN), language)
         await worker_settled(b, cache_of(builds[2]), server, asked)
         await press_the_offer(b)
         assert await shown(b) == [f"{TITLE} (3)", False], f"after the offer's button: {await shown(b)}"
@@ -213,7 +214,7 @@ async def half_published(b, builds, work):
     publish(builds[0], served, time.time() - DAYS_BACK)
     server = Server(served)
     try:
-        await b.open(server.url)
+        await b.open(server.url + "?lang=cs")
         await until(b, "navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
                     "the service worker to keep the page")
         await worker_settled(b, cache_of(builds[0]), server)
@@ -250,12 +251,12 @@ async def main():
     try:
         builds = [build(os.path.join(work, str(n)), f"({n})") for n in (1, 2, 3)]
         async with engine() as b:
-            for case, dated in CASES:
+            for case, dated, language in CASES:
                 try:
-                    if not await new_build_taken(b, builds, work, case, dated):
+                    if not await new_build_taken(b, builds, work, case, dated, language):
                         print(f"SKIP {ENGINE}: no service workers in this engine here", flush=True)
                         return SKIPPED
-                    print(f"PASS {ENGINE} new build, {case}", flush=True)
+                    print(f"PASS {ENGINE} new build, {case}, lang={language}", flush=True)
                 except (AssertionError, Failure) as e:
                     failed += 1
                     report(b, f"new build, {case}", e)
