@@ -4,8 +4,10 @@ against the desktop build's reference, the keyboard, sliders by keys, drag and
 a press beside the thumb, how the sliders look, a run at its pace, the buttons,
 the commentary, the cross; no errors. In Chromium also: the desktop's fixed
 run tick for tick, screens of other densities, window sizes from a phone to a
-whiteboard, fingers, a browser language of "C", a start that fails, full
-screen, the focus ring, and the page installed and working offline over HTTP.
+whiteboard, fingers, a browser language of "C", the page's script choosing
+the language as the program does, a start that fails, no scripts, full
+screen, the focus ring, and the page installed and working offline over HTTP
+(in another language too).
 usage: page_test.py chromium|firefox|webkit build-web/site/index.html tests/reference"""
 import asyncio
 import re
@@ -1598,6 +1600,23 @@ async def installable_in_language(b):
         server.shutdown()
 
 
+async def without_scripts(b):
+    """A browser that runs no scripts is told why nothing shows, in every
+    language as the page cannot know which: Czech first, each marked with
+    its language for a screen reader's voice."""
+    try:
+        await b.send("Emulation.setScriptExecutionDisabled", value=True)
+        await b.navigate(PAGE_URL + "?lang=de")
+        await b.wait_for("document.readyState === 'complete'", "the page without scripts")
+        lines = await b.evaluate("[...document.querySelectorAll('noscript p')].filter(p => p.getClientRects().length)"
+                                 ".map(p => [p.lang, p.textContent])")
+        assert lines[0] == ["", "Kinovra potřebuje JavaScript."] and ["de", "Kinovra benötigt JavaScript."] in lines \
+            and ["uk", "Kinovra потребує JavaScript."] in lines, f"the page says {lines}"
+    finally:
+        await b.send("Emulation.setScriptExecutionDisabled", value=False)
+        await b.open(URL)
+
+
 def light_on_the_network():
     folder = os.path.dirname(PAGE)
     total = sum(os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder))
@@ -1606,7 +1625,8 @@ def light_on_the_network():
 
 
 EXTRAS = [at_every_scale, window_sizes, fingers, language_c, browser_language, one_language_rule,
-          failed_start_is_told, full_screen, focus_ring, installable_and_offline, installable_in_language]
+          failed_start_is_told, without_scripts, full_screen, focus_ring, installable_and_offline,
+          installable_in_language]
 
 
 async def run(engine, checks):
