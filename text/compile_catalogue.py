@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Compiles the catalogue of texts, po/LINGUAS and po/<code>.po, into C++
-that both faces link, so that no language can go missing at run time.
+that a face links, so that no language can go missing at run time; each face
+only the texts its own sources use (po/kinovra.pot says where each is used):
+the page has no command line, the desktop no page script.
 
-usage: compile_catalogue.py PO_DIR OUTPUT.cpp"""
+usage: compile_catalogue.py PO_DIR OUTPUT.cpp desktop|page"""
 
 import re
 import sys
@@ -37,7 +39,26 @@ def literal(text):
     return '"' + "".join(out) + '"'
 
 
-def read_language(po_dir, code):
+# Sources only one face has, by the start of their path.
+NOT_ON = {
+    "desktop": ("platform/web/",),
+    # The page's script and template take their own texts from make_site.py.
+    "page": ("platform/qt/", "assets/", "platform/web/page.js", "platform/web/shell.html",
+             "platform/web/make_site.py"),
+}
+
+
+def used_on(po_dir, face):
+    """The keys of the texts the face's sources use."""
+    used = set()
+    for entry in polib.pofile(f"{po_dir}/kinovra.pot"):
+        files = [f for f, _ in entry.occurrences]
+        if not files or any(not f.startswith(NOT_ON[face]) for f in files):
+            used.add((entry.msgctxt + CONTEXT_SEPARATOR if entry.msgctxt is not None else "") + entry.msgid)
+    return used
+
+
+def read_language(po_dir, code, used):
     path = f"{po_dir}/{code}.po"
     try:
         po = polib.pofile(path, check_for_duplicates=True)
@@ -63,7 +84,7 @@ def read_language(po_dir, code):
             own_name = entry.msgstr
         # A text shown as its own key needs no entry: the lookup falls back to
         # the key, so Czech keeps only its plural forms and its name.
-        if any(texts) and texts != [entry.msgid]:
+        if any(texts) and texts != [entry.msgid] and key in used:
             messages[key] = texts
     if not own_name:
         fail(f"{path}: the language's own name (msgctxt \"{OWN_NAME[0]}\", msgid \"{OWN_NAME[1]}\") is missing")
@@ -71,14 +92,15 @@ def read_language(po_dir, code):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4 or sys.argv[3] not in NOT_ON:
         fail(__doc__)
-    po_dir, output = sys.argv[1:]
+    po_dir, output, face = sys.argv[1:]
     with open(f"{po_dir}/LINGUAS", encoding="utf-8") as f:
         codes = [w for line in f for w in line.split("#")[0].split()]
     if not codes or codes[0] != "cs":
         fail("LINGUAS must list Czech, the source language, first")
-    languages = [read_language(po_dir, code) for code in codes]
+    used = used_on(po_dir, face)
+    languages = [read_language(po_dir, code, used) for code in codes]
 
     lines = ["// Made by text/compile_catalogue.py from po/*.po at build time.",
              '#include "text/catalogue_data.h"', "",

@@ -5,6 +5,7 @@
 #include "platform/web/page.h"
 #include "text/catalogue.h"
 #include "text/language_choice.h"
+#include "text/numbers.h"
 
 #include <emscripten.h>
 
@@ -51,7 +52,6 @@ struct Application::Native {};
 Application::Application(int&, char**) : native_(std::make_unique<Native>())
 {
     followLanguage();
-    DecimalSeparator::refresh();
     web::listen(0, [](web::Event e, int) {
         if (e == web::Event::Rescale)
             web::rescaleSurfaces();
@@ -62,7 +62,11 @@ Application::~Application() { web::unlisten(0); }
 
 void Application::setTitle(std::string_view utf8) { kinovra_document_title(std::string(utf8).c_str()); }
 
-void Application::followLanguage() { kinovra_document_language(std::string(text::language().code).c_str()); }
+void Application::followLanguage()
+{
+    kinovra_document_language(std::string(text::language().code).c_str());
+    DecimalSeparator::refresh();  // numbers as the language writes them
+}
 
 void Application::setWindowIcon(std::string_view pictureName)
 {
@@ -197,7 +201,17 @@ void saveFile(Window&, std::string_view, std::string_view suggestedName, std::st
 
 void showWarning(Window&, std::string_view, std::string_view utf8) { kinovra_warn(std::string(utf8).c_str()); }
 
-void DecimalSeparator::refresh() { cachedSeparator() = static_cast<char32_t>(kinovra_decimal_separator()); }
+void DecimalSeparator::refresh()
+{
+    // The browser's own language is the first it prefers (after the address's line).
+    char* wishes = kinovra_language_wishes();
+    std::string browser(wishes ? wishes : "");
+    std::free(wishes);
+    browser = browser.substr(std::min(browser.find('\n'), browser.size()));
+    browser = browser.substr(browser.empty() ? 0 : 1);
+    browser = browser.substr(0, browser.find('\n'));
+    cachedSeparator() = text::decimalSeparator(browser, static_cast<char32_t>(kinovra_decimal_separator()));
+}
 
 // A page has no command line: its language is the one its address names
 // (lang=CODE), else the browser's first the catalogue has, else Czech; one

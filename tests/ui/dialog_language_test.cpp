@@ -1,6 +1,7 @@
 // The toolkit's own dialogs speak the language of the program's texts, not
 // the locale's: the save dialog "Uložit CSV" opens and its question before
-// replacing a file, read as a user sees their buttons. Run in Czech under the
+// replacing a file, read as a user sees their buttons; and numbers are
+// written as the language writes them. Run in Czech under the
 // C locale, in English under a Czech one, and in German;
 // KINOVRA_TEST_LANGUAGE names the language.
 #include "offscreen_main.h"
@@ -8,6 +9,7 @@
 #include "dialog_watch.h"
 #include "form_fixture.h"
 
+#include "platform/qt/text/label.h"
 #include "platform/system.h"
 #include "text/catalogue.h"
 #include "ui/main_form.h"
@@ -72,6 +74,7 @@ private slots:
 
     void saveDialog();
     void replaceQuestion();
+    void numbersAsTheLanguageWritesThem();
 };
 
 void DialogLanguageTest::saveDialog()
@@ -116,6 +119,15 @@ void DialogLanguageTest::replaceQuestion()
     QStringList want{expected().yes, expected().no};
     want.sort();
     QCOMPARE(question, want);
+}
+
+// Czech as designed takes the locale's decimal separator; English under a
+// Czech locale writes its own point, German under C its own comma.
+void DialogLanguageTest::numbersAsTheLanguageWritesThem()
+{
+    const QString language = qEnvironmentVariable("KINOVRA_TEST_LANGUAGE");
+    const QString zero = language == "de" ? "0,00" : "0.00";
+    QVERIFY2(native(form->lblSX0)->text().startsWith(zero), qPrintable(native(form->lblSX0)->text()));
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(DialogLanguageTest)

@@ -1080,11 +1080,13 @@ NUMBERS_APART = f"""(() => {{
 
 
 async def chosen_language(b):
-    """The address's lang= picks the language of every text, and the page's
-    lang follows it for a screen reader's voice; without it, Czech."""
-    for code, words in (("uk", ["Координата y", "Миттєве положення", "Швидкість анімації"]),
-                        ("en", ["Position y", "Current position", "Animation speed"]),
-                        ("de", ["Ort y", "Momentaner Ort", "Animationstempo"])):
+    """The address's lang= picks the language of every text and number, and
+    the page's lang follows it for a screen reader's voice; without it, Czech."""
+    # The numbers as each language writes them, whatever the browser's own
+    # (the tests' browsers write a point); Czech keeps the browser's.
+    for code, words in (("uk", ["Координата y", "Миттєве положення", "Швидкість анімації", "0,00 м"]),
+                        ("en", ["Position y", "Current position", "Animation speed", "0.00 m"]),
+                        ("de", ["Ort y", "Momentaner Ort", "Animationstempo", "0,00 m"])):
         await b.open(PAGE_URL + "?lang=" + code)
         shown = await texts(b)
         for word in words:

@@ -220,6 +220,7 @@ int Application::runGuarded(const std::function<int()>& program) { return runPro
 
 void Application::translateToolkit()
 {
+    DecimalSeparator::refresh();  // numbers as the language writes them
     static QTranslator* installed = nullptr;
     const std::string_view code = text::language().code;
     const QLocale language(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));

@@ -1,4 +1,5 @@
 #include "platform/system.h"
+#include "text/numbers.h"
 
 #include <QLocale>
 #include <QString>
@@ -8,8 +9,10 @@ namespace platform {
 namespace {
 char32_t readSeparator()
 {
-    const QList<uint> chars = QLocale().decimalPoint().toUcs4();
-    return chars.isEmpty() ? U'.' : static_cast<char32_t>(chars.front());
+    const QLocale locale;
+    const QList<uint> chars = locale.decimalPoint().toUcs4();
+    return text::decimalSeparator(locale.name().toStdString(),
+                                  chars.isEmpty() ? U'.' : static_cast<char32_t>(chars.front()));
 }
 
 char32_t& cached()
