@@ -37,7 +37,10 @@ case "$engine" in
         MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote --profile "$work/browser" --kiosk \
             "file://$page?lang=cs" >"$work/app.log" 2>&1 & ;;
     webkit)
-        "$(ls /usr/lib/*/webkit*/MiniBrowser | head -n 1)" --geometry=1200x900 "file://$page?lang=cs" >"$work/app.log" 2>&1 & ;;
+        # Its command line takes a file's address without a query: Czech as
+        # its first language instead.
+        LANGUAGE=cs "$(ls /usr/lib/*/webkit*/MiniBrowser | head -n 1)" --geometry=1200x900 "file://$page" \
+            >"$work/app.log" 2>&1 & ;;
     *) fail "unknown engine $engine" ;;
 esac
 pids+=($!)
