@@ -9,6 +9,7 @@
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
 #include "platform/qt/system/timer.h"
+#include "platform/qt/text/label.h"
 
 #include <QScreen>
 
@@ -22,6 +23,8 @@ class PlatformTest : public QObject {
 private slots:
     void panelShowsWhereAnImageDrawsNothing();
     void overlayShowsWhatIsDrawnNowWhereItIsNow();
+    void labelShowsItsWholeNewText_data();
+    void labelShowsItsWholeNewText();
     void timerPacing();
     void startUpFailureExitsNonZero();
 };
@@ -110,6 +113,47 @@ void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
     QCOMPARE(colourOf(shown, QRect(70, 60, 10, 10)), red);
     QCOMPARE(colourOf(shown, QRect(0, 0, 100, 60)), green);
     QCOMPARE(colourOf(shown, QRect(0, 60, 70, 40)), green);
+}
+
+void PlatformTest::labelShowsItsWholeNewText_data()
+{
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList readouts = {"x = 1,23 m", "x = 1,24 m", "x = 1,31 m", "x = 11,31 m", "x = 9,99 m",
+                                  "x = 11,11 m", "x = 1,11 m", "x = –", "x = mimo rozsah", "x = −0,01 m"};
+    // Kerned pairs and joined letters appearing and leaving beside what stays.
+    const QStringList pairs = {"AVAV 11", "AVWA 11", "AWAV 17", "office 1", "offi1e 1", "Tý 1", "Ty 11", "", "Ťý"};
+    for (bool autoSize : {true, false}) {
+        QTest::addRow("readouts%s", autoSize ? "" : ", fixed width") << autoSize << readouts;
+        QTest::addRow("pairs%s", autoSize ? "" : ", fixed width") << autoSize << pairs;
+    }
+}
+
+// A label repaints only where a new text differs from the old one: what the
+// window shows after each change is the whole new text, as drawn afresh.
+void PlatformTest::labelShowsItsWholeNewText()
+{
+    QFETCH(bool, autoSize);
+    QFETCH(QStringList, texts);
+    QWidget panel;
+    panel.setGeometry(0, 0, 200, 40);
+    panel.setAutoFillBackground(true);
+    platform::qt::Label label(&panel);
+    label.setFontPixels("Arial", 13);
+    label.move(10, 10);
+    if (!autoSize) {
+        label.setAutoSize(false);
+        label.resize(150, label.height());
+    }
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    for (const QString& text : texts) {
+        label.setText(text);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage shown = panel.screen()->grabWindow(panel.winId()).toImage().copy(label.geometry());
+        const QImage fresh = label.grab().toImage().convertToFormat(shown.format());
+        QVERIFY2(shown == fresh, qPrintable("after \"" + text + "\""));
+    }
 }
 
 namespace {

@@ -36,6 +36,11 @@ protected:
 private:
     // Lays the text out, and when sizing itself takes its size.
     void layOut();
+    // The pixels of the old text that the new one changes: where they differ
+    // (a readout's last digits), not the whole label.
+    QRect changedSince(int from, int kept, double oldTo) const;
+    double xAt(int cursor) const;
+    void takeOverhang();
 
     QString text_;
     // Shaped once for each new text, for sizing and every paint, rather than
@@ -45,6 +50,7 @@ private:
     bool changesSpoken_ = true;
     bool transparent_ = false;
     bool autoSize_ = true;
+    int overhang_ = 1;  // px a glyph may reach beyond its advance, either side
 
     static bool textsUnsent_;
 };
