@@ -11,7 +11,9 @@
 #include "platform/qt/system/timer.h"
 #include "platform/qt/text/label.h"
 
+#include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <stdexcept>
 
@@ -119,18 +121,23 @@ void PlatformTest::labelShowsItsWholeNewText_data()
 {
     QTest::addColumn<bool>("autoSize");
     QTest::addColumn<QStringList>("texts");
-    const QStringList readouts = {"x = 1,23 m", "x = 1,24 m", "x = 1,31 m", "x = 11,31 m", "x = 9,99 m",
-                                  "x = 11,11 m", "x = 1,11 m", "x = –", "x = mimo rozsah", "x = −0,01 m"};
-    // Kerned pairs and joined letters appearing and leaving beside what stays.
-    const QStringList pairs = {"AVAV 11", "AVWA 11", "AWAV 17", "office 1", "offi1e 1", "Tý 1", "Ty 11", "", "Ťý"};
+    const QStringList readouts = {"x = 1,23 m",      "x = 1,24 m",    "x = 1,31 m",      "x = 11,31 m",
+                                  "x = 9,99 m",      "x = 11,11 m",   "x = 1,11 m",      "x = –",
+                                  "x = mimo rozsah", "x = −0,01 m",   "vy = −10,5 m/s",  "|v| = 7,25 m/s",
+                                  "t = 0,015 s",     "t = 10,000 s",  "vx = 1,00 m/s"};
+    // Kerned pairs and joined letters appearing and leaving beside what
+    // stays, and beside spaces.
+    const QStringList pairs = {"AVAV 11", "AVWA 11", "AWAV 17", "office 1", "offi1e 1", "Tý 1", "Ty 11", "",
+                               "Ťý",      " A T ",   "A  V",    "T Y A",    "1 1 1",    "Ty. Y' ",  "W A"};
     for (bool autoSize : {true, false}) {
         QTest::addRow("readouts%s", autoSize ? "" : ", fixed width") << autoSize << readouts;
         QTest::addRow("pairs%s", autoSize ? "" : ", fixed width") << autoSize << pairs;
     }
 }
 
-// A label repaints only where a new text differs from the old one: what the
-// window shows after each change is the whole new text, as drawn afresh.
+// A label repaints only where a new text differs from the old one, and
+// shapes apart the words it keeps: what the window shows after each change is
+// the whole new text, as drawn afresh and as the text shaped whole draws it.
 void PlatformTest::labelShowsItsWholeNewText()
 {
     QFETCH(bool, autoSize);
@@ -153,6 +160,17 @@ void PlatformTest::labelShowsItsWholeNewText()
         const QImage shown = panel.screen()->grabWindow(panel.winId()).toImage().copy(label.geometry());
         const QImage fresh = label.grab().toImage().convertToFormat(shown.format());
         QVERIFY2(shown == fresh, qPrintable("after \"" + text + "\""));
+        QImage whole(label.size(), shown.format());
+        whole.fill(label.palette().color(QPalette::Window));
+        QPainter painter(&whole);
+        painter.setPen(label.palette().color(QPalette::WindowText));
+        QTextLayout layout(text, QFont(label.font(), &label));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        layout.draw(&painter, QPointF(0, QFontMetrics(label.font()).ascent() - line.ascent()));
+        painter.end();
+        QVERIFY2(fresh == whole, qPrintable("\"" + text + "\" shaped in words"));
     }
 }
 

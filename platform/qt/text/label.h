@@ -5,6 +5,10 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 namespace platform::qt {
 
 class Label : public QWidget {
@@ -36,21 +40,31 @@ protected:
 private:
     // Lays the text out, and when sizing itself takes its size.
     void layOut();
+    bool apartFromSpaces(QChar c);
     // The pixels of the old text that the new one changes: where they differ
     // (a readout's last digits), not the whole label.
-    QRect changedSince(int from, int kept, double oldTo) const;
+    QRect changedSince(int from, int kept, double oldTo, int overhang) const;
     double xAt(int cursor) const;
-    void takeOverhang();
+    int overhangOf(const QString& text);
 
     QString text_;
-    // Shaped once for each new text, for sizing and every paint, rather than
-    // twice per change (bench/README.md: 6 % fewer instructions a tick, 10 %
-    // with the measurement panel open).
-    QTextLayout laidOut_;
+    // Each word shaped once for each new text, for sizing and every paint,
+    // and a word that stays not again (bench/README.md).
+    struct Word {
+        QTextLayout layout;
+        double x = 0, advance = 0;
+    };
+    std::vector<std::unique_ptr<Word>> words_;
+    double spaceAdvance_ = -1;  // none yet
+    // Characters whose shaping a space beside them does not change.
+    std::unordered_map<char16_t, bool> apart_;
     bool changesSpoken_ = true;
     bool transparent_ = false;
     bool autoSize_ = true;
-    int overhang_ = 1;  // px a glyph may reach beyond its advance, either side
+    // Px the text's glyphs may reach beyond their advances, either side, and
+    // each character's, as found.
+    int overhang_ = 1;
+    std::unordered_map<char16_t, int> overhangs_;
 
     static bool textsUnsent_;
 };
