@@ -187,6 +187,12 @@ bool Label::apartFromSpaces(QChar c)
 void Label::layOut()
 {
     const QFont f(font(), this);  // at this screen's resolution, as painted
+    if (std::exchange(dpi_, logicalDpiY()) != dpi_) {
+        // Shaped at another resolution.
+        words_.clear();
+        apart_.clear();
+        spaceAdvance_ = -1;
+    }
     QList<QStringView> words;
     bool apart = !text_.isRightToLeft();
     for (qsizetype at = 0; apart;) {

@@ -56,6 +56,7 @@ private:
     };
     std::vector<std::unique_ptr<Word>> words_;
     double spaceAdvance_ = -1;  // none yet
+    int dpi_ = 0;
     // Characters whose shaping a space beside them does not change.
     std::unordered_map<char16_t, bool> apart_;
     bool changesSpoken_ = true;
