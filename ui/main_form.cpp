@@ -575,8 +575,8 @@ void TfrmMain::tmrMainTimer()
 
     lblX->setText(positionText('x', state.x));
     lblY->setText(positionText('y', state.y));
-    // Its values go to the screen with the readouts, in one frame before the
-    // body's; its graphs with the body's.
+    // The measurement panel's values go to the screen with the readouts, in
+    // the frame before the body's; its graphs with the body's.
     measurement_->showInstant();
     const bool stopsAtEdge = announcePlotLeft(frame.trail);
 
