@@ -7,9 +7,10 @@ process it started, all threads (from /proc; for WebKit also its X server),
 and ticks per second (from where the paused body stands). Beside it the
 floor: the same engine showing a page that only changes one short text 64
 times a second. Runs alternate page and floor, three times in each engine.
-With TABLE=1 the measurement panel shows its table rather than its graphs.
-Prints figures, asserts nothing.
-usage: [TABLE=1] bench/page_bench.py [build-web/site/index.html [engine ...]]"""
+With TABLE=1 the measurement panel shows its table rather than its graphs;
+with SIZE=1920x1080 the window has that size (CSS pixels) and the page fits
+itself to it. Prints figures, asserts nothing.
+usage: [TABLE=1] [SIZE=WxH] bench/page_bench.py [build-web/site/index.html [engine ...]]"""
 import asyncio
 import os
 import sys
@@ -26,6 +27,10 @@ CHOSEN = sys.argv[2:] or list(ENGINES)
 STEP = 0.009999999776482582  # s of simulated time per tick
 RUN = 10  # s
 TABLE = os.environ.get("TABLE") == "1"  # the measurement panel's table shown rather than its graphs
+try:
+    WIDTH, HEIGHT = (int(v) for v in os.environ.get("SIZE", "800x600").lower().split("x"))
+except ValueError:
+    sys.exit(f"page_bench: SIZE is the window's width and height, as 1920x1080, not {os.environ['SIZE']!r}")
 
 # The floor: a readout's worth of text changed 64 times a second, nothing
 # else; a file, as engines may refuse to open data addresses.
@@ -105,9 +110,9 @@ async def main():
     with open(floor_page, "w") as f:
         f.write(FLOOR)
     size = sum(os.path.getsize(os.path.join(d, f)) for d, _, fs in os.walk(os.path.dirname(PAGE)) for f in fs)
-    print(f"the page's folder: {size / 1e6:.2f} MB")
+    print(f"the page's folder: {size / 1e6:.2f} MB; the window {WIDTH} × {HEIGHT}")
     for name in CHOSEN:
-        async with ENGINES[name]() as b:
+        async with ENGINES[name](WIDTH, HEIGHT) as b:
             for run in range(1, 4):
                 first, cpu, rate = await flight(b, False)
                 _, measured, measured_rate = await flight(b, True)

@@ -579,6 +579,9 @@ void TfrmMain::tmrMainTimer()
 
     lblX->setText(positionText('x', state.x));
     lblY->setText(positionText('y', state.y));
+    // The measurement panel's values go to the screen with the readouts, in
+    // the frame before the body's; its graphs with the body's.
+    measurement_->showInstant();
     const bool stopsAtEdge = announcePlotLeft(frame.trail);
 
     model::Surface& plot = imgPaint->canvas();
@@ -602,7 +605,6 @@ void TfrmMain::tmrMainTimer()
 
     centreOnPlot(shpTeleso, frame.xs, frame.ys);
     centreOnPlot(imgVektor, frame.xs, frame.ys);
-    measurement_->showInstant();
 
     drawArrows(frame);
 

@@ -9,8 +9,11 @@
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/drawing/overlay.h"
 #include "platform/qt/system/timer.h"
+#include "platform/qt/text/label.h"
 
+#include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <stdexcept>
 
@@ -22,6 +25,8 @@ class PlatformTest : public QObject {
 private slots:
     void panelShowsWhereAnImageDrawsNothing();
     void overlayShowsWhatIsDrawnNowWhereItIsNow();
+    void labelShowsItsWholeNewText_data();
+    void labelShowsItsWholeNewText();
     void timerPacing();
     void startUpFailureExitsNonZero();
 };
@@ -110,6 +115,63 @@ void PlatformTest::overlayShowsWhatIsDrawnNowWhereItIsNow()
     QCOMPARE(colourOf(shown, QRect(70, 60, 10, 10)), red);
     QCOMPARE(colourOf(shown, QRect(0, 0, 100, 60)), green);
     QCOMPARE(colourOf(shown, QRect(0, 60, 70, 40)), green);
+}
+
+void PlatformTest::labelShowsItsWholeNewText_data()
+{
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList readouts = {"x = 1,23 m",      "x = 1,24 m",    "x = 1,31 m",      "x = 11,31 m",
+                                  "x = 9,99 m",      "x = 11,11 m",   "x = 1,11 m",      "x = –",
+                                  "x = mimo rozsah", "x = −0,01 m",   "vy = −10,5 m/s",  "|v| = 7,25 m/s",
+                                  "t = 0,015 s",     "t = 10,000 s",  "vx = 1,00 m/s"};
+    // Kerned pairs and joined letters appearing and leaving beside what
+    // stays, and beside spaces.
+    const QStringList pairs = {"AVAV 11", "AVWA 11", "AWAV 17", "office 1", "offi1e 1", "Tý 1", "Ty 11", "",
+                               "Ťý",      " A T ",   "A  V",    "T Y A",    "1 1 1",    "Ty. Y' ",  "W A"};
+    for (bool autoSize : {true, false}) {
+        QTest::addRow("readouts%s", autoSize ? "" : ", fixed width") << autoSize << readouts;
+        QTest::addRow("pairs%s", autoSize ? "" : ", fixed width") << autoSize << pairs;
+    }
+}
+
+// A label repaints only where a new text differs from the old one, and
+// shapes apart the words it keeps: what the window shows after each change is
+// the whole new text, as drawn afresh and as the text shaped whole draws it.
+void PlatformTest::labelShowsItsWholeNewText()
+{
+    QFETCH(bool, autoSize);
+    QFETCH(QStringList, texts);
+    QWidget panel;
+    panel.setGeometry(0, 0, 200, 40);
+    panel.setAutoFillBackground(true);
+    platform::qt::Label label(&panel);
+    label.setFontPixels("Arial", 13);
+    label.move(10, 10);
+    if (!autoSize) {
+        label.setAutoSize(false);
+        label.resize(150, label.height());
+    }
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    for (const QString& text : texts) {
+        label.setText(text);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage shown = panel.screen()->grabWindow(panel.winId()).toImage().copy(label.geometry());
+        const QImage fresh = label.grab().toImage().convertToFormat(shown.format());
+        QVERIFY2(shown == fresh, qPrintable("after \"" + text + "\""));
+        QImage whole(label.size(), shown.format());
+        whole.fill(label.palette().color(QPalette::Window));
+        QPainter painter(&whole);
+        painter.setPen(label.palette().color(QPalette::WindowText));
+        QTextLayout layout(text, QFont(label.font(), &label));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        layout.draw(&painter, QPointF(0, QFontMetrics(label.font()).ascent() - line.ascent()));
+        painter.end();
+        QVERIFY2(fresh == whole, qPrintable("\"" + text + "\" shaped in words"));
+    }
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,4 +35,14 @@ QTimer* whenShown(QObject* owner, std::function<void(Dialog*)> act, bool* seen)
     });
     poll->start(10);
     return poll;
+}
+
+// The file a user picks: the folder first, then the name typed. A whole path
+// given at once changes the folder only once the dialog's model has read it,
+// so a dialog accepted at once could save under the old folder.
+inline void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    const QFileInfo file(path);
+    dialog->setDirectory(file.absolutePath());
+    dialog->selectFile(file.fileName());
 }

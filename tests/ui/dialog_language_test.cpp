@@ -105,7 +105,7 @@ void DialogLanguageTest::replaceQuestion()
     QStringList question;
     bool dialog = false, asked = false;
     whenShown<QFileDialog>(this, [&](QFileDialog* d) {
-        d->selectFile(old);
+        chooseFile(d, old);
         whenShown<QMessageBox>(this, [&question](QMessageBox* b) {
             question = buttonTexts(b);
             b->button(QMessageBox::No)->click();

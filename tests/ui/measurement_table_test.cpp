@@ -82,7 +82,7 @@ private:
     {
         bool dialog = false;
         whenShown<QFileDialog>(this, [path](QFileDialog* d) {
-            d->selectFile(path);
+            chooseFile(d, path);
             static_cast<QDialog*>(d)->accept();
         }, &dialog);
         click(m()->btnSave);

@@ -153,7 +153,7 @@ private:
     QByteArray save(const QString& path, bool* dialogSeen)
     {
         whenShown<QFileDialog>(this, [path](QFileDialog* d) {
-            d->selectFile(path);
+            chooseFile(d, path);
             static_cast<QDialog*>(d)->accept();  // as its Save button does
         }, dialogSeen);
         click(m()->btnSave);
@@ -312,7 +312,7 @@ void TableExportTest::failedSaveKeepsTheOldFile()
     Boxes boxes(nullptr);
     bool dialog = false;
     whenShown<QFileDialog>(this, [&](QFileDialog* d) {
-        d->selectFile(path);
+        chooseFile(d, path);
         if (where == "folder gone")
             QDir(folder).removeRecursively();
         static_cast<QDialog*>(d)->accept();

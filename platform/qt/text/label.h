@@ -5,6 +5,10 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
 namespace platform::qt {
 
 class Label : public QWidget {
@@ -36,15 +40,32 @@ protected:
 private:
     // Lays the text out, and when sizing itself takes its size.
     void layOut();
+    bool apartFromSpaces(QChar c);
+    // The pixels of the old text that the new one changes: where they differ
+    // (a readout's last digits), not the whole label.
+    QRect changedSince(int from, int kept, double oldTo, int overhang) const;
+    double xAt(int cursor) const;
+    int overhangOf(const QString& text);
 
     QString text_;
-    // Shaped once for each new text, for sizing and every paint, rather than
-    // twice per change (bench/README.md: 6 % fewer instructions a tick, 10 %
-    // with the measurement panel open).
-    QTextLayout laidOut_;
+    // Each word shaped once for each new text, for sizing and every paint,
+    // and a word that stays not again (bench/README.md).
+    struct Word {
+        QTextLayout layout;
+        double x = 0, advance = 0;
+    };
+    std::vector<std::unique_ptr<Word>> words_;
+    double spaceAdvance_ = -1;  // none yet
+    int dpi_ = 0;
+    // Characters whose shaping a space beside them does not change.
+    std::unordered_map<char16_t, bool> apart_;
     bool changesSpoken_ = true;
     bool transparent_ = false;
     bool autoSize_ = true;
+    // Px the text's glyphs may reach beyond their advances, either side, and
+    // each character's, as found.
+    int overhang_ = 1;
+    std::unordered_map<char16_t, int> overhangs_;
 
     static bool textsUnsent_;
 };
