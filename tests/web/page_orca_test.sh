@@ -121,17 +121,21 @@ fi
 # What Orca says when the focus comes to a control: its name and role.
 focus_count() { said | grep -cE "(push button|check box|slider)" || true; }
 focus_count_above() { [ "$(focus_count)" -gt "$1" ]; }
-mark_now
-tabs=0
-until heard "Mluvený komentář"; do
-    tabs=$((tabs + 1))
-    [ "$tabs" -le 15 ] || fail "15 Tabs from the run's button and no commentary"
-    before=$(focus_count)
-    key Tab
-    wait_for "$patience" focus_count_above "$before" ||
-        fail "Orca said no control after Tab $tabs from the run's button"
-done
-checks=$((checks + 1))
+# Tab, a control at a time as Orca names each, until it says the one wanted.
+tab_until_heard() {  # wanted, from where
+    mark_now
+    tabs=0
+    until heard "$1"; do
+        tabs=$((tabs + 1))
+        [ "$tabs" -le 15 ] || fail "15 Tabs $2 and not $1"
+        before=$(focus_count)
+        key Tab
+        wait_for "$patience" focus_count_above "$before" ||
+            fail "Orca said no control after Tab $tabs $2"
+    done
+    checks=$((checks + 1))
+}
+tab_until_heard "Mluvený komentář" "from the run's button"
 mark_now
 key Tab
 expect_heard "Zavřít program" "Tab from the commentary"
@@ -192,19 +196,7 @@ fi
 # there) with the focus on its Zavřít; Esc closes it, the focus back on the
 # panel. Měření opens the measurement panel, whose close control comes
 # before it; that control closes the panel, the focus going on to Měření.
-tab_to_the_cross() {
-    mark_now
-    tabs=0
-    until heard "Zavřít program"; do
-        tabs=$((tabs + 1))
-        [ "$tabs" -le 15 ] || fail "15 Tabs $1 and not the cross"
-        before=$(focus_count)
-        key Tab
-        wait_for "$patience" focus_count_above "$before" ||
-            fail "Orca said no control after Tab $tabs $1"
-    done
-    checks=$((checks + 1))
-}
+tab_to_the_cross() { tab_until_heard "Zavřít program" "$1"; }
 tab_to_the_cross "from the panel's controls"
 mark_now
 key Tab
