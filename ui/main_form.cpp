@@ -4,6 +4,7 @@
 #include "main_form.h"
 
 #include "view/arrow.h"
+#include "view/mark_shape.h"
 #include "model/axis_ticks.h"
 #include "model/colours.h"
 #include "model/motion.h"
@@ -278,25 +279,8 @@ void TfrmMain::drawMark(model::Surface& layer, const model::BodyState& s, model:
     layer.setPenWidth(1);
     layer.setPenStyle(model::PenStyle::Solid);
     if (kind == model::MarkKind::Tenth || kind == model::MarkKind::Second) {
-        const int size = kind == model::MarkKind::Second ? kSecondMark : kTenthMark;
-        const int left = p.x - size / 2, top = p.y - size / 2;
         layer.setBrushColour(colour);
-        switch (palette.mark(colourIndex)) {
-        case model::MarkShape::Circle: layer.drawEllipse(left, top, left + size, top + size); break;
-        case model::MarkShape::Square: {
-            const model::PixelPoint square[] = {
-                {left, top}, {left + size, top}, {left + size, top + size}, {left, top + size}};
-            layer.fillPolygon(square, 4);
-            break;
-        }
-        case model::MarkShape::Triangle: {
-            // A little larger than the box: as small as a dot, its corners would be lost.
-            const model::PixelPoint triangle[] = {
-                {p.x, top - 2}, {left + size + 2, top + size + 1}, {left - 2, top + size + 1}};
-            layer.fillPolygon(triangle, 3);
-            break;
-        }
-        }
+        view::drawMarkShape(layer, palette.mark(colourIndex), p, kind == model::MarkKind::Second ? kSecondMark : kTenthMark);
         return;
     }
     const model::PixelPoint diamond[] = {

@@ -4,6 +4,7 @@
 #include "model/readout_format.h"
 #include "model/run.h"
 #include "model/vector2d.h"
+#include "view/mark_shape.h"
 #include "platform/system.h"
 #include "text/catalogue.h"
 #include "ui/table_words.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kMargin = 8;     // px
 constexpr int kLine = 20;      // px: a check box's or a value's line
 constexpr int kSwatch = 12;    // px
+constexpr int kSwatchMark = 8;  // px: a flight's mark in the swatch, its triangle reaching 2 px beyond
 constexpr int kClose = 22;     // px: the close control, square
 constexpr int kGap = 6;        // px between groups
 constexpr int kOptionWidth = 184;  // px: the longest option's text and box
@@ -202,6 +204,7 @@ void MeasurementPanel::showColourBlindPalette(bool on)
 {
     chbColourBlind->setChecked(on);
     palette_ = &model::palette(on);
+    shownColour_ = 0xFFFFFFFF;  // its swatch drawn anew, shaped or not
 }
 
 void MeasurementPanel::showStopAtEdge(bool on) { chbStopAtEdge->setChecked(on); }
@@ -212,12 +215,21 @@ void MeasurementPanel::paintColour(model::Colour c)
         return;  // not at every tick
     shownColour_ = c;
     model::Surface& s = imgColour->canvas();
-    s.setBrushColour(c);
+    // The flight's mark where the marks tell the flights apart, as the table
+    // shows it, so that colour is not the only cue; else the colour fills it.
+    const auto flight = std::find(palette_->trails.begin(), palette_->trails.end(), c);
+    const bool shaped =
+        c != model::kWindowBackground && flight != palette_->trails.end() && marksTellApart(*palette_);
+    s.setBrushColour(shaped ? model::kWindowBackground : c);
     s.setPenColour(c == model::kWindowBackground ? c : model::kBlack);
     s.setPenStyle(model::PenStyle::Solid);
     s.setPenWidth(1);
     s.fillRect(0, 0, kSwatch, kSwatch);
-    if (c != model::kWindowBackground) {
+    if (shaped) {
+        s.setBrushColour(c);
+        view::drawMarkShape(s, palette_->mark(static_cast<int>(flight - palette_->trails.begin())),
+                            {kSwatch / 2, kSwatch / 2}, kSwatchMark);
+    } else if (c != model::kWindowBackground) {
         const model::PixelPoint box[] = {{0, 0}, {kSwatch - 1, 0}, {kSwatch - 1, kSwatch - 1}, {0, kSwatch - 1}};
         s.fillPolygon(box, 4);
     }

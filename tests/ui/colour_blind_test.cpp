@@ -96,6 +96,8 @@ private slots:
     void marksOfEachFlightTheirOwnShape();
     void tableColourCellsShapedAsMarks_data();
     void tableColourCellsShapedAsMarks();
+    void instantSwatchShapedAsMark_data();
+    void instantSwatchShapedAsMark();
     void switchedWhilePausedAllDrawnAgain();
 
 private:
@@ -261,6 +263,36 @@ void ColourBlindTest::marksOfEachFlightTheirOwnShape()
                         [&](int x, int y) { return marks.pixel(x, y) != model::kWindowBackground; });
         // Filled in the flight's colour.
         QCOMPARE(marks.pixel(centre.x(), centre.y()), form->run().palette().trail(static_cast<int>(f)));
+    }
+    QCOMPARE(seen, shapes);
+}
+
+void ColourBlindTest::instantSwatchShapedAsMark_data()
+{
+    QTest::addColumn<bool>("colourBlind");
+    QTest::addColumn<QStringList>("shapes");
+    QTest::newRow("as designed: the colour fills the swatch") << false << QStringList{"square", "square", "square"};
+    QTest::newRow("for colour-blind eyes: the marks' shapes") << true << QStringList{"circle", "square", "triangle"};
+}
+
+// The instant's swatch beside the values of each of three flights: filled
+// with the flight's colour as designed, its mark on the panel's colour for
+// colour-blind eyes, as the table's cells.
+void ColourBlindTest::instantSwatchShapedAsMark()
+{
+    QFETCH(bool, colourBlind);
+    QFETCH(QStringList, shapes);
+    openMeasurement();
+    setColourBlind(colourBlind);
+    QStringList seen;
+    for (int sx0 : {-30, 0, 30}) {
+        native(form->trbSX0)->setPosition(sx0);
+        form->step();
+        const platform::RasterCanvas& swatch = native(m()->imgColour)->canvas();
+        const QRect box(0, 0, m()->imgColour->width(), m()->imgColour->height());
+        seen << shapeOf(box, [&](int x, int y) { return swatch.pixel(x, y) != model::kWindowBackground; });
+        QCOMPARE(swatch.pixel(box.center().x(), box.center().y()), form->run().trailColour());
+        click(form->btnReset);
     }
     QCOMPARE(seen, shapes);
 }
