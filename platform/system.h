@@ -117,9 +117,12 @@ void giveBackFreedMemory();
 
 struct SavedFile {
     enum class Outcome { Saved, Cancelled, Failed };
+    // Why it failed, for the words whoever shows it chooses.
+    enum class Problem { None, FolderMissing, NotWritable, DiskFull, WriteFailed };
     Outcome outcome = Outcome::Cancelled;
-    std::string path;    // as chosen; on the page the name downloaded
-    std::string reason;  // why it failed, in Czech
+    std::string path;  // as chosen; on the page the name downloaded
+    Problem problem = Problem::None;
+    std::string systemWords;  // the system's own (often English), for whoever helps
 };
 
 // Asks where to save and writes the bytes there whole or not at all (a file

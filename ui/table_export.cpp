@@ -10,6 +10,23 @@
 #include <vector>
 
 
+namespace {
+
+std::string_view problemWords(platform::SavedFile::Problem problem)
+{
+    using Problem = platform::SavedFile::Problem;
+    switch (problem) {
+    case Problem::FolderMissing: return text::tr("složka neexistuje");
+    case Problem::NotWritable: return text::tr("do složky nebo souboru nelze zapisovat");
+    case Problem::DiskFull: return text::tr("na disku není dost místa");
+    case Problem::None:
+    case Problem::WriteFailed: break;
+    }
+    return text::tr("zápis se nezdařil");
+}
+
+}  // namespace
+
 TableExport::TableExport(platform::Window& panel, const model::Run& run, const MeasurementLink& measurement)
     : panel_(panel), run_(run), measurement_(measurement)
 {
@@ -54,9 +71,11 @@ void TableExport::save()
                                                         {{"n", count}, {"path", saved.path}}));
                            else if (saved.outcome == Outcome::Failed)
                                platform::showWarning(*over, text::tr("Uložit CSV"),
-                                                     text::format(text::tr("Soubor „{path}“ nelze uložit: {reason}.\n"
+                                                     text::format(text::tr("Soubor „{path}“ nelze uložit: {why} ({system}).\n"
                                                                            "Hodnoty zůstávají v programu, zkuste jiné místo."),
-                                                                  {{"path", saved.path}, {"reason", saved.reason}}));
+                                                                  {{"path", saved.path},
+                                                                   {"why", problemWords(saved.problem)},
+                                                                   {"system", saved.systemWords}}));
                        });
     platform::giveBackFreedMemory();  // the file's bytes are gone
 }

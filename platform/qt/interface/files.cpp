@@ -1,6 +1,5 @@
 // The clipboard, saved files and warnings on Qt.
 #include "platform/qt/interface/native.h"
-#include "text/catalogue.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -26,39 +25,39 @@ void copyToClipboard(std::string_view utf8, std::string_view, std::function<void
 
 namespace {
 
-// Why a file could not be written, in the user's words; the system's own
-// words (often English) follow in brackets for whoever helps.
-std::string reasonWhy(const QSaveFile& file, int error)
+struct Failure {
+    SavedFile::Problem problem = SavedFile::Problem::None;
+    std::string systemWords;
+};
+
+// Why a file could not be written, and the system's own words.
+Failure failureOf(const QSaveFile& file, int error)
 {
+    using Problem = SavedFile::Problem;
     const QFileInfo folder(QFileInfo(file.fileName()).absolutePath());
-    std::string_view why;
-    if (!folder.isDir())
-        why = text::tr("složka neexistuje");
-    else if (error == EACCES || error == EPERM || error == EROFS)
-        why = text::tr("do složky nebo souboru nelze zapisovat");
-    else if (error == ENOSPC || error == EDQUOT)
-        why = text::tr("na disku není dost místa");
-    else
-        why = text::tr("zápis se nezdařil");
+    const Problem problem = !folder.isDir()                                            ? Problem::FolderMissing
+                            : error == EACCES || error == EPERM || error == EROFS    ? Problem::NotWritable
+                            : error == ENOSPC || error == EDQUOT                      ? Problem::DiskFull
+                                                                                      : Problem::WriteFailed;
     // A short write leaves the file's own words unset ("Unknown error").
     const QString system = error != 0 ? qt_error_string(error) : file.errorString();
-    return std::string(why) + " (" + system.toStdString() + ")";
+    return {problem, system.toStdString()};
 }
 
 // Writes the bytes whole over the file at path, or leaves what was there as
-// it was and no file beside it: empty, else why in the user's words. Every
+// it was and no file beside it: no problem, else why. Every
 // file the program writes goes through here. QSaveFile's commit flushes its
 // buffer and syncs without looking at either, so a small file that does not
 // fit would replace the old one cut short: writes go straight to the file
 // and each step is checked before the rename.
-std::string writeWhole(const QString& path, std::string_view bytes)
+Failure writeWhole(const QString& path, std::string_view bytes)
 {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return reasonWhy(file, errno);
+        return failureOf(file, errno);
     const auto failed = [&file](int error) {
-        std::string why = reasonWhy(file, error);
+        Failure why = failureOf(file, error);
         file.cancelWriting();
         file.commit();  // cancelled: removes the file beside, keeps the old one
         return why;
@@ -72,7 +71,7 @@ std::string writeWhole(const QString& path, std::string_view bytes)
         return failed(errno);
     errno = 0;
     if (!file.commit())
-        return reasonWhy(file, errno);
+        return failureOf(file, errno);
     return {};
 }
 
@@ -97,8 +96,10 @@ void saveFile(Window& parent, std::string_view title, std::string_view suggested
         return;
     }
     saved.path = path.toStdString();
-    saved.reason = writeWhole(path, bytes);
-    saved.outcome = saved.reason.empty() ? SavedFile::Outcome::Saved : SavedFile::Outcome::Failed;
+    const Failure failure = writeWhole(path, bytes);
+    saved.problem = failure.problem;
+    saved.systemWords = failure.systemWords;
+    saved.outcome = saved.problem == SavedFile::Problem::None ? SavedFile::Outcome::Saved : SavedFile::Outcome::Failed;
     done(saved);
 }
 

@@ -129,7 +129,8 @@ QString startFailure(const QString& fatal)
         // The plug-in itself gave up, in its own words: the one the user chose.
         for (const QString& choice : qEnvironmentVariable("QT_QPA_PLATFORM").split(';', Qt::SkipEmptyParts)) {
             if (const QString name = choice.section(':', 0, 0).toLower(); !isDesktopPlatform(name))
-                return notStartedLine.arg(name) + ": " + fatal.section('\n', 0, 0);
+                return words(text::tr("platforma Qt '%1' se nespustila (the Qt platform plugin '%1' failed to start): %2"))
+                    .arg(name, fatal.section('\n', 0, 0));
         }
     }
     return noDesktop;
