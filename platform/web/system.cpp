@@ -196,7 +196,7 @@ void saveFile(Window&, std::string_view, std::string_view suggestedName, std::st
               std::function<void(const SavedFile&)> done)
 {
     kinovra_download(std::string(suggestedName).c_str(), bytes.data(), bytes.size());
-    done({SavedFile::Outcome::Saved, std::string(suggestedName), {}});
+    done({SavedFile::Outcome::Saved, std::string(suggestedName), SavedFile::Problem::None, {}});
 }
 
 void showWarning(Window&, std::string_view, std::string_view utf8) { kinovra_warn(std::string(utf8).c_str()); }
