@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -40,6 +41,33 @@ TEST_F(InLanguage, CountsTakeEachLanguagesPluralForms)
     for (const Case& c : cases) {
         use(c.language);
         EXPECT_EQ(saved(c.n), c.said) << c.language << " " << c.n;
+    }
+}
+
+// The form each language's rule picks at the counts where the rules differ:
+// the word after the count, for 0, 1, 2, 4, 5, 11, 21, 22, 25 and 101 rows.
+TEST_F(InLanguage, PluralFormsAtTheCountsWhereRulesDiffer)
+{
+    const unsigned long counts[] = {0, 1, 2, 4, 5, 11, 21, 22, 25, 101};
+    struct Words { const char* language; const char* word[std::size(counts)]; };
+    const Words table[] = {
+        {"cs", {"řádků", "řádek", "řádky", "řádky", "řádků", "řádků", "řádků", "řádků", "řádků", "řádků"}},
+        {"sk", {"riadkov", "riadok", "riadky", "riadky", "riadkov", "riadkov", "riadkov", "riadkov", "riadkov", "riadkov"}},
+        {"uk", {"рядків", "рядок", "рядки", "рядки", "рядків", "рядків", "рядок", "рядки", "рядків", "рядок"}},
+        {"pl", {"wierszy", "wiersz", "wiersze", "wiersze", "wierszy", "wierszy", "wierszy", "wiersze", "wierszy", "wierszy"}},
+        {"en", {"rows", "row", "rows", "rows", "rows", "rows", "rows", "rows", "rows", "rows"}},
+        {"de", {"Zeilen", "Zeile", "Zeilen", "Zeilen", "Zeilen", "Zeilen", "Zeilen", "Zeilen", "Zeilen", "Zeilen"}},
+    };
+    for (const Words& w : table) {
+        use(w.language);
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            const std::string said = saved(counts[i]);
+            const std::string count = " " + std::to_string(counts[i]) + " ";
+            const std::size_t at = said.find(count);
+            ASSERT_NE(at, std::string::npos) << said;
+            EXPECT_EQ(said.substr(at + count.size(), said.find(',', at) - at - count.size()), w.word[i])
+                << w.language << " " << counts[i] << ": " << said;
+        }
     }
 }
 
