@@ -135,6 +135,8 @@ class CheckBox : public Control {
 public:
     CheckBox(Window* owner, std::string_view utf8);
 
+    void setText(std::string_view utf8);
+
     // Checked or not as the program says, without telling onChange.
     void setChecked(bool on);
 

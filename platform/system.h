@@ -132,6 +132,12 @@ struct SavedFile {
 void saveFile(Window& parent, std::string_view title, std::string_view suggestedName, std::string bytes,
               std::function<void(const SavedFile&)> done);
 
+// The language the user chose, kept for the program's next start where the
+// face keeps such a choice: the page on the device (and in its address, where
+// that names one); the desktop keeps nothing and starts in the language its
+// environment or command line gives.
+void rememberLanguage(std::string_view code);
+
 // A message the user reads and closes: the toolkit's warning box, the
 // browser's alert.
 void showWarning(Window& parent, std::string_view title, std::string_view utf8);

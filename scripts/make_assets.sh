@@ -7,8 +7,32 @@ cream='#F7F7EF'
 font=/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
 
 # Title, 165 × 30.
-convert -size 165x30 "xc:$cream" -font "$font" -pointsize 19 -fill '#1F3F8F' \
-    -gravity west -annotate +4+0 'Složený pohyb' -quality 92 title.jpg
+width() { convert -font "$font" -pointsize "$2" "label:$1" -format %w info:; }
+title() {
+    local words=$1 out=$2 points=19
+    # A longer translation in a smaller size, so that it fits the picture;
+    # one that would be too small to read from the back row on two lines.
+    while [ "$(width "$words" "$points")" -gt 157 ] && [ "$points" -gt 14 ]; do
+        points=$((points - 1))
+    done
+    if [ "$(width "$words" "$points")" -gt 157 ]; then
+        words=${words/ /$'\n'}
+        points=13
+        while [ "$(width "$words" "$points")" -gt 157 ]; do
+            points=$((points - 1))
+        done
+    fi
+    convert -size 165x30 "xc:$cream" -font "$font" -pointsize "$points" -fill '#1F3F8F' \
+        -gravity west -annotate +4+0 "$words" -quality 92 "$out"
+}
+title 'Složený pohyb' title.jpg
+# Each other language's title, its words from the catalogue.
+for code in $(grep -v '^#' ../po/LINGUAS); do
+    [ "$code" = cs ] && continue
+    words=$(/usr/bin/python3 -c 'import polib, sys; print(polib.pofile(sys.argv[1]).find("Složený pohyb").msgstr)' \
+            "../po/$code.po")
+    title "$words" "title-$code.jpg"
+done
 
 # Speaker at rest (grey) and highlighted (orange with sound waves), 32 × 32.
 speaker() {

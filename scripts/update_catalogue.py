@@ -101,7 +101,7 @@ def page_texts():
 
 def template():
     pot = extract("--language=C++", "--keyword=", "--keyword=tr", "--keyword=trc:1c,2", "--keyword=trn:1,2",
-                  "--keyword=marked", *sources())
+                  "--keyword=marked", "--keyword=markedc:1c,2", *sources())
     # The program's name is no key: it reads the same in every language. The
     # AppStream data goes by the ITS rules AppStream gives gettext
     # (/usr/share/gettext/its, found by the file's name), which leave out what

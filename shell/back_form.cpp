@@ -1,33 +1,89 @@
 #include "back_form.h"
 
+#include "language_list.h"
 #include "platform/system.h"
 #include "text/catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 #include <cmath>
 
 TfrmBack::TfrmBack(std::optional<double> fixedScale) : platform::Window(nullptr), fixedScale_(fixedScale)
 {
     // The caption is never shown: it names the program to the desktop and screen readers.
-    setTitle(text::tr("Kinovra — Skládání pohybů"));
     setBackground(0x000000);
     setFont("MS Sans Serif", 11);
     onActivate = [this] { FormActivate(); };
     onResize = [this] { layOut(); };
     onClose = [this] { FormClose(); };
 
-    measure_ = new platform::Button(this, text::tr("Měření"));
-    measure_->setAccessibleDescription(text::tr("Otevře nebo zavře okno měření (klávesa M)"));
+    measure_ = new platform::Button(this, "");
     measure_->onClick = [this] {
         if (OnMeasure)
             OnMeasure();
     };
     keys_ = new platform::Button(this, "?");
-    keys_->setAccessibleName(text::tr("Klávesy"));
-    keys_->setAccessibleDescription(text::tr("Zobrazí nebo zavře seznam kláves (klávesa F1)"));
     keys_->onClick = [this] {
         if (OnKeys)
             OnKeys();
     };
+    language_ = new platform::Button(this, "");
+    language_->onClick = [this] { toggleLanguages(); };
+    showTexts();
+}
+
+void TfrmBack::showTexts()
+{
+    // The caption is never shown: it names the program to the desktop and screen readers.
+    setTitle(text::tr("Kinovra — Skládání pohybů"));
+    measure_->setText(text::tr("Měření"));
+    measure_->setAccessibleDescription(text::tr("Otevře nebo zavře okno měření (klávesa M)"));
+    keys_->setAccessibleName(text::tr("Klávesy"));
+    keys_->setAccessibleDescription(text::tr("Zobrazí nebo zavře seznam kláves (klávesa F1)"));
+    // Its code fits a finger's square; its name is heard.
+    std::string code(text::language().code);
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    language_->setText(code);
+    language_->setAccessibleName(text::format(text::tr("Jazyk: {language}"), {{"language", text::language().ownName}}));
+    language_->setAccessibleDescription(text::tr("Vybere jazyk programu"));
+}
+
+// The list over the panel's centre, the control keeping its place.
+void TfrmBack::toggleLanguages()
+{
+    if (!languages_) {
+        languages_ = new LanguageList(this);
+        languages_->OnChosen = [this](const text::Language& chosen) {
+            language_->setFocus();
+            if (&chosen == &text::language())
+                return;
+            text::setLanguage(chosen);
+            platform::Application::followLanguage();
+            platform::rememberLanguage(chosen.code);
+            showTexts();
+            if (OnLanguage)
+                OnLanguage(chosen);
+        };
+        languages_->OnDismissed = [this] { language_->setFocus(); };
+    }
+    if (!languages_->isHidden()) {
+        languages_->hide();
+        language_->setFocus();
+        return;
+    }
+    placeLanguages();
+    languages_->open();
+}
+
+void TfrmBack::placeLanguages()
+{
+    if (!languages_ || panel_ == nullptr)
+        return;
+    const platform::Box& p = layout_.panel;
+    languages_->move(static_cast<int>(p.left + (p.width - LanguageList::kWidth) / 2),
+                     static_cast<int>(p.top + (p.height - LanguageList::height()) / 2));
 }
 
 void TfrmBack::holdBeside(platform::Window* beside)
@@ -90,6 +146,8 @@ void TfrmBack::layOut()
         place(*beside_, *layout_.measurement);
     place(*measure_, layout_.measure);
     place(*keys_, layout_.keys);
+    place(*language_, layout_.language);
+    placeLanguages();
     raiseControls();
     placeFullScreenControl(layout_.fullScreen);
     placeUpdateNote(layout_.note);
@@ -101,6 +159,9 @@ void TfrmBack::raiseControls()
 {
     measure_->raise();
     keys_->raise();
+    language_->raise();
+    if (languages_ && !languages_->isHidden())
+        languages_->raise();
 }
 
 void TfrmBack::FormClose()

@@ -6,6 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/window.h"
+#include "text/catalogue.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,15 @@ public:
     // the list of keys shown or closed.
     std::function<void()> OnMeasure;
     std::function<void()> OnKeys;
+    // A language picked from the list its language control opens: the texts
+    // of the backdrop are in it already, and it is kept where the face keeps
+    // it; whatever else shows texts follows.
+    std::function<void(const text::Language&)> OnLanguage;
+    // Its texts again, in the language now in use.
+    void showTexts();
+    // The language control, and the list it opens (once opened).
+    platform::Button* languageControl() const { return language_; }
+    class LanguageList* languageList() const { return languages_; }
     // Where everything went, as last laid out.
     const platform::ScreenLayout& layout() const { return layout_; }
 
@@ -39,6 +49,8 @@ public:
 private:
     void layOut();
     void raiseControls();
+    void toggleLanguages();
+    void placeLanguages();
     // The desktop's close shortcut reaches this window, the only one the
     // desktop sees: it closes the panel (which ends the program) and the
     // program ends.
@@ -48,6 +60,8 @@ private:
     platform::Window* beside_ = nullptr;
     platform::Button* measure_ = nullptr;
     platform::Button* keys_ = nullptr;
+    platform::Button* language_ = nullptr;
+    class LanguageList* languages_ = nullptr;
     std::function<void()> focusFirstControl_;
     std::optional<double> fixedScale_;
     platform::ScreenLayout layout_;

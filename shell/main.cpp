@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
         panel->OnMeasurement = [b = back.get()](platform::Window* opened) { b->holdBeside(opened); };
         back->OnMeasure = [panel] { panel->toggleMeasurement(); };
         back->OnKeys = [panel] { panel->toggleKeysHelp(); };
+        back->OnLanguage = [panel](const text::Language&) { panel->showTexts(); };
         back->showCoveringScreen();
         return app->exec();
     });

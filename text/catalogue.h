@@ -32,6 +32,8 @@ const Language& language();
 // Marks a Czech text for the catalogue where it is kept to be translated
 // when it is shown, such as in a table of controls.
 constexpr const char* marked(const char* czech) { return czech; }
+// The same for a text looked up with trc in that context.
+constexpr const char* markedc(const char* /*context*/, const char* czech) { return czech; }
 
 // The Czech text in the current language.
 std::string_view tr(std::string_view czech);

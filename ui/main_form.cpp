@@ -52,7 +52,7 @@ std::string positionText(char axis, double value)
 
 // The panel lives inside its owner, the backdrop, and starts hidden; without an
 // owner (tests) it is a frameless window of its own.
-TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner)
+TfrmMain::TfrmMain(platform::Window* owner) : platform::Window(owner), speedPosition_(kSpeedStart)
 {
     hide();
     setTitle(text::tr("Skládání pohybů"));  // named by its topic when it is a window of its own
@@ -221,6 +221,7 @@ void TfrmMain::trbAY0Change(int position)
 
 void TfrmMain::trbRychlostChange(int position)
 {
+    speedPosition_ = position;
     run_.setSpeed(position);
     speakSpeed(*trbRychlost, position);
 }
@@ -340,11 +341,8 @@ MeasurementPanel* TfrmMain::measurement() const { return measurement_->measureme
 // Over the panel while it is open: the key list is asked for, and read out.
 void TfrmMain::toggleKeysHelp()
 {
-    if (!keysHelp_) {
-        keysHelp_ = new KeysHelp(this);
-        keysHelp_->btnClose->onClick = [this] { toggleKeysHelp(); };
-        keysHelp_->onKey = [this](platform::Key key) { return keyPressed(key); };
-    }
+    if (!keysHelp_)
+        makeKeysHelp();
     if (keysHelp_->isHidden()) {
         keysHelp_->show();
         keysHelp_->raise();
@@ -354,6 +352,56 @@ void TfrmMain::toggleKeysHelp()
         keysHelp_->hide();
         focusFirstControl();
     }
+}
+
+void TfrmMain::showTexts()
+{
+    setTitle(text::tr("Skládání pohybů"));
+    showPanelTexts(*this);
+    nameForScreenReaders(*this);
+    // The readouts and what the sliders say, at the values they hold; the
+    // sliders' positions are the model's as they were.
+    using model::Parameter;
+    const std::pair<Parameter, platform::TrackBar*> sliders[] = {
+        {Parameter::SX0, trbSX0}, {Parameter::VX0, trbVX0}, {Parameter::AX0, trbAX0},
+        {Parameter::SY0, trbSY0}, {Parameter::VY0, trbVY0}, {Parameter::AY0, trbAY0}};
+    const std::pair<platform::Label*, std::pair<const char*, const char*>> readouts[] = {
+        {lblSX0, {text::marked("m"), text::marked("m")}},
+        {lblVX0, {text::marked("m/s"), text::marked("m/s")}},
+        {lblAX0, {text::marked("m/s"), text::marked("m/s²")}},
+        {lblSY0, {text::marked("m"), text::marked("m")}},
+        {lblVY0, {text::marked("m/s"), text::marked("m/s")}},
+        {lblAY0, {text::marked("m/s"), text::marked("m/s²")}}};
+    for (std::size_t i = 0; i < std::size(sliders); ++i)
+        readParameter(sliders[i].first, run_.sliderPosition(sliders[i].first), sliders[i].second, readouts[i].first,
+                      readouts[i].second.first, readouts[i].second.second);
+    followReadout(lblAX0index, lblAX0);
+    followReadout(lblAY0index, lblAY0);
+    speakSpeed(*trbRychlost, speedPosition_);
+    btnPauza->setText(run_.state() == model::RunState::Paused ? text::tr("Pokračovat") : text::tr("Pauza"));
+    if (run_.lastTick()) {
+        lblX->setText(positionText('x', run_.lastTick()->x));
+        lblY->setText(positionText('y', run_.lastTick()->y));
+    }
+    // The windows that hold texts of their own are made again, open as they were.
+    if (keysHelp_) {
+        const bool open = !keysHelp_->isHidden();
+        delete keysHelp_;
+        makeKeysHelp();
+        if (open) {
+            keysHelp_->show();
+            keysHelp_->raise();
+        }
+    }
+    measurement_->showTextsAgain(marksShown_);
+    announce(text::language().ownName);
+}
+
+void TfrmMain::makeKeysHelp()
+{
+    keysHelp_ = new KeysHelp(this);
+    keysHelp_->btnClose->onClick = [this] { toggleKeysHelp(); };
+    keysHelp_->onKey = [this](platform::Key key) { return keyPressed(key); };
 }
 
 // ---- Keys ------------------------------------------------------------------------

@@ -72,6 +72,9 @@ public:
     void toggleMeasurement();
     // Shows the list of keys, or closes it.
     void toggleKeysHelp();
+    // Every text again in the language now in use, the run, the flights and
+    // what is open kept as they are; the language's name said.
+    void showTexts();
     KeysHelp* keysHelp() const { return keysHelp_; }
     // The measurement panel, once it has been opened; nothing before.
     MeasurementPanel* measurement() const;
@@ -154,6 +157,7 @@ public:
 
 private:
     void createControls();
+    void makeKeysHelp();
     void readAllParameters();
     template <typename Placed>
     void centreOnPlot(Placed* control, const model::Extended& xOffset, const model::Extended& yOffset);
@@ -178,6 +182,7 @@ private:
     bool showVelocity_ = false;    // chbV
     bool showComponents_ = false;  // chbSlozky
     bool marksShown_ = false;
+    int speedPosition_;  // trbRychlost's, for what a screen reader hears of it
     model::MarkFinder liveMarks_{model::kTimeStepNormal};  // of the flight the ticks draw
     std::unique_ptr<MeasurementLink> measurement_;
     std::unique_ptr<TableExport> table_;  // the measurement panel's Kopírovat and Uložit CSV

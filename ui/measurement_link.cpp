@@ -50,6 +50,12 @@ void MeasurementLink::toggle(bool marksShown)
         panel_.announce(text::tr("Měření zavřeno"));
         return;
     }
+    open(marksShown);
+    panel_.announce(text::tr("Měření otevřeno"));
+}
+
+void MeasurementLink::open(bool marksShown)
+{
     measurement_->showMarks(marksShown);
     measurement_->showColourBlindPalette(run_.colourBlind());
     measurement_->forgetFlights();
@@ -57,7 +63,26 @@ void MeasurementLink::toggle(bool marksShown)
     showInstant();  // a paused flight's instant at once, not at its next tick
     if (actions_.opened)
         actions_.opened(measurement_);
-    panel_.announce(text::tr("Měření otevřeno"));
+}
+
+void MeasurementLink::showTextsAgain(bool marksShown)
+{
+    if (!measurement_)
+        return;
+    const bool wasOpen = isOpen();
+    const bool tableShown = !measurement_->tblValues->isHidden();
+    if (wasOpen && actions_.opened)
+        actions_.opened(nullptr);  // whoever places it lets the old one go
+    if (own_)
+        own_.reset();
+    else
+        delete measurement_;
+    measurement_ = nullptr;
+    make();
+    measurement_->showTable(tableShown);
+    measurement_->showStopAtEdge(stopAtEdge_);
+    if (wasOpen)
+        open(marksShown);
 }
 
 void MeasurementLink::showInstant()

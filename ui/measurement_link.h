@@ -35,6 +35,9 @@ public:
     bool isOpen() const;
     // Opens it with the marks as they are, or closes it, and says which.
     void toggle(bool marksShown);
+    // Made again in the language now in use, open or closed and showing the
+    // table or the graphs as it was, its options kept.
+    void showTextsAgain(bool marksShown);
     // The run's last instant and its flights, if it is open.
     void showInstant();
     void showMarks(bool on);
@@ -49,6 +52,7 @@ public:
 
 private:
     void make();
+    void open(bool marksShown);
 
     platform::Window& panel_;
     const model::Run& run_;

@@ -25,15 +25,15 @@ constexpr int kOptionWidth = 184;  // px: the longest option's text and box
 struct Quantity {
     const char* symbol;  // as shown
     const char* unit;
-    const char* name;    // as a screen reader says it
+    const char* name;    // as a screen reader says it, in the context "veličina"
 };
 constexpr std::array<Quantity, 6> kQuantities = {{
-    {"t", text::marked("s"), text::marked("Čas")},
-    {"x", text::marked("m"), text::marked("Poloha x")},
-    {"y", text::marked("m"), text::marked("Poloha y")},
-    {"vx", text::marked("m/s"), text::marked("Rychlost ve směru x")},
-    {"vy", text::marked("m/s"), text::marked("Rychlost ve směru y")},
-    {"|v|", text::marked("m/s"), text::marked("Velikost rychlosti")},
+    {"t", text::marked("s"), text::markedc("veličina", "Čas")},
+    {"x", text::marked("m"), text::markedc("veličina", "Poloha x")},
+    {"y", text::marked("m"), text::markedc("veličina", "Poloha y")},
+    {"vx", text::marked("m/s"), text::markedc("veličina", "Rychlost ve směru x")},
+    {"vy", text::marked("m/s"), text::markedc("veličina", "Rychlost ve směru y")},
+    {"|v|", text::marked("m/s"), text::markedc("veličina", "Velikost rychlosti")},
 }};
 
 // Shapes tell the flights apart only where the palette gives them different
@@ -106,7 +106,7 @@ MeasurementPanel::MeasurementPanel(platform::Window* owner) : platform::Window(o
     for (std::size_t i = 0; i < lblValues.size(); ++i) {
         auto* l = new platform::Label(this);
         l->setFontPixels("Arial", 13, false);
-        l->setAccessibleName(text::tr(kQuantities[i].name));
+        l->setAccessibleName(text::trc("veličina", kQuantities[i].name));
         lblValues[i] = l;
     }
     clearInstant();

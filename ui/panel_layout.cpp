@@ -8,6 +8,9 @@
 #include "ui/main_form.h"
 #include "ui/screen_reader_names.h"
 
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace {
@@ -42,11 +45,24 @@ constexpr int kParameterPage = 2;
 // The speed slider: positions 0, 1, 2, starting at 1, paging by one.
 constexpr int kSpeedMin = 0;
 constexpr int kSpeedMax = 2;
-constexpr int kSpeedStart = 1;
 constexpr int kSpeedTickEvery = 1;
 constexpr int kSpeedPage = 1;
 
 constexpr int kOverlaySize = 300;  // px, each side
+
+// TRANSLATORS: the words of the title picture at the panel's top left, drawn
+// into each language's picture by scripts/make_assets.sh (165 × 30 px)
+[[maybe_unused]] constexpr const char* kTitleWords = text::marked("Složený pohyb");
+
+// A picture of the resources; the title's in the language in use, Czech's
+// the designed one.
+platform::Bitmap picture(std::string_view name)
+{
+    const text::Language& shown = text::language();
+    if (name != "TITLE" || &shown == &text::czech())
+        return platform::resourcePicture(name);
+    return platform::resourcePicture("TITLE_" + std::string(shown.code));
+}
 
 constexpr PanelControl kPanelControls[] = {
     {.member = &F::Image2, .left = 8, .top = 8, .width = 165, .height = 30, .text = "TITLE", .fitsPicture = true},
@@ -112,7 +128,7 @@ void make(TfrmMain& panel, const PanelControl& c, platform::Image*& made)
     made = new platform::Image(&panel);
     made->setGeometry(c.left, c.top, c.width, c.height);
     if (c.text)
-        made->setPicture(platform::resourcePicture(c.text));
+        made->setPicture(picture(c.text));
     if (c.fitsPicture)
         made->resize(made->picture().width(), made->picture().height());
     if (c.onClick) {
@@ -196,4 +212,24 @@ void makePanelControls(TfrmMain& panel)
 {
     for (const PanelControl& control : kPanelControls)
         std::visit([&](auto member) { make(panel, control, panel.*member); }, control.member);
+}
+
+void showPanelTexts(TfrmMain& panel)
+{
+    for (const PanelControl& c : kPanelControls) {
+        std::visit(
+            [&](auto member) {
+                auto* control = panel.*member;
+                using Made = std::remove_pointer_t<decltype(control)>;
+                if constexpr (std::is_same_v<Made, platform::Label> || std::is_same_v<Made, platform::Button> ||
+                              std::is_same_v<Made, platform::CheckBox>)
+                    control->setText(text::tr(c.text));
+                if constexpr (std::is_same_v<Made, platform::Image>)
+                    if (c.text && c.fitsPicture) {
+                        control->setPicture(picture(c.text));
+                        control->resize(control->picture().width(), control->picture().height());
+                    }
+            },
+            c.member);
+    }
 }

@@ -20,4 +20,10 @@ inline constexpr LabelFont kWindowFont{"MS Sans Serif", 11, false};
 
 // The designed controls made on the panel in their order, their handlers
 // wired, and the panel's designed members pointing at them.
+// The speed slider's first position.
+inline constexpr int kSpeedStart = 1;
+
 void makePanelControls(TfrmMain& panel);
+// The designed texts of the labels, buttons and check boxes again, in the
+// language now in use.
+void showPanelTexts(TfrmMain& panel);

@@ -13,6 +13,7 @@ namespace {
 constexpr Box kMeasureSpot{180, 6, 84, 28};     // designed px
 constexpr Box kKeysSpot{532, 6, 28, 28};        // designed px
 constexpr Box kFullScreenSpot{566, 6, 28, 28};  // designed px
+constexpr Box kLanguageSpot{596, 6, 26, 28};    // designed px, short of the commentary button
 // The plot's top left quarter, inside its edge and left of the y axis's numbers.
 constexpr Box kNoteSpot{110, 46, 300, 238};  // designed px
 constexpr double kBandMargin = 4;               // the system's px around a band's controls
@@ -62,7 +63,8 @@ ScreenLayout layOutScreen(const ScreenRequest& request)
         for (Band b : {Band::None, Band::Row, Band::Column}) {
             const double s = request.fixedScale ? *request.fixedScale
                                                 : fit(w - bandWidth(b), h - bandHeight(b), groups[i]);
-            const bool reachable = b != Band::None || kMeasureSpot.height * s >= kFingerTarget;
+            const bool reachable =
+                b != Band::None || std::min(kMeasureSpot.height, kLanguageSpot.width) * s >= kFingerTarget;
             if (reachable && s > bestScale + 1e-9) {
                 bestScale = s;
                 best = groups[i];
@@ -127,6 +129,7 @@ ScreenLayout layOutScreen(const ScreenRequest& request)
     if (band == Band::None) {
         out.measure = offset(kMeasureSpot, out.panel);
         out.keys = offset(kKeysSpot, out.panel);
+        out.language = offset(kLanguageSpot, out.panel);
         if (request.fullScreenControl)
             out.fullScreen = offset(kFullScreenSpot, out.panel);
         return out;
@@ -136,12 +139,14 @@ ScreenLayout layOutScreen(const ScreenRequest& request)
     out.measure = {m, m, 3 * c, c};
     if (band == Band::Row) {
         out.keys = {out.measure.right() + m, m, c, c};
+        out.language = {out.keys.right() + m, m, c, c};
         if (request.fullScreenControl)
-            out.fullScreen = Box{out.keys.right() + m, m, c, c};
+            out.fullScreen = Box{out.language.right() + m, m, c, c};
     } else {
         out.keys = {m, out.measure.bottom() + m, c, c};
+        out.language = {m, out.keys.bottom() + m, c, c};
         if (request.fullScreenControl)
-            out.fullScreen = Box{m, out.keys.bottom() + m, c, c};
+            out.fullScreen = Box{m, out.language.bottom() + m, c, c};
     }
     return out;
 }

@@ -50,9 +50,11 @@ struct ScreenLayout {
     double width = kPanelWidth, height = kPanelHeight;
     Box panel;
     std::optional<Box> measurement;
-    // The backdrop's controls: "Měření", the list of keys, full screen.
+    // The backdrop's controls: "Měření", the list of keys, the language,
+    // full screen.
     Box measure;
     Box keys;
+    Box language;
     std::optional<Box> fullScreen;
     // Where the page's offer of its new version may stand: over the plot's
     // top left quarter, which holds no control and no axis's numbers.

@@ -272,6 +272,8 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
     });
 }
 
+void CheckBox::setText(std::string_view utf8) { kinovra_checkbox_text(native().id, std::string(utf8).c_str()); }
+
 void CheckBox::setChecked(bool on) { kinovra_checkbox_checked(native().id, on); }
 
 // ---- Overlay

@@ -25,6 +25,7 @@ void kinovra_window_font(int id, int pixels);
 void kinovra_title(int id, const char* title);
 void kinovra_document_title(const char* title);
 void kinovra_document_language(const char* code);
+void kinovra_remember_language(const char* code);
 char* kinovra_language_wishes();  // malloc'd
 void kinovra_cover_screen(int id);
 int kinovra_viewport_width();
@@ -68,6 +69,7 @@ int kinovra_button_create(int ownerId, const char* text);
 void kinovra_button_text(int id, const char* text);
 int kinovra_checkbox_create(int ownerId, const char* text);
 void kinovra_checkbox_checked(int id, bool on);
+void kinovra_checkbox_text(int id, const char* text);
 void kinovra_button_pressed(int id, int on);
 // Headings and rows as lines of tab-separated fields; a row's fields are its
 // colour (a number), the colour's word, then its cells.
@@ -93,6 +95,8 @@ void kinovra_download(const char* name, const char* bytes, std::size_t size);
 void kinovra_warn(const char* text);
 
 int kinovra_decimal_separator();
+// The browser's own language (its first preferred), newly allocated.
+char* kinovra_browser_language();
 void kinovra_quit(int code);
 void kinovra_show_error(const char* text);
 }

@@ -360,7 +360,24 @@ var LibraryKinovra = {
     },
     // Screen readers take the voice from it.
     kinovra_document_language: function (code) {
-        document.documentElement.lang = UTF8ToString(code);
+        var lang = UTF8ToString(code);
+        if (document.documentElement.lang === lang) return;
+        document.documentElement.lang = lang;
+        kvShowPageTexts();
+        if (kv.fullScreenLabel) kv.fullScreenLabel();
+    },
+    // Kept on the device for the next visit, and in the address where it
+    // names one, so that reloading or sharing it keeps the language.
+    kinovra_remember_language: function (code) {
+        var lang = UTF8ToString(code);
+        try { localStorage.setItem(kvLanguageKey, lang); } catch (e) { /* storage refused: not kept */ }
+        try {
+            var url = new URL(location.href);
+            if (url.searchParams.has('lang')) {
+                url.searchParams.set('lang', lang);
+                history.replaceState(history.state, '', url.href);
+            }
+        } catch (e) { /* an address the browser will not rewrite (file:) keeps its own */ }
     },
     // The languages the page is asked for, a line each: first "=CODE" from
     // the address's lang=CODE (an empty line when it names none), then the
@@ -369,8 +386,7 @@ var LibraryKinovra = {
     kinovra_language_wishes: function () {
         var asked = null;
         try { asked = new URLSearchParams(location.search).get('lang'); } catch (e) { asked = null; }
-        var preferred = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
-        return stringToNewUTF8([asked === null ? '' : '=' + asked].concat(Array.prototype.slice.call(preferred)).join('\n'));
+        return stringToNewUTF8([asked === null ? '' : '=' + asked].concat(kvPreferred()).join('\n'));
     },
     kinovra_cover_screen: function (id) {
         if (kv.covering.indexOf(id) >= 0) return;
@@ -388,6 +404,7 @@ var LibraryKinovra = {
                                               : 'M3 9V3h6M15 3h6v6M21 15v6h-6M9 21H3v-6') + '"/></svg>';
         };
         label();
+        kv.fullScreenLabel = label;
         b.addEventListener('click', function () {
             var root = document.documentElement;
             if (document.fullscreenElement || document.webkitFullscreenElement)
@@ -733,6 +750,7 @@ var LibraryKinovra = {
     },
 
     kinovra_checkbox_checked: function (id, on) { kv.elements[id].querySelector('input').checked = !!on; },
+    kinovra_checkbox_text: function (id, text) { kv.elements[id].querySelector('span').textContent = UTF8ToString(text); },
     kinovra_button_pressed: function (id, on) { kv.elements[id].setAttribute('aria-pressed', on ? 'true' : 'false'); },
 
     // A grid that makes only the rows in view (and one more), asking the
@@ -1001,6 +1019,10 @@ var LibraryKinovra = {
     },
     kinovra_warn: function (text) { window.alert(UTF8ToString(text)); },
 
+    kinovra_browser_language__deps: ['$stringToNewUTF8'],
+    kinovra_browser_language: function () {
+        return stringToNewUTF8(String(navigator.languages && navigator.languages[0] || navigator.language || ''));
+    },
     kinovra_decimal_separator: function () {
         try {
             var text = (1.5).toLocaleString(navigator.language);

@@ -201,15 +201,14 @@ void saveFile(Window&, std::string_view, std::string_view suggestedName, std::st
 
 void showWarning(Window&, std::string_view, std::string_view utf8) { kinovra_warn(std::string(utf8).c_str()); }
 
+void rememberLanguage(std::string_view code) { kinovra_remember_language(std::string(code).c_str()); }
+
 void DecimalSeparator::refresh()
 {
-    // The browser's own language is the first it prefers (after the address's line).
-    char* wishes = kinovra_language_wishes();
-    std::string browser(wishes ? wishes : "");
-    std::free(wishes);
-    browser = browser.substr(std::min(browser.find('\n'), browser.size()));
-    browser = browser.substr(browser.empty() ? 0 : 1);
-    browser = browser.substr(0, browser.find('\n'));
+    // The browser's own language, whose numbers the separator is.
+    char* tag = kinovra_browser_language();
+    const std::string browser(tag ? tag : "");
+    std::free(tag);
     cachedSeparator() = text::decimalSeparator(browser, static_cast<char32_t>(kinovra_decimal_separator()));
 }
 

@@ -73,7 +73,7 @@ TEST(ScreenLayout, EverythingOnTheScreenAndApart)
             EXPECT_NEAR(l.width * l.scale, screen.width, kEps);
             EXPECT_NEAR(l.height * l.scale, screen.height, kEps);
 
-            std::vector<Box> controls{l.measure, l.keys};
+            std::vector<Box> controls{l.measure, l.keys, l.language};
             ASSERT_TRUE(l.fullScreen.has_value());
             controls.push_back(*l.fullScreen);
             EXPECT_TRUE(inside(l.panel, l.width, l.height));
@@ -123,7 +123,7 @@ TEST(ScreenLayout, EverythingOnTheScreenAndApart)
 bool allInside(const ScreenLayout& l)
 {
     bool in = inside(l.panel, l.width, l.height) && inside(l.measure, l.width, l.height) &&
-              inside(l.keys, l.width, l.height);
+              inside(l.keys, l.width, l.height) && inside(l.language, l.width, l.height);
     if (l.measurement)
         in = in && inside(*l.measurement, l.width, l.height) && !overlap(l.panel, *l.measurement) &&
              l.measurement->width >= platform::kMeasurementMinWidth;

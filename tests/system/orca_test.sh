@@ -47,6 +47,9 @@ expect_heard "Měření" "Tab from the cross"
 mark_now
 key Tab
 expect_heard "Klávesy" "Tab from Měření"
+mark_now
+key Tab
+expect_heard "Jazyk: Čeština" "Tab from Klávesy"
 
 # Start from the keyboard: the focus goes to Pauza, which now acts.
 mark_now
@@ -132,6 +135,35 @@ expect_heard "Zavřít měření push button" "Shift+Tab from Měření"
 mark_now
 key space
 expect_heard "Měření zavřeno" "Space on the close control"
+
+# The language control lists the languages by their own names; Ukrainian
+# picked, then English: a slider heard by its name and value in each.
+mark_now
+key Tab Tab
+expect_heard "Jazyk: Čeština" "Tab to the language"
+mark_now
+key space
+expect_heard "Čeština" "Space on the language"
+mark_now
+key Tab
+expect_heard "Українська" "Tab in the list of languages"
+mark_now
+key space
+expect_heard "Мова: Українська" "Space on Українська"
+mark_now
+key Tab
+expect_heard "Початкова координата y" "Tab from the language, in Ukrainian"
+expect_heard "0,00 м" "Tab from the language, in Ukrainian"
+mark_now
+key shift+Tab space
+expect_heard "Українська" "Space on the language, in Ukrainian"
+mark_now
+key Tab Tab space
+expect_heard "Language: English" "Space on English"
+mark_now
+key Tab
+expect_heard "Initial position y" "Tab from the language, in English"
+expect_heard "0.00 m" "Tab from the language, in English"
 
 mark=0
 echo "--- what Orca said, in order:"

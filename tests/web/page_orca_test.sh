@@ -190,8 +190,9 @@ if [ "$engine" != webkit ]; then
     expect_heard "Měření zavřeno" "Esc in Měření"
 fi
 
-# The backdrop's controls after the panel's: Měření, Klávesy and, where the
-# browser offers full screen, its control, each heard by its name and role.
+# The backdrop's controls after the panel's: Měření, Klávesy, the language
+# and, where the browser offers full screen, its control, each heard by its
+# name and role.
 # Klávesy shows the list of keys, read out (not in WebKit: no live regions
 # there) with the focus on its Zavřít; Esc closes it, the focus back on the
 # panel. Měření opens the measurement panel, whose close control comes
@@ -206,10 +207,16 @@ key Tab
 expect_heard "Klávesy push button" "Tab from Měření"
 mark_now
 key Tab
-expect_heard "Na celou obrazovku push button" "Tab from Klávesy"
+expect_heard "Jazyk: Čeština push button" "Tab from Klávesy"
+mark_now
+key Tab
+expect_heard "Na celou obrazovku push button" "Tab from the language"
 mark_now
 key shift+Tab
-expect_heard "Klávesy push button" "Shift+Tab from the full-screen control"
+expect_heard "Jazyk: Čeština push button" "Shift+Tab from the full-screen control"
+mark_now
+key shift+Tab
+expect_heard "Klávesy push button" "Shift+Tab from the language"
 mark_now
 key space
 expect_heard "Zavřít push button" "Space on Klávesy"
@@ -242,6 +249,32 @@ expect_heard "Měření push button" "Space on Zavřít měření"
 mark_now
 key shift+Tab
 expect_heard "Zavřít program" "Shift+Tab from Měření with the measurement panel closed"
+
+# The language control lists the languages by their own names; Ukrainian
+# picked, then English: a slider heard by its name and value in each.
+mark_now
+key Tab Tab Tab
+expect_heard "Jazyk: Čeština push button" "Tab to the language"
+mark_now
+key space
+expect_heard "Čeština" "Space on the language"
+mark_now
+key Tab
+expect_heard "Українська" "Tab in the list of languages"
+mark_now
+key space
+expect_heard "Мова: Українська" "Space on Українська"
+tab_until_heard "Початкова координата y" "in Ukrainian"
+expect_heard "0,00 м" "the first slider in Ukrainian"
+tab_until_heard "Мова: Українська" "back to the language"
+mark_now
+key space
+expect_heard "Українська" "Space on the language, in Ukrainian"
+mark_now
+key Tab Tab space
+expect_heard "Language: English" "Space on English"
+tab_until_heard "Initial position y" "in English"
+expect_heard "0.00 m" "the first slider in English"
 
 mark=0
 echo "--- what Orca said, in order:"

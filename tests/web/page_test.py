@@ -789,7 +789,8 @@ LAYOUT_FAULTS = f"""((open, headings) => {{
             faults.push(`"${{c.getAttribute('aria-label') || c.textContent.trim().slice(0, 20)}}" off the measurement panel`); }});
     const panelControls = [...document.querySelectorAll('.kv-panel .kv-button, .kv-panel .kv-slider,'
         + ' .kv-panel .kv-check, .kv-panel .kv-pressable, .kv-panel .kv-operable, .kv-panel .kv-table')].filter(seen);
-    const named = [['Měření', {BACKDROP_CONTROL.format("Měření")}], ['?', {BACKDROP_CONTROL.format("?")}]];
+    const named = [['Měření', {BACKDROP_CONTROL.format("Měření")}], ['?', {BACKDROP_CONTROL.format("?")}],
+                   ['the language', {BACKDROP_CONTROL.format("CS")}]];
     if (document.fullscreenEnabled || document.webkitFullscreenEnabled) named.push(['full screen', {FULL_SCREEN}]);
     else if (seen({FULL_SCREEN})) faults.push('a full-screen control where the browser has no full screen');
     named.forEach(([name, e]) => {{
@@ -1127,13 +1128,63 @@ async def page_texts_in_language(b):
                                  ".map(e => e.textContent)")
         assert ended == want["ended"], f"lang={code}: the ended page says {ended}"
 
+async def language_switched_in_flight(b):
+    """The backdrop's language control lists the languages by their own
+    names; one picked while a flight runs changes every text at once, the
+    page's own too, the flight flying on with the measurement panel as it
+    was; the choice is kept in the address and on the device for the next
+    visit."""
+    try:
+        await b.set_viewport(1366, 768)
+        await focus_and_press(b, "Počáteční rychlost ve směru x", "ArrowRight", 20)  # 2 m/s
+        await b.key("m")
+        await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+        await click_on(b, by_text("Tabulka hodnot"))
+        await click_on(b, by_text("Start"))
+        await b.wait_for(f"{BESIDE}.querySelectorAll('[role=grid] .kv-table-row').length > 1", "rows in the table")
+        control = BACKDROP_CONTROL.format("CS")
+        assert await b.evaluate(f"{control}.getAttribute('aria-label')") == "Jazyk: Čeština"
+        await click_on(b, control)
+        listed = "[...document.querySelectorAll('.kv-window > .kv-panel .kv-button')].map(e => e.textContent)"
+        await b.wait_for(f"{listed}.includes('Українська')", "the list of languages")
+        names = await b.evaluate(f"{listed}.filter(t => ['Čeština', 'Українська', 'Slovenčina', 'English', 'Polski',"
+                                 " 'Deutsch'].includes(t))")
+        assert names == ["Čeština", "Українська", "Slovenčina", "English", "Polski", "Deutsch"], names
+        await click_on(b, by_text("Українська"))
+        await b.wait_for(f"!!{by_text('Координата y')}", "the panel's texts in Ukrainian")
+        shown = await texts(b)
+        for word in ("Координата y", "Миттєве положення", "Швидкість анімації", "Вимірювання"):
+            assert word in shown, f"{word!r} not among {shown}"
+        assert not [t for t in shown if t in ("Poloha y", "Okamžitá poloha", "Rychlost animace", "Měření")], shown
+        assert await b.evaluate(f"!!{by_text('Пауза')} && !!{by_text('Таблиця значень')}"), "the buttons in Ukrainian"
+        page = await b.evaluate("[document.documentElement.lang, document.title, "
+                                f"{FULL_SCREEN}.getAttribute('aria-label'), localStorage.getItem('kinovra-language'),"
+                                " new URLSearchParams(location.search).get('lang'),"
+                                f" {BACKDROP_CONTROL.format('UK')}.getAttribute('aria-label')]")
+        full = "На весь екран" if await b.evaluate("!!(document.fullscreenEnabled || document.webkitFullscreenEnabled)") \
+            else page[2]
+        assert page == ["uk", PAGE_TEXTS["uk"]["title"], full, "uk", "uk", "Мова: Українська"], page
+        # Flying on, in Ukrainian units, with its rows kept.
+        x = f"{by_label('Миттєва координата x')}.textContent"
+        first = await b.evaluate(x)
+        await b.wait_for(f"{x} !== {first!r} && {x}.endsWith(' м')", "the flight going on")
+        await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'"
+                         f" && {BESIDE}.querySelectorAll('[role=grid] .kv-table-row').length > 1", "its table kept")
+        # The next visit, its address naming none, in the language chosen.
+        await b.open(PAGE_URL)
+        await b.wait_for(f"!!{by_text('Координата y')}", "the language kept for the next visit")
+    finally:
+        await b.evaluate("(localStorage.removeItem('kinovra-language'), true)")
+        await b.set_viewport(800, 600)
+        await b.open(URL)
+
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
             the_cross_ends_the_program,
             read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
             colour_cells_in_the_table, table_to_a_spreadsheet,
             keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger, chosen_language,
-            page_texts_in_language]
+            page_texts_in_language, language_switched_in_flight]
 
 
 # ---- Chromium: what one engine suffices to show.

@@ -140,6 +140,8 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
     });
 }
 
+void CheckBox::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
+
 void CheckBox::setChecked(bool on)
 {
     const QSignalBlocker quiet(qt::native(this));

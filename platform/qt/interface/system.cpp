@@ -36,6 +36,9 @@ int Application::runGuarded(const std::function<int()>& program) { return qt::Ap
 void Application::postQuit(int exitCode) { qt::Application::postQuit(exitCode); }
 void Application::followLanguage() { qt::Application::translateToolkit(); }
 
+// The desktop keeps nothing: its environment or command line chooses at start.
+void rememberLanguage(std::string_view) {}
+
 SoundPlayer::SoundPlayer() : native_(std::make_unique<Native>()) {}
 SoundPlayer::~SoundPlayer() = default;
 
