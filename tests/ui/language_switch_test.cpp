@@ -11,6 +11,7 @@
 #include "shell/back_form.h"
 #include "shell/language_list.h"
 #include "text/catalogue.h"
+#include "text/catalogue_data.h"
 #include "ui/keys_help.h"
 #include "ui/main_form.h"
 #include "ui/measurement_panel.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 class LanguageSwitchTest : public QObject, public FormFixture {
     Q_OBJECT
 
@@ -28,6 +31,8 @@ private slots:
     void cleanup() { text::setLanguage(text::czech()); }
     void switchingKeepsTheRun();
     void listedByOwnNamesAndDismissed();
+    void noCzechLeft_data();
+    void noCzechLeft();
 
 private:
     // The backdrop's language control pressed, then a language of its list.
@@ -150,6 +155,61 @@ void LanguageSwitchTest::listedByOwnNamesAndDismissed()
     choose(back, "Čeština");
     QCOMPARE(told, 0);
     QCOMPARE(native(back.languageControl())->text(), QString("CS"));
+}
+
+void LanguageSwitchTest::noCzechLeft_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("ownName");
+    for (const text::data::LanguageData& l : text::data::languages().subspan(1))
+        QTest::newRow(std::string(l.code).c_str())
+            << QString::fromUtf8(l.code.data(), int(l.code.size()))
+            << QString::fromUtf8(l.ownName.data(), int(l.ownName.size()));
+}
+
+// Switched to another language with everything open, no text shown or
+// given to a screen reader is a Czech one that the language words otherwise
+// (the list's own names of the languages aside).
+void LanguageSwitchTest::noCzechLeft()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, ownName);
+    TfrmBack back;
+    auto* main = new TfrmMain(nullptr);
+    back.holdPanel(main, [main] { main->focusFirstControl(); });
+    main->OnMeasurement = [&back](platform::Window* opened) { back.holdBeside(opened); };
+    back.OnLanguage = [main](const text::Language&) { main->showTexts(); };
+    back.show();
+    click(main->btnStart);
+    main->tmrMainTimer();
+    main->toggleMeasurement();
+    main->toggleKeysHelp();
+    choose(back, ownName.toStdString());
+
+    const text::data::LanguageData& language = *std::find_if(
+        text::data::languages().begin(), text::data::languages().end(),
+        [&](const text::data::LanguageData& l) { return QString::fromUtf8(l.code.data(), int(l.code.size())) == code; });
+    QStringList czech;  // the Czech texts this language words otherwise
+    for (const text::data::Message& m : language.messages)
+        if (m.key.find(text::data::kContextSeparator) == std::string_view::npos && m.forms[1].empty() &&
+            m.key != m.forms[0])
+            czech << QString::fromUtf8(m.key.data(), int(m.key.size()));
+    QStringList shown;
+    for (QWidget* w : native(&back)->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* l = qobject_cast<platform::qt::Label*>(w))
+            shown << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            shown << b->text();
+        shown << w->accessibleName() << w->accessibleDescription();
+    }
+    QStringList left;
+    for (const QString& s : shown)
+        if (czech.contains(s))
+            left << s;
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(" | ")));
+    QVERIFY(shown.size() > 60);
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(LanguageSwitchTest)
