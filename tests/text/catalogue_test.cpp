@@ -48,7 +48,7 @@ TEST_F(InLanguage, CountsTakeEachLanguagesPluralForms)
 // the word after the count, for 0, 1, 2, 4, 5, 11, 21, 22, 25 and 101 rows.
 TEST_F(InLanguage, PluralFormsAtTheCountsWhereRulesDiffer)
 {
-    const unsigned long counts[] = {0, 1, 2, 4, 5, 11, 21, 22, 25, 101};
+    static constexpr unsigned long counts[] = {0, 1, 2, 4, 5, 11, 21, 22, 25, 101};
     struct Words { const char* language; const char* word[std::size(counts)]; };
     const Words table[] = {
         {"cs", {"řádků", "řádek", "řádky", "řádky", "řádků", "řádků", "řádků", "řádků", "řádků", "řádků"}},
