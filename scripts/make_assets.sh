@@ -22,8 +22,12 @@ title() {
             points=$((points - 1))
         done
     fi
+    # Czech's is the designed JPEG; the others take a third of its bytes in
+    # the page as PNGs of 16 colours.
+    local format=(-quality 92 "$out")
+    [ "${out%.png}" = "$out" ] || format=(-colors 16 "PNG8:$out")
     convert -size 165x30 "xc:$cream" -font "$font" -pointsize "$points" -fill '#1F3F8F' \
-        -gravity west -annotate +4+0 "$words" -quality 92 "$out"
+        -gravity west -annotate +4+0 "$words" "${format[@]}"
 }
 title 'Složený pohyb' title.jpg
 # Each other language's title, its words from the catalogue.
@@ -31,7 +35,7 @@ for code in $(grep -v '^#' ../po/LINGUAS); do
     [ "$code" = cs ] && continue
     words=$(/usr/bin/python3 -c 'import polib, sys; print(polib.pofile(sys.argv[1]).find("Složený pohyb").msgstr)' \
             "../po/$code.po")
-    title "$words" "title-$code.jpg"
+    title "$words" "title-$code.png"
 done
 
 # Speaker at rest (grey) and highlighted (orange with sound waves), 32 × 32.
