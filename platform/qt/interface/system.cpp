@@ -40,6 +40,7 @@ SoundPlayer::SoundPlayer() : native_(std::make_unique<Native>()) {}
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::play(const std::uint8_t* image, std::size_t size) { native_->player.play(image, size); }
+void SoundPlayer::playBeside(std::string_view name) { native_->player.playMissing(qt::fromUtf8(name)); }
 void SoundPlayer::stop() { native_->player.stop(); }
 bool SoundPlayer::playing() const { return native_->player.playing(); }
 double SoundPlayer::playedSeconds() const { return native_->player.playedSeconds(); }
