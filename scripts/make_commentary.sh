@@ -11,6 +11,7 @@
 # Czech recording is kept as it stands (Festival's Czech voices would be a
 # change of the program's voice); sox dithers at random, so it would differ.
 #
+# Needs espeak-ng, festival, festvox-us-slt-hts and sox.
 # usage: make_commentary.sh [code…]   makes the recordings missing, or those named
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
