@@ -10,6 +10,14 @@
 #include <mutex>
 #include <string>
 
+// The commentary's resources (platform/CMakeLists.txt): registered from the
+// library's object, which nothing else would pull into the program.
+static int registerSound()
+{
+    Q_INIT_RESOURCE(sound);
+    return 0;
+}
+
 namespace platform {
 
 struct Application::Native {
@@ -47,6 +55,7 @@ double SoundPlayer::playedSeconds() const { return native_->player.playedSeconds
 
 std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_view name)
 {
+    [[maybe_unused]] static const int sound = registerSound();
     const QResource resource(QStringLiteral(":/%1/%2").arg(qt::fromUtf8(type), qt::fromUtf8(name)));
     if (!resource.isValid())
         return {};
