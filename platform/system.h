@@ -87,6 +87,12 @@ public:
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     void play(const std::uint8_t* image, std::size_t size);
+    // A sound the program keeps beside itself rather than in it, by name: on
+    // the page a file of its folder ("commentary-uk": commentary-uk.mp3),
+    // downloaded only when it is first played and playing once it is there.
+    // The desktop carries every sound in itself: there nothing plays (logged
+    // once). Like play(), it ends the sound playing.
+    void playBeside(std::string_view name);
     // Returns once the image is no longer read.
     void stop();
     bool playing() const;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Wraps raw 16-bit mono 44100 Hz samples in a RIFF/WAVE file with a bext chunk
-before fmt and LIST/INFO chunks before and after data."""
+before fmt and LIST/INFO chunks before and after data, described in the
+recording's language (Czech unless named).
+usage: wave_chunks.py samples.raw out.wav [code description title software comment]"""
 import struct
 import sys
 
@@ -30,18 +32,19 @@ def bext(description: str) -> bytes:
     return chunk(b"bext", body)
 
 
-def main(raw_path: str, out_path: str) -> None:
+def main(raw_path: str, out_path: str, code: str = "cs", description: str = "Komentář k pohybu tělesa",
+         title: str = "Skládání pohybů", software: str = "espeak-ng, sox", comment: str = "Mluvený komentář") -> None:
     samples = open(raw_path, "rb").read()
     fmt = struct.pack("<HHIIHH", 1, 1, RATE, RATE * 2, 2, 16)
     body = b"WAVE"
-    body += bext("Komentář k pohybu tělesa")
+    body += bext(description)
     body += chunk(b"fmt ", fmt)
-    body += info([(b"INAM", "Skládání pohybů"), (b"ILNG", "cs")])
+    body += info([(b"INAM", title), (b"ILNG", code)])
     body += chunk(b"data", samples)
-    body += info([(b"ISFT", "espeak-ng, sox"), (b"ICMT", "Mluvený komentář")])
+    body += info([(b"ISFT", software), (b"ICMT", comment)])
     with open(out_path, "wb") as out:
         out.write(chunk(b"RIFF", body))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(*sys.argv[1:])

@@ -10,7 +10,9 @@ reads the page (the first frame comes sooner, bench/README.md). Into it go
 also the translations of its own texts (kvText's, those marked in the
 template) from the catalogue, and the line for a browser without scripts in
 every language, as it cannot know which.
-usage: make_site.py site page.html LICENSE icon.png icon-180.png icon-192.png icon-512.png sw.js"""
+Beside the page go the recordings given after the worker (the commentary in
+the languages other than Czech), which the worker keeps once fetched.
+usage: make_site.py site page.html LICENSE icon.png icon-180.png icon-192.png icon-512.png sw.js [recording.mp3…]"""
 import base64
 import hashlib
 import html as markup
@@ -55,6 +57,7 @@ def translations():
 
 
 site, page, licence, icon, icon180, icon192, icon512, worker = sys.argv[1:9]
+recordings = {os.path.basename(path): path for path in sys.argv[9:]}
 os.makedirs(site, exist_ok=True)
 stem = os.path.splitext(page)[0]
 with open(page, encoding="utf-8") as f:
@@ -89,7 +92,7 @@ inline = ('<script type="application/octet-stream" id="kinovra-wasm">' + wasm + 
           "(document.getElementById('kinovra-wasm').textContent);</script>\n"
           "<script>" + script.replace("</script", "<\\/script") + "</script>")
 icons = {"icon.png": icon, "icon-180.png": icon180, "icon-192.png": icon192, "icon-512.png": icon512}
-for name, source in {"LICENSE-fonts.txt": licence, **icons}.items():
+for name, source in {"LICENSE-fonts.txt": licence, **icons, **recordings}.items():
     shutil.copyfile(source, os.path.join(site, name))
 
 # One per language, the same app (its id) whichever the page links; it
@@ -130,18 +133,24 @@ with open(worker, encoding="utf-8") as f:
 before, after = html[:loader.start()], html[loader.end():]
 digest = hashlib.sha256(template.encode("utf-8"))
 digest.update((before + inline + after).encode("utf-8"))
-for name in kept[1:]:
+for name in kept[1:] + sorted(recordings):
     with open(os.path.join(site, name), "rb") as f:
         digest.update(f.read())
 version = digest.hexdigest()[:16]
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
     f.write(before.replace("@@VERSION@@", version) + inline + after.replace("@@VERSION@@", version))
-integrity = {}
-for name in kept:
-    with open(os.path.join(site, name), "rb") as f:
-        integrity[name] = "sha256-" + base64.b64encode(hashlib.sha256(f.read()).digest()).decode("ascii")
+def integrity_of(names):
+    digests = {}
+    for name in names:
+        with open(os.path.join(site, name), "rb") as f:
+            digests[name] = "sha256-" + base64.b64encode(hashlib.sha256(f.read()).digest()).decode("ascii")
+    return digests
+
+
+integrity = integrity_of(kept)
 # Without its comments, which the browser has no use for.
 worker_lines = [line for line in template.split("\n") if not line.lstrip().startswith("//")]
-script = "\n".join(worker_lines).replace("@@VERSION@@", version).replace("@@FILES@@", json.dumps(integrity))
+script = ("\n".join(worker_lines).replace("@@VERSION@@", version).replace("@@FILES@@", json.dumps(integrity))
+          .replace("@@RECORDINGS@@", json.dumps(integrity_of(sorted(recordings)))))
 with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
     f.write(script)

@@ -86,6 +86,7 @@ void kinovra_timer_wait(int id, int ms);
 void kinovra_timer_cancel(int id);
 
 void kinovra_sound_play(const std::uint8_t* data, std::size_t size);
+void kinovra_sound_play_file(const char* name);
 void kinovra_sound_stop();
 int kinovra_sound_playing();
 double kinovra_sound_played();

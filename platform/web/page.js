@@ -286,12 +286,38 @@ mergeInto(LibraryManager.library, {
             return ev.clientX >= r.left + h.left * f && ev.clientX < r.right - h.right * f &&
                    ev.clientY >= r.top + h.top * f && ev.clientY < r.bottom - h.bottom * f;
         },
-        // Stops the sound, and any still being decoded from starting.
+        // Stops the sound, and any still being fetched or decoded from starting.
         stopSound: function () {
             var s = kv.sound;
             if (!s) return;
             ++s.serial;
             if (s.source) { try { s.source.stop(); } catch (e) {} s.source = null; }
+            if (s.element) { s.element.pause(); s.element = null; }
+        },
+        // The page's audio, made or woken within the press that asks for a
+        // sound (browsers start audio only on a gesture); null without audio.
+        soundContext: function () {
+            var s = kv.sound || (kv.sound = {context: null, source: null, element: null, started: 0, serial: 0,
+                                             decoded: {}});
+            if (!s.context) {
+                var Context = window.AudioContext || window.webkitAudioContext;
+                if (!Context) { console.warn('kinovra.sound: no audio in this browser; the sound is not played'); return null; }
+                s.context = new Context();
+            }
+            if (s.context.state === 'suspended') s.context.resume();
+            return s;
+        },
+        // Plays a decoded sound unless another was asked for meanwhile.
+        startSound: function (s, serial, buffer) {
+            if (serial !== s.serial || kv.quit) return;
+            var source = s.context.createBufferSource();
+            source.buffer = buffer;
+            source.connect(s.context.destination);
+            if (Module.kvAudioTap) source.connect(Module.kvAudioTap(s.context));
+            source.onended = function () { if (s.source === source) s.source = null; };
+            s.source = source;
+            s.started = s.context.currentTime;
+            source.start();
         },
     },
 });
@@ -957,33 +983,52 @@ var LibraryKinovra = {
     // The sound: decoded from the program's bytes by the page's audio, after
     // the click that asked for it (browsers start audio only on a gesture).
     kinovra_sound_play: function (data, size) {
-        var s = kv.sound || (kv.sound = {context: null, source: null, started: 0, serial: 0});
-        if (!s.context) {
-            var Context = window.AudioContext || window.webkitAudioContext;
-            if (!Context) { console.warn('kinovra.sound: no audio in this browser; the sound is not played'); return; }
-            s.context = new Context();
-        }
-        if (s.context.state === 'suspended') s.context.resume();
+        var s = kv.soundContext();
+        if (!s) return;
         var bytes = HEAPU8.slice(data, data + size);
         var serial = ++s.serial;
-        s.context.decodeAudioData(bytes.buffer, function (buffer) {
-            if (serial !== s.serial || kv.quit) return;
-            var source = s.context.createBufferSource();
-            source.buffer = buffer;
-            source.connect(s.context.destination);
-            if (Module.kvAudioTap) source.connect(Module.kvAudioTap(s.context));
-            source.onended = function () { if (s.source === source) s.source = null; };
-            s.source = source;
-            s.started = s.context.currentTime;
-            source.start();
-        }, function () {
+        s.context.decodeAudioData(bytes.buffer, function (buffer) { kv.startSound(s, serial, buffer); }, function () {
             console.warn('kinovra.sound: the browser cannot decode the sound; nothing is played');
         });
     },
+    // A sound file of the page's folder, fetched when first played and kept
+    // decoded for the next time. A page opened from the file system may not
+    // fetch its files: there an audio element plays it.
+    kinovra_sound_play_file: function (name) {
+        var file = UTF8ToString(name) + '.mp3';
+        if (location.protocol === 'file:') {
+            kv.stopSound();
+            var element = new Audio(file);
+            element.onerror = function () { console.warn('kinovra.sound: ' + file + ' cannot be played; nothing is played'); };
+            var p = element.play();
+            if (p && p.catch) p.catch(function (e) { console.warn('kinovra.sound: ' + file + ': ' + e); });
+            (kv.sound || (kv.sound = {context: null, source: null, started: 0, serial: 0, decoded: {}})).element = element;
+            return;
+        }
+        var s = kv.soundContext();
+        if (!s) return;
+        var serial = ++s.serial;
+        if (s.decoded[file]) { kv.startSound(s, serial, s.decoded[file]); return; }
+        fetch(file).then(function (response) {
+            if (!response.ok) throw new Error('HTTP ' + response.status);
+            return response.arrayBuffer();
+        }).then(function (bytes) {
+            return new Promise(function (done, failed) { s.context.decodeAudioData(bytes, done, failed); });
+        }).then(function (buffer) {
+            s.decoded[file] = buffer;
+            kv.startSound(s, serial, buffer);
+        }).catch(function (e) {
+            console.warn('kinovra.sound: ' + file + ' cannot be played (' + (e && e.message || e) + '); nothing is played');
+        });
+    },
     kinovra_sound_stop: function () { kv.stopSound(); },
-    kinovra_sound_playing: function () { return kv.sound && kv.sound.source ? 1 : 0; },
+    kinovra_sound_playing: function () {
+        var s = kv.sound;
+        return s && (s.source || (s.element && !s.element.paused && !s.element.ended)) ? 1 : 0;
+    },
     kinovra_sound_played: function () {
         var s = kv.sound;
+        if (s && s.element) return s.element.currentTime;
         return s && s.source ? s.context.currentTime - s.started : 0;
     },
 

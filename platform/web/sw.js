@@ -6,13 +6,27 @@
 // and the old cache goes then.
 const CACHE = 'kinovra-@@VERSION@@';
 const FILES = @@FILES@@;  // name: its Subresource Integrity digest
+// The commentary in the other languages than Czech (which is in the page): a
+// visit fetches only its own language's, when it is played. It is kept from
+// then on, and the installed app asks for its language's at once.
+const RECORDINGS = @@RECORDINGS@@;  // name: its digest
+
+function keepRecording(name) {
+    return caches.open(CACHE).then((cache) => cache.match(name).then((kept) => kept ||
+        fetch(new Request(name, {cache: 'reload', integrity: RECORDINGS[name]}))
+            .then((response) => response.ok ? cache.put(name, response.clone()).then(() => response) : response)));
+}
 
 self.addEventListener('install', (event) => {
     event.waitUntil(caches.open(CACHE)
         .then((cache) => cache.addAll(Object.entries(FILES).map(([name, integrity]) =>
             new Request(name, {cache: 'reload', integrity})))
             .then(() => cache.match('index.html'))
-            .then((page) => cache.put('./', page)))
+            .then((page) => cache.put('./', page))
+            // The recordings the old version kept, kept again: the new one
+            // drops the old cache.
+            .then(() => Promise.all(Object.keys(RECORDINGS).map((name) => caches.match(name)
+                .then((before) => before && keepRecording(name).catch(() => {}))))))
         .then(() => self.skipWaiting(), (e) => {
             // A file missing or not the build's (a server half updated, a
             // filter that rewrites pages): the old version stays, and the
@@ -33,9 +47,21 @@ self.addEventListener('activate', (event) => {
 // takes over at once.
 const KEPT = new Set(['./', ...Object.keys(FILES)].map((name) => new URL(name, self.registration.scope).href));
 
+const RECORDED = new Map(Object.keys(RECORDINGS).map((name) => [new URL(name, self.registration.scope).href, name]));
+
+self.addEventListener('message', (event) => {
+    const name = event.data && event.data.keep;
+    if (Object.prototype.hasOwnProperty.call(RECORDINGS, name))
+        event.waitUntil(keepRecording(name).catch((e) => console.warn('kinovra: ' + name + ' is not kept: ' + e)));
+});
+
 self.addEventListener('fetch', (event) => {
     const url = new URL(event.request.url);
     url.search = '';
+    if (event.request.method === 'GET' && RECORDED.has(url.href)) {
+        event.respondWith(keepRecording(RECORDED.get(url.href)));
+        return;
+    }
     if (event.request.method !== 'GET' || !KEPT.has(url.href))
         return;
     event.respondWith(caches.open(CACHE)

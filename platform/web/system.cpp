@@ -143,6 +143,12 @@ void SoundPlayer::play(const std::uint8_t* image, std::size_t size)
         kinovra_sound_play(image, size);
 }
 
+void SoundPlayer::playBeside(std::string_view name)
+{
+    stop();
+    kinovra_sound_play_file(std::string(name).c_str());
+}
+
 void SoundPlayer::stop() { kinovra_sound_stop(); }
 bool SoundPlayer::playing() const { return kinovra_sound_playing() != 0; }
 double SoundPlayer::playedSeconds() const { return kinovra_sound_played(); }

@@ -8,6 +8,7 @@
 #include "platform/qt/controls/button.h"
 #include "platform/qt/drawing/image.h"
 #include "platform/qt/system/sound_player.h"
+#include "text/catalogue.h"
 #include "ui/hover_image.h"
 #include "ui/main_form.h"
 
@@ -17,10 +18,23 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 bool haveAudio() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+// The language a WAVE image's INFO list names ("ILNG"), or "".
+std::string spokenLanguage(const std::uint8_t* image, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(image), size);
+    const std::size_t at = bytes.find("ILNG");
+    if (at == std::string::npos || at + 8 > size)
+        return {};
+    return std::string(bytes.c_str() + at + 8);  // its text ends with a NUL
+}
 
 // Collects what the sound logs while it lives.
 class SoundLog {
@@ -70,7 +84,11 @@ private slots:
         form->imgVyklad->OnMouseLeave = count(leaves, form->imgVyklad->OnMouseLeave);
         form->imgVyklad->OnClick = count(clicks, form->imgVyklad->OnClick);
     }
-    void cleanup() { destroyForm(); }
+    void cleanup()
+    {
+        destroyForm();
+        text::setLanguage(text::czech());
+    }
 
     void soundResourceIsEmbedded();
     void hoverSwapsThePictureOnceEachWay();
@@ -81,6 +99,8 @@ private slots:
     void clickPlaysFromTheStartAndRestarts();
     void closingDuringPlaybackStopsBeforeFreeing();
     void failuresAreLoggedOnceEach();
+    void eachLanguagePlaysItsOwn_data();
+    void eachLanguagePlaysItsOwn();
 };
 
 void CommentaryTest::soundResourceIsEmbedded()
@@ -212,6 +232,44 @@ void CommentaryTest::failuresAreLoggedOnceEach()
         QVERIFY2(log.lines[1].contains("no audio output device"), qPrintable(log.lines[1]));
     }
     player.stop();
+}
+
+void CommentaryTest::eachLanguagePlaysItsOwn_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const text::Language& language : text::languages())
+        QTest::newRow(std::string(language.code).c_str()) << QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size()));
+}
+
+// The panel was made in Czech; the language chosen since decides at the click.
+void CommentaryTest::eachLanguagePlaysItsOwn()
+{
+    QFETCH(QString, code);
+    QCOMPARE(spokenLanguage(form->soundData, form->soundSize), std::string("cs"));
+    const std::vector<std::uint8_t> czech(form->soundData, form->soundData + form->soundSize);
+    text::setLanguage(*text::findLanguage(code.toStdString()));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, onButton());
+
+    // What plays is the copy: of this language's recording, whole.
+    QCOMPARE(spokenLanguage(form->soundBuffer.get(), form->soundSize), code.toStdString());
+    QCOMPARE(std::memcmp(form->soundBuffer.get(), form->soundData, form->soundSize), 0);
+    const std::optional<platform::WaveImage> wave = platform::WaveImage::read(form->soundBuffer.get(), form->soundSize);
+    QVERIFY(wave);
+    QCOMPARE(wave->channels, 1);
+    QCOMPARE(wave->sampleRate, 44100u);
+    QCOMPARE(wave->bitsPerSample, 16);
+    const double seconds = static_cast<double>(wave->samplesSize) / 88200;
+    QVERIFY2(seconds >= 20 && seconds <= 40, qPrintable(QStringLiteral("%1 s").arg(seconds)));
+    if (code != "cs") {
+        const std::optional<platform::WaveImage> cs = platform::WaveImage::read(czech.data(), czech.size());
+        QVERIFY(cs);
+        QVERIFY2(wave->samplesSize != cs->samplesSize
+                     || std::memcmp(form->soundBuffer.get() + wave->samplesOffset, czech.data() + cs->samplesOffset,
+                                    cs->samplesSize) != 0,
+                 "the same samples as Czech");
+    }
+    if (haveAudio())
+        QTRY_VERIFY_WITH_TIMEOUT(form->sound().playedSeconds() > 0, kPatienceMs);
 }
 
 KINOVRA_OFFSCREEN_TEST_MAIN(CommentaryTest)

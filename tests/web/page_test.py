@@ -351,6 +351,48 @@ async def commentary_plays(b):
                      "the commentary's signal")
 
 
+# Resource timing: the commentary files the page has fetched so far.
+FETCHED_RECORDINGS = ("performance.getEntriesByType('resource').map(e => e.name.split('/').pop())"
+                      ".filter(n => n.startsWith('commentary'))")
+# The length of each decoded sound the page starts, in seconds.
+NOTE_STARTS = ("(window.kvStarts = [], AudioBufferSourceNode.prototype.start = (start => function (...a) {"
+               " kvStarts.push(this.buffer.duration); return start.apply(this, a); })"
+               "(AudioBufferSourceNode.prototype.start), true)")
+SIGNAL = ("(() => { if (!window.kvTap) return false; const d = new Float32Array(2048);"
+          " window.kvTap.getFloatTimeDomainData(d); return d.some(v => Math.abs(v) > 0.01); })()")
+
+
+async def commentary_in_language(b):
+    """In Ukrainian and German the commentary is that language's own file
+    beside the page, 20 to 40 s and not Czech's: served, the page fetches
+    none before the click and then that one alone; opened from a file, an
+    audio element plays it."""
+    server = serve(os.path.dirname(PAGE))
+    lengths = {}
+    try:
+        for code in ("cs", "uk", "de"):
+            await b.open(f"http://127.0.0.1:{server.server_address[1]}/index.html?lang={code}")
+            assert await b.evaluate(FETCHED_RECORDINGS) == [], f"lang={code}: fetched before any click"
+            await b.evaluate(NOTE_STARTS)
+            await b.evaluate("(Module.kvAudioTap = c => (window.kvTap = window.kvTap || c.createAnalyser()), true)")
+            await click_on(b, by_label(PAGE_TEXTS[code]["commentary"]))
+            await b.wait_for(SIGNAL, f"the commentary's signal (lang={code})")
+            fetched = await b.evaluate(FETCHED_RECORDINGS)
+            assert fetched == ([] if code == "cs" else [f"commentary-{code}.mp3"]), f"lang={code}: fetched {fetched}"
+            lengths[code] = (await b.evaluate("kvStarts"))[-1]
+            assert 20 <= lengths[code] <= 40, f"lang={code}: a commentary of {lengths[code]} s"
+        assert abs(lengths["uk"] - lengths["cs"]) > 1 and abs(lengths["de"] - lengths["cs"]) > 1, lengths
+    finally:
+        server.shutdown()
+    await b.open(PAGE_URL + "?lang=de")
+    await b.evaluate("(HTMLMediaElement.prototype.play = (play => function () { window.kvPlayed = this;"
+                     " return play.call(this); })(HTMLMediaElement.prototype.play), true)")
+    await click_on(b, by_label(PAGE_TEXTS["de"]["commentary"]))
+    await b.wait_for("!!window.kvPlayed && kvPlayed.currentTime > 0.2", "the German commentary from the file")
+    played = await b.evaluate("[kvPlayed.currentSrc.split('/').pop(), kvPlayed.duration]")
+    assert played[0] == "commentary-de.mp3" and abs(played[1] - lengths["de"]) < 0.5, f"played {played}"
+
+
 async def keys_move_the_focus_on(b):
     """Space on Start gives the focus to Pauza, the button that now acts;
     Enter on the focused commentary plays it."""
@@ -1102,13 +1144,15 @@ async def chosen_language(b):
 
 # The page's own texts (outside the program) in each language, Czech as ever.
 PAGE_TEXTS = {
-    "cs": {"title": TITLE, "full screen": "Na celou obrazovku", "cross": "Zavřít program",
+    "cs": {"title": TITLE, "full screen": "Na celou obrazovku", "cross": "Zavřít program", "commentary": "Mluvený komentář",
            "ended": ["Program skončil.", "Spustit znovu"], "update": ["K dispozici je nová verze.", "Načíst znovu"]},
     "uk": {"title": "Kinovra — Додавання рухів", "full screen": "На весь екран", "cross": "Закрити програму",
+           "commentary": "Голосовий коментар",
            "ended": ["Програму завершено.", "Запустити знову"],
            "update": ["Доступна нова версія.", "Перезавантажити"]},
     "de": {"title": "Kinovra — Überlagerung von Bewegungen", "full screen": "Vollbild",
-           "cross": "Programm schließen", "ended": ["Das Programm wurde beendet.", "Neu starten"],
+           "cross": "Programm schließen", "commentary": "Gesprochener Kommentar",
+           "ended": ["Das Programm wurde beendet.", "Neu starten"],
            "update": ["Eine neue Version ist verfügbar.", "Neu laden"]},
 }
 
@@ -1179,7 +1223,7 @@ async def language_switched_in_flight(b):
         await b.open(URL)
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
-            three_colours_and_the_wipe, commentary_plays, keys_move_the_focus_on, readouts_read_with_values,
+            three_colours_and_the_wipe, commentary_plays, commentary_in_language, keys_move_the_focus_on, readouts_read_with_values,
             the_cross_ends_the_program,
             read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
             colour_cells_in_the_table, table_to_a_spreadsheet,
@@ -1639,16 +1683,38 @@ async def installable_and_offline(b):
 
 async def installable_in_language(b):
     """The app installed from a page in another language bears that
-    language's name and starts in it."""
+    language's name and starts in it, and keeps that language's commentary
+    to play offline."""
     server = serve(os.path.dirname(PAGE))
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html?lang=uk"
     try:
-        await b.open(f"http://127.0.0.1:{server.server_address[1]}/index.html?lang=uk")
+        await b.open(url)
         manifest = await b.evaluate("fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json())")
         want = ["Kinovra — Додавання рухів", "Інтерактивна демонстрація додавання двох рівноприскорених рухів", "uk",
                 "./index.html?lang=uk"]
         assert [manifest[k] for k in ("name", "description", "lang", "start_url")] == want, manifest
         await b.wait_for("navigator.serviceWorker.ready.then(() => caches.keys()).then(k => caches.open(k[0]))"
                          ".then(c => c.match('manifest.uk.webmanifest')).then(r => !!r)", "the manifest kept offline")
+        await b.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                         "the service worker to keep the page")
+        # Installed, as the browser tells the page: the app keeps its
+        # language's commentary alone, not played yet, and plays it offline.
+        await b.evaluate("(window.dispatchEvent(new Event('appinstalled')), true)")
+        await b.wait_for("caches.keys().then(k => caches.open(k[0])).then(c => c.keys())"
+                         ".then(r => r.map(q => q.url.split('/').pop()).filter(n => n.endsWith('.mp3')).join())"
+                         ".then(k => k === 'commentary-uk.mp3')", "the Ukrainian commentary kept")
+        await b.send("Network.enable")
+        await b.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                     uploadThroughput=-1)
+        try:
+            await b.open(url)
+            await b.evaluate("(Module.kvAudioTap = c => (window.kvTap = window.kvTap || c.createAnalyser()), true)")
+            await click_on(b, by_label(PAGE_TEXTS["uk"]["commentary"]))
+            await b.wait_for(SIGNAL, "the Ukrainian commentary offline")
+        finally:
+            await b.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1,
+                         uploadThroughput=-1)
+            await b.send("Network.disable")
     finally:
         server.shutdown()
 
@@ -1671,10 +1737,17 @@ async def without_scripts(b):
 
 
 def light_on_the_network():
+    """A first visit fetches the page's folder but the commentary in the
+    languages other than Czech, which a visit fetches only when it plays it,
+    its own language's alone (commentary_in_language)."""
     folder = os.path.dirname(PAGE)
-    total = sum(os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder))
-    print(f"  the page's folder: {total} bytes")
-    assert total <= 1_000_000, f"the page's folder is {total} bytes"
+    sizes = {f: os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder)}
+    recordings = {f: n for f, n in sizes.items() if re.fullmatch(r"commentary-[a-z]+\.mp3", f)}
+    first = sum(sizes.values()) - sum(recordings.values())
+    print(f"  the page's folder: {sum(sizes.values())} bytes; a first visit: {first} bytes,"
+          f" and when it plays the commentary in another language {max(recordings.values())} bytes at most")
+    assert len(recordings) == 5, f"the commentary in other languages: {sorted(recordings)}"
+    assert first <= 1_000_000, f"a first visit fetches {first} bytes"
 
 
 EXTRAS = [at_every_scale, window_sizes, fingers, language_c, browser_language, one_language_rule,

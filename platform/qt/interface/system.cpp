@@ -10,6 +10,14 @@
 #include <mutex>
 #include <string>
 
+// The commentary's resources (platform/CMakeLists.txt): registered from the
+// library's object, which nothing else would pull into the program.
+static int registerSound()
+{
+    Q_INIT_RESOURCE(sound);
+    return 0;
+}
+
 namespace platform {
 
 struct Application::Native {
@@ -43,12 +51,14 @@ SoundPlayer::SoundPlayer() : native_(std::make_unique<Native>()) {}
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::play(const std::uint8_t* image, std::size_t size) { native_->player.play(image, size); }
+void SoundPlayer::playBeside(std::string_view name) { native_->player.playMissing(qt::fromUtf8(name)); }
 void SoundPlayer::stop() { native_->player.stop(); }
 bool SoundPlayer::playing() const { return native_->player.playing(); }
 double SoundPlayer::playedSeconds() const { return native_->player.playedSeconds(); }
 
 std::span<const std::uint8_t> resourceBytes(std::string_view type, std::string_view name)
 {
+    [[maybe_unused]] static const int sound = registerSound();
     const QResource resource(QStringLiteral(":/%1/%2").arg(qt::fromUtf8(type), qt::fromUtf8(name)));
     if (!resource.isValid())
         return {};

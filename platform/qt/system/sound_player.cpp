@@ -217,6 +217,12 @@ void SoundPlayer::play(const std::uint8_t* image, std::size_t size)
     playback_ = std::move(playback);
 }
 
+void SoundPlayer::playMissing(const QString& name)
+{
+    stop();
+    reportOnce(kMissing, QStringLiteral("the program has no sound \"%1\"; nothing is played").arg(name));
+}
+
 void SoundPlayer::reportOnce(Failure kind, const QString& what)
 {
     if (reported_.fetch_or(kind) & kind)

@@ -25,6 +25,9 @@ public:
     // image that is not PCM WAVE, nothing plays. The program carries on
     // silently; each kind of failure is logged once ("kinovra.sound").
     void play(const std::uint8_t* image, std::size_t size);
+    // A sound the program does not carry: the one playing ends, nothing
+    // plays, and that is logged once.
+    void playMissing(const QString& name);
     // Returns once the image is no longer read.
     void stop();
 
@@ -36,7 +39,7 @@ private:
     // What one sound needs while it plays: its own connection to the server.
     struct Playback;
 
-    enum Failure : unsigned { kMalformed = 1, kNoServer = 2, kFormatRefused = 4, kOutputFailed = 8 };
+    enum Failure : unsigned { kMalformed = 1, kNoServer = 2, kFormatRefused = 4, kOutputFailed = 8, kMissing = 16 };
     // Logs the first failure of each kind; the program plays on silently.
     // Called from the sound server's thread too.
     void reportOnce(Failure kind, const QString& what);
