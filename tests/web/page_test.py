@@ -1209,9 +1209,12 @@ async def language_switched_in_flight(b):
             else page[2]
         assert page == ["uk", PAGE_TEXTS["uk"]["title"], full, "uk", "uk", "Мова: Українська"], page
         # Flying on, in Ukrainian units, with its rows kept.
-        x = f"{by_label('Миттєва координата x')}.textContent"
+        x = f"[...{MAIN_PANEL}.querySelectorAll('.kv-label')].find(e => e.textContent.startsWith('x = ')).textContent"
         first = await b.evaluate(x)
         await b.wait_for(f"{x} !== {first!r} && {x}.endsWith(' м')", "the flight going on")
+        read = await b.evaluate(f"{LABEL_READ}([...{MAIN_PANEL}.querySelectorAll('.kv-label')]"
+                                ".find(e => e.textContent.startsWith('x = ')))")
+        assert read.startswith("Миттєва координата x"), f"the readout is read as {read!r}"
         await b.wait_for(f"getComputedStyle({BESIDE}).visibility !== 'hidden'"
                          f" && {BESIDE}.querySelectorAll('[role=grid] .kv-table-row').length > 1", "its table kept")
         # The next visit, its address naming none, in the language chosen.
