@@ -137,7 +137,10 @@ key space
 expect_heard "Měření zavřeno" "Space on the close control"
 
 # The language control lists the languages by their own names; Ukrainian
-# picked, then English: a slider heard by its name and value in each.
+# picked, then English: a slider heard by its name and value in each. Tab
+# goes back to the panel's control that had the focus, Pokračovat; Znovu
+# ends the run, so that the sliders take the focus again (from the
+# backdrop's last control Tab goes on to the panel's first).
 mark_now
 key Tab Tab
 expect_heard "Jazyk: Čeština" "Tab to the language"
@@ -152,10 +155,19 @@ key space
 expect_heard "Мова: Українська" "Space on Українська"
 mark_now
 key Tab
-expect_heard "Початкова координата y" "Tab from the language, in Ukrainian"
-expect_heard "0,00 м" "Tab from the language, in Ukrainian"
+expect_heard "Продовжити" "Tab from the language, in Ukrainian"
 mark_now
-key shift+Tab space
+key Tab space
+expect_heard "Знову" "Space on Знову"
+mark_now
+key Tab
+expect_heard "Швидкість анімації" "Tab from Знову"
+expect_heard "звичайна" "Tab from Знову"
+mark_now
+key Tab Tab Tab Tab Tab Tab Tab
+expect_heard "Мова: Українська" "Tab on to the language"
+mark_now
+key space
 expect_heard "Українська" "Space on the language, in Ukrainian"
 mark_now
 key Tab Tab space
