@@ -55,16 +55,18 @@ void TfrmBack::toggleLanguages()
 {
     if (!languages_) {
         languages_ = new LanguageList(this);
+        // The focus back on the control once it has its new name, so that a
+        // screen reader reads that, not the old one.
         languages_->OnChosen = [this](const text::Language& chosen) {
+            if (&chosen != &text::language()) {
+                text::setLanguage(chosen);
+                platform::Application::followLanguage();
+                platform::rememberLanguage(chosen.code);
+                showTexts();
+                if (OnLanguage)
+                    OnLanguage(chosen);
+            }
             language_->setFocus();
-            if (&chosen == &text::language())
-                return;
-            text::setLanguage(chosen);
-            platform::Application::followLanguage();
-            platform::rememberLanguage(chosen.code);
-            showTexts();
-            if (OnLanguage)
-                OnLanguage(chosen);
         };
         languages_->OnDismissed = [this] { language_->setFocus(); };
     }

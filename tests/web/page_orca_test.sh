@@ -122,14 +122,14 @@ fi
 focus_count() { said | grep -cE "(push button|check box|slider)" || true; }
 focus_count_above() { [ "$(focus_count)" -gt "$1" ]; }
 # Tab, a control at a time as Orca names each, until it says the one wanted.
-tab_until_heard() {  # wanted, from where
+tab_until_heard() {  # wanted, from where, and Tab or shift+Tab
     mark_now
     tabs=0
     until heard "$1"; do
         tabs=$((tabs + 1))
-        [ "$tabs" -le 15 ] || fail "15 Tabs $2 and not $1"
+        [ "$tabs" -le 15 ] || { echo "--- Orca said:"; said | tail -n 30; fail "15 Tabs $2 and not $1"; }
         before=$(focus_count)
-        key Tab
+        key "${3:-Tab}"
         wait_for "$patience" focus_count_above "$before" ||
             fail "Orca said no control after Tab $tabs $2"
     done
@@ -264,17 +264,22 @@ expect_heard "Українська" "Tab in the list of languages"
 mark_now
 key space
 expect_heard "Мова: Українська" "Space on Українська"
-tab_until_heard "Початкова координата y" "in Ukrainian"
-expect_heard "0,00 м" "the first slider in Ukrainian"
-tab_until_heard "Мова: Українська" "back to the language"
+# Backwards, as Tab from the backdrop's last control leaves some browsers'
+# page: Знову ends the paused run, so that the sliders take the focus again.
+tab_until_heard "Знову" "back in Ukrainian" shift+Tab
+mark_now
+key space shift+Tab
+expect_heard "Проєкція прискорення на вісь x" "Shift+Tab from Знову"
+expect_heard "0,00 м/с²" "Shift+Tab from Знову"
+tab_until_heard "Мова: Українська" "on to the language"
 mark_now
 key space
 expect_heard "Українська" "Space on the language, in Ukrainian"
 mark_now
 key Tab Tab space
 expect_heard "Language: English" "Space on English"
-tab_until_heard "Initial position y" "in English"
-expect_heard "0.00 m" "the first slider in English"
+tab_until_heard "Animation speed" "back in English" shift+Tab
+expect_heard "normal" "the speed slider in English"
 
 mark=0
 echo "--- what Orca said, in order:"
