@@ -11,6 +11,7 @@ namespace {
 constexpr int kWidth = 460, kHeight = 340;  // px
 constexpr int kRowTop = 40, kRow = 22;      // px
 constexpr int kKeyLeft = 16, kActionLeft = 170;
+constexpr int kGap = 6;  // px at least between a key and its action
 
 constexpr std::array<std::pair<const char*, const char*>, 11> kKeys = {{
     {text::marked("Mezerník"), text::marked("Start, Pauza, Pokračovat")},
@@ -39,6 +40,7 @@ KeysHelp::KeysHelp(platform::Window* panel) : platform::Window(panel)
     auto* title = new platform::Label(this);
     title->setFontPixels("Arial", 13, true);
     title->setText(text::tr("Klávesy"));
+    title->setLimit(kWidth - 2 * kKeyLeft, kRowTop - 12);
     title->move(kKeyLeft, 12);
     title->setAccessibleRole(platform::AccessibleRole::Decoration);  // the window's own name
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
@@ -46,10 +48,12 @@ KeysHelp::KeysHelp(platform::Window* panel) : platform::Window(panel)
         auto* key = new platform::Label(this);
         key->setFontPixels("Arial", 13, true);
         key->setText(text::tr(kKeys[i].first));
+        key->setLimit(kActionLeft - kGap - kKeyLeft, kRow);
         key->move(kKeyLeft, top);
         auto* action = new platform::Label(this);
         action->setFontPixels("Arial", 13, false);
         action->setText(text::tr(kKeys[i].second));
+        action->setLimit(kWidth - kKeyLeft - kActionLeft, kRow);
         action->move(kActionLeft, top);
         lblKeys.push_back(key);
         lblActions.push_back(action);

@@ -21,3 +21,6 @@ inline constexpr LabelFont kWindowFont{"MS Sans Serif", 11, false};
 // The designed controls made on the panel in their order, their handlers
 // wired, and the panel's designed members pointing at them.
 void makePanelControls(TfrmMain& panel);
+// The subscripts after their headings' texts, as long as these are in the
+// language shown; again whenever a heading's text changes.
+void placeSubscripts(TfrmMain& panel);

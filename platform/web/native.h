@@ -57,6 +57,7 @@ struct platform::Control::Native {
     bool bold = false;
     int textHeight = 0;
     bool autoSize = true;
+    int limitWidth = 0, limitHeight = 0;  // none while 0
     bool transparent = false;
     // An image's pointer reports, its surface (the marker's too).
     bool tracksPointer = false;

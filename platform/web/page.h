@@ -66,8 +66,11 @@ void kinovra_slider_range(int id, double min, double max);
 void kinovra_slider_spoken(int id, double value, const char* text);
 int kinovra_button_create(int ownerId, const char* text);
 void kinovra_button_text(int id, const char* text);
+// A button's or check box's text fitted smaller (pixels 0: the window's font).
+void kinovra_control_font(int id, double pixels, int lineHeight);
 int kinovra_checkbox_create(int ownerId, const char* text);
 void kinovra_checkbox_checked(int id, bool on);
+void kinovra_checkbox_text(int id, const char* text);
 void kinovra_button_pressed(int id, int on);
 // Headings and rows as lines of tab-separated fields; a row's fields are its
 // colour (a number), the colour's word, then its cells.

@@ -721,6 +721,12 @@ var LibraryKinovra = {
         return id;
     },
     kinovra_button_text: function (id, text) { kv.elements[id].textContent = UTF8ToString(text); },
+    kinovra_control_font: function (id, pixels, lineHeight) {
+        var e = kv.elements[id];
+        e.kvFont = pixels ? {pixels: pixels, bold: false, line: lineHeight} : null;
+        if (!pixels) e.style.font = e.style.lineHeight = '';
+        kv.style(e);
+    },
 
     kinovra_checkbox_create: function (ownerId, text) {
         var l = kv.make('label', 'kv-check kv-operable');
@@ -733,6 +739,7 @@ var LibraryKinovra = {
     },
 
     kinovra_checkbox_checked: function (id, on) { kv.elements[id].querySelector('input').checked = !!on; },
+    kinovra_checkbox_text: function (id, text) { kv.elements[id].querySelector('span').textContent = UTF8ToString(text); },
     kinovra_button_pressed: function (id, on) { kv.elements[id].setAttribute('aria-pressed', on ? 'true' : 'false'); },
 
     // A grid that makes only the rows in view (and one more), asking the
