@@ -142,6 +142,9 @@ public:
     CheckBox(Window* owner, std::string_view utf8);
 
     void setText(std::string_view utf8);
+    // Wider than its box, up to this width, where its text would otherwise
+    // be smaller or on more lines: the room beside it up to a neighbour.
+    void setWidthLimit(int width);
 
     // Checked or not as the program says, without telling onChange.
     void setChecked(bool on);

@@ -43,6 +43,7 @@ struct PanelControl {
     // lowered 0 reads as y0): it stays after the heading's text, however
     // long the translation.
     platform::Label* TfrmMain::*follows = nullptr;
+    int widthLimit = 0;  // px: a check box widens up to it for a longer text, as wide as the one below
 };
 
 // The parameter sliders: a tick mark every 10 positions, paging by two.
@@ -79,7 +80,7 @@ constexpr PanelControl kPanelControls[] = {
     {&F::lblAY0index, 58, 440, 0, 0, "2", kSmall},
     {&F::lblAX0index, 466, 544, 0, 0, "2", kSmall},
     {&F::Label9, 672, 8, 100, 16, text::marked("Rychlost animace"), kWindowFont},
-    {&F::Label12, 768, 296, 32, 16, text::marked("x [m]"), kReadout},
+    {&F::Label12, 768, 296, 32, 30, text::marked("x [m]"), kReadout},
     {&F::Label15, 454, 40, 60, 16, text::marked("y [m]"), kReadout},
     {.member = &F::Label16, .left = 491, .top = 530, .text = "x", .font = kSymbol, .follows = &F::Label13},
     {.member = &F::Label11, .left = 343, .top = 531, .text = "x", .font = kSymbol, .follows = &F::Label10},
@@ -111,7 +112,7 @@ constexpr PanelControl kPanelControls[] = {
     {.member = &F::trbRychlost, .left = 672, .top = 24, .width = 89, .height = 33, .setsSpeed = true,
      .onPosition = &F::trbRychlostChange},
     {.member = &F::chbV, .left = 656, .top = 552, .width = 97, .height = 17, .text = text::marked("Vektor rychlosti"),
-     .onCheck = &F::chbVChange},
+     .onCheck = &F::chbVChange, .widthLimit = 137},
     {.member = &F::chbSlozky, .left = 656, .top = 576, .width = 137, .height = 17,
      .text = text::marked("Složky vektoru rychlosti"), .onCheck = &F::chbSlozkyChange},
 };
@@ -197,6 +198,8 @@ void make(TfrmMain& panel, const PanelControl& c, platform::CheckBox*& made)
 {
     made = new platform::CheckBox(&panel, text::tr(c.text));
     made->setGeometry(c.left, c.top, c.width, c.height);
+    if (c.widthLimit)
+        made->setWidthLimit(c.widthLimit);
     made->onChange = [&panel, handler = c.onCheck](bool checked) { (panel.*handler)(checked); };
 }
 

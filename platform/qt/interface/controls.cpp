@@ -143,6 +143,8 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
 
 void CheckBox::setText(std::string_view utf8) { qt::native(this)->setWholeText(qt::fromUtf8(utf8)); }
 
+void CheckBox::setWidthLimit(int width) { qt::native(this)->setWidthLimit(width); }
+
 void CheckBox::setChecked(bool on)
 {
     const QSignalBlocker quiet(qt::native(this));

@@ -2,13 +2,21 @@
 
 namespace platform::qt {
 
+QFont fontAt(const QFont& designed, int pixels)
+{
+    if (pixels == QFontInfo(designed).pixelSize())
+        return designed;
+    QFont f = designed;
+    f.setPixelSize(pixels);
+    // Advances unhinted: the text as wide at every scale of the screen as
+    // measured here, not a few px wider where hinting rounds each glyph up.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
 FittedText fitTextIn(const QString& text, const QFont& font, const QRect& box)
 {
-    const auto at = [&font](int pixels) {
-        QFont f = font;
-        f.setPixelSize(pixels);
-        return QFontMetricsF(f);
-    };
+    const auto at = [&font](int pixels) { return QFontMetricsF(fontAt(font, pixels)); };
     return fitText(
         text.toStdString(), QFontInfo(font).pixelSize(), box.width(), box.height(),
         [&](std::string_view t, int pixels) {

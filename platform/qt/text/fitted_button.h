@@ -14,7 +14,9 @@
 
 namespace platform::qt {
 
-// The font at a character height, measured as it is drawn.
+// The designed font at another character height.
+QFont fontAt(const QFont& designed, int pixels);
+// The text fitted into the box, measured in the font as it is drawn.
 FittedText fitTextIn(const QString& text, const QFont& font, const QRect& box);
 
 template <class Base>
@@ -23,6 +25,12 @@ public:
     FittedButton(const QString& text, QWidget* parent) : Base(parent) { setWholeText(text); }
 
     QString wholeText() const { return whole_; }
+    // Wider than its box, up to this, where its text would be smaller.
+    void setWidthLimit(int width)
+    {
+        widthLimit_ = width;
+        refit();
+    }
     void setWholeText(const QString& text)
     {
         whole_ = text;
@@ -37,12 +45,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         Base::resizeEvent(event);
+        if (!widening_)
+            designedWidth_ = this->width();
         refit();
     }
 
 private:
     // Where the style draws the text: beside a check box's indicator, within
-    // a button's frame (and a little inside it, as a pressed button shifts).
+    // a button's frame (and a little inside it, as a pressed button shifts);
+    // a px or two short of the edge, as a fractional scale draws a text a
+    // little wider.
     QRect textBox()
     {
         QStyleOptionButton option;
@@ -50,21 +62,31 @@ private:
         const bool check = std::is_base_of_v<QCheckBox, Base>;
         const QRect r = this->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
                                                       &option, this);
-        return check ? r : r.adjusted(2, 0, -2, 0);
+        return check ? r.adjusted(0, 0, -2, 0) : r.adjusted(2, 0, -2, 0);
     }
 
     void refit()
     {
+        if (widening_)
+            return;
         const QFont designed = this->parentWidget() ? this->parentWidget()->font() : QFont();
-        const FittedText fit = fitTextIn(whole_, designed, textBox());
+        if (designedWidth_ < 0)
+            designedWidth_ = this->width();
+        // As designed, or as wide as the limit where the text needs it.
+        widening_ = true;
+        this->resize(designedWidth_, this->height());
+        FittedText fit = fitTextIn(whole_, designed, textBox());
+        if ((fit.lines.size() > 1 || fit.pixels < QFontInfo(designed).pixelSize()) && widthLimit_ > designedWidth_) {
+            this->resize(widthLimit_, this->height());
+            fit = fitTextIn(whole_, designed, textBox());
+        }
+        widening_ = false;
         const bool designedLook = fit.lines.size() == 1 && fit.pixels == QFontInfo(designed).pixelSize();
         if (designedLook) {
             if (fitted_)
                 this->setFont(QFont());  // the window's, as designed
         } else {
-            QFont smaller = designed;
-            smaller.setPixelSize(fit.pixels);
-            this->setFont(smaller);
+            this->setFont(fontAt(designed, fit.pixels));
         }
         fitted_ = !designedLook;
         QStringList lines;
@@ -81,6 +103,9 @@ private:
     }
 
     QString whole_;
+    int designedWidth_ = -1;  // px, as last given; none yet
+    int widthLimit_ = 0;
+    bool widening_ = false;
     bool fitted_ = false;
     bool namedWhole_ = false;
 };

@@ -240,8 +240,7 @@ void Label::layOut()
     QSize fitting(qRound(x - spaceAdvance_), metrics.height());
     if (!limit_.isEmpty() && fitting.width() > limit_.width()) {
         const FittedText fit = fitTextIn(text_, font(), QRect(QPoint(), limit_));
-        Fitted made{font(), {}};
-        made.font.setPixelSize(fit.pixels);
+        Fitted made{fontAt(font(), fit.pixels), {}};
         const QFontMetricsF fitted(made.font);
         double widest = 0;
         for (const std::string& l : fit.lines) {
