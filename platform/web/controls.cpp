@@ -113,16 +113,30 @@ void fitText(Label& label)
 }
 
 // A button's or check box's text fitted into its box: its width less the
-// border, or less the box and its gap beside a check box's text.
-void fitControlText(const Control& control, int besideText, void (*show)(int, const char*))
+// border, or less the box and its gap beside a check box's text. Where the
+// text would be smaller or on more lines, as wide as its limit first.
+void fitControlText(Control& control, int besideText, void (*show)(int, const char*))
 {
-    const Control::Native& n = control.native();
-    if (n.width <= 0)
+    Control::Native& n = control.native();
+    if (n.widening)
+        return;
+    if (n.designedWidth < 0 || n.width != n.widenedTo)
+        n.designedWidth = n.width;  // given anew
+    if (n.designedWidth <= 0)
         return;  // placed later
     const int designed = control.owner() ? static_cast<int>(control.owner()->native().fontPixels) : 11;
-    const FittedText fit = fitted(n.text, designed, false, n.width - besideText, n.height);
-    const bool designedLook = fit.pixels == designed && fit.lines.size() == 1;
-    kinovra_control_font(n.id, designedLook ? 0 : fit.pixels, kinovra_font_height(fit.pixels, false));
+    const auto asDesigned = [designed](const FittedText& f) { return f.pixels == designed && f.lines.size() == 1; };
+    FittedText fit = fitted(n.text, designed, false, n.designedWidth - besideText, n.height);
+    int width = n.designedWidth;
+    if (!asDesigned(fit) && n.widthLimit > width) {
+        width = n.widthLimit;
+        fit = fitted(n.text, designed, false, width - besideText, n.height);
+    }
+    n.widening = true;
+    n.widenedTo = width;
+    control.resize(width, n.height);
+    n.widening = false;
+    kinovra_control_font(n.id, asDesigned(fit) ? 0 : fit.pixels, kinovra_font_height(fit.pixels, false));
     show(n.id, joined(fit.lines, '\n').c_str());
 }
 
@@ -340,6 +354,12 @@ void CheckBox::setText(std::string_view utf8)
 {
     native().text = utf8;
     kinovra_checkbox_text(native().id, native().text.c_str());
+    fitControlText(*this, kBesideCheckText, kinovra_checkbox_text);
+}
+
+void CheckBox::setWidthLimit(int width)
+{
+    native().widthLimit = width;
     fitControlText(*this, kBesideCheckText, kinovra_checkbox_text);
 }
 

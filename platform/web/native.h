@@ -58,6 +58,9 @@ struct platform::Control::Native {
     int textHeight = 0;
     bool autoSize = true;
     int limitWidth = 0, limitHeight = 0;  // none while 0
+    // A button's or check box's width as given, and as widened for its text.
+    int designedWidth = -1, widenedTo = -1, widthLimit = 0;
+    bool widening = false;
     bool transparent = false;
     // An image's pointer reports, its surface (the marker's too).
     bool tracksPointer = false;

@@ -26,6 +26,7 @@ void kinovra_title(int id, const char* title);
 void kinovra_document_title(const char* title);
 void kinovra_document_language(const char* code);
 char* kinovra_language_wishes();  // malloc'd
+int kinovra_test_pseudo_language();  // 1 where a test asked for its made-up language
 void kinovra_cover_screen(int id);
 int kinovra_viewport_width();
 int kinovra_viewport_height();

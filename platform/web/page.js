@@ -365,6 +365,8 @@ var LibraryKinovra = {
     // The languages the page is asked for, a line each: first "=CODE" from
     // the address's lang=CODE (an empty line when it names none), then the
     // browser's preferred ones.
+    // Only a test's script, run before the page's, sets this.
+    kinovra_test_pseudo_language: function () { return window.kvPseudoLanguage === true ? 1 : 0; },
     kinovra_language_wishes__deps: ['$stringToNewUTF8'],
     kinovra_language_wishes: function () {
         var asked = null;
