@@ -43,7 +43,9 @@ struct PanelControl {
     // lowered 0 reads as y0): it stays after the heading's text, however
     // long the translation.
     platform::Label* TfrmMain::*follows = nullptr;
-    int widthLimit = 0;  // px: a check box widens up to it for a longer text, as wide as the one below
+    // px: a check box widens up to it for a longer text: as wide as the one
+    // below, or to the panel's edge
+    int widthLimit = 0;
 };
 
 // The parameter sliders: a tick mark every 10 positions, paging by two.
@@ -114,7 +116,7 @@ constexpr PanelControl kPanelControls[] = {
     {.member = &F::chbV, .left = 656, .top = 552, .width = 97, .height = 17, .text = text::marked("Vektor rychlosti"),
      .onCheck = &F::chbVChange, .widthLimit = 137},
     {.member = &F::chbSlozky, .left = 656, .top = 576, .width = 137, .height = 17,
-     .text = text::marked("Složky vektoru rychlosti"), .onCheck = &F::chbSlozkyChange},
+     .text = text::marked("Složky vektoru rychlosti"), .onCheck = &F::chbSlozkyChange, .widthLimit = 144},
 };
 
 void make(TfrmMain& panel, const PanelControl& c, platform::Image*& made)
