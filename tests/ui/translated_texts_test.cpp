@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 enum class View { Panel, Measurement, Keys };
@@ -115,6 +118,7 @@ private slots:
     }
     void textsWithinTheirBoxes_data();
     void textsWithinTheirBoxes();
+    void fittedAgainWhenATextIsSet();
 };
 
 void TranslatedTextsTest::textsWithinTheirBoxes_data()
@@ -170,6 +174,38 @@ void TranslatedTextsTest::textsWithinTheirBoxes()
             QVERIFY2(symbolPart(i) || symbolPart(j) || !drawn[i].intersects(drawn[j]),
                      qPrintable(named(texts[i].control) + " over " + named(texts[j].control)));
         }
+    }
+}
+
+// A text set while the program runs (another language chosen) is fitted as
+// one set at the start; the Czech text set again looks as it did, to the
+// pixel, in its designed box.
+void TranslatedTextsTest::fittedAgainWhenATextIsSet()
+{
+    createForm();
+    native(form.get())->show();
+    QVERIFY(QTest::qWaitForWindowExposed(native(form.get())));
+    const struct {
+        QWidget* control;
+        std::function<void(const std::string&)> setText;
+        std::string czech, longer;
+    } cases[] = {
+        {native(form->Label9), [&](const std::string& t) { form->Label9->setText(t); }, "Rychlost animace",
+         text::pseudo("Rychlost animace")},
+        {native(form->btnStart), [&](const std::string& t) { form->btnStart->setText(t); }, "Start",
+         text::pseudo("Start Start")},
+        {native(form->chbV), [&](const std::string& t) { form->chbV->setText(t); }, "Vektor rychlosti",
+         text::pseudo("Vektor rychlosti")},
+    };
+    for (const auto& c : cases) {
+        const QRect designed = c.control->geometry();
+        const QImage before = c.control->grab().toImage();
+        c.setText(c.longer);
+        const ShownText shown{c.control, textArea(c.control)};
+        QVERIFY2(drawnWhole(shown, inkOf(c.control)), c.longer.c_str());
+        c.setText(c.czech);
+        QCOMPARE(c.control->geometry(), designed);
+        QCOMPARE(c.control->grab().toImage(), before);
     }
 }
 

@@ -29,7 +29,8 @@ public:
     void setWidthLimit(int width)
     {
         widthLimit_ = width;
-        refit();
+        if (this->testAttribute(Qt::WA_Resized))
+            refit();
     }
     void setWholeText(const QString& text)
     {
@@ -45,8 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         Base::resizeEvent(event);
-        if (!widening_)
-            designedWidth_ = this->width();
+        if (!widening_ && this->width() != widenedTo_)
+            designedWidth_ = this->width();  // given anew
         refit();
     }
 
@@ -80,6 +81,7 @@ private:
             this->resize(widthLimit_, this->height());
             fit = fitTextIn(whole_, designed, textBox());
         }
+        widenedTo_ = this->width();
         widening_ = false;
         const bool designedLook = fit.lines.size() == 1 && fit.pixels == QFontInfo(designed).pixelSize();
         if (designedLook) {
@@ -104,6 +106,7 @@ private:
 
     QString whole_;
     int designedWidth_ = -1;  // px, as last given; none yet
+    int widenedTo_ = -1;      // px, as this made it
     int widthLimit_ = 0;
     bool widening_ = false;
     bool fitted_ = false;
