@@ -90,14 +90,16 @@ std::string joined(const std::vector<std::string>& lines, char between)
 // which a longer text is fitted.
 void fitText(Label& label)
 {
-    const Control::Native& n = label.native();
+    Control::Native& n = label.native();
     if (!n.autoSize) {
         kinovra_label_text(n.id, n.text.c_str());
         return;
     }
     const int width = kinovra_text_width(n.fontPixels, n.bold, n.text.c_str());
     if (n.limitWidth <= 0 || width <= n.limitWidth) {
-        kinovra_label_style(n.id, n.fontPixels, n.bold, n.transparent, n.textHeight);
+        // Styled again only after a fitted text: a readout changes at every tick.
+        if (n.styledPixels != n.fontPixels)
+            kinovra_label_style(n.id, n.styledPixels = n.fontPixels, n.bold, n.transparent, n.textHeight);
         kinovra_label_text(n.id, n.text.c_str());
         label.resize(width, n.textHeight);
         return;
@@ -107,7 +109,7 @@ void fitText(Label& label)
     int widest = 0;
     for (const std::string& l : fit.lines)
         widest = std::max(widest, kinovra_text_width(fit.pixels, n.bold, l.c_str()));
-    kinovra_label_style(n.id, fit.pixels, n.bold, n.transparent, line);
+    kinovra_label_style(n.id, n.styledPixels = fit.pixels, n.bold, n.transparent, line);
     kinovra_label_text(n.id, joined(fit.lines, '\n').c_str());
     label.resize(std::min(widest, n.limitWidth), line * static_cast<int>(fit.lines.size()));
 }
@@ -152,7 +154,7 @@ void setLabelFont(Label& label, double pixels, bool bold)
     n.fontPixels = pixels;
     n.bold = bold;
     n.textHeight = kinovra_font_height(pixels, bold);
-    kinovra_label_style(n.id, pixels, bold, n.transparent, n.textHeight);
+    kinovra_label_style(n.id, n.styledPixels = pixels, bold, n.transparent, n.textHeight);
     fitText(label);
 }
 
@@ -185,7 +187,7 @@ void Label::setTransparent(bool on)
 {
     Native& n = native();
     n.transparent = on;
-    kinovra_label_style(n.id, n.fontPixels, n.bold, on, n.textHeight);
+    kinovra_label_style(n.id, n.styledPixels = n.fontPixels, n.bold, on, n.textHeight);
     fitText(*this);
 }
 
