@@ -47,6 +47,10 @@ public:
     void setChangesSpoken(bool on);
     void setTransparent(bool on);
     void setAutoSize(bool on);
+    // The box a text sizing itself may take at most (a height of one line
+    // or less: one line). A longer text is fitted into it, smaller and then
+    // on more lines, rather than reaching a neighbour; 0 × 0: no limit.
+    void setLimit(int width, int height);
     // The character height in pixels, as designed layouts give it.
     void setFontPixels(std::string_view family, int pixels, bool bold = false);
     // The size in points, following the screen's resolution.
@@ -117,7 +121,9 @@ public:
     std::function<void(int position)> onChange;
 };
 
-// A push button; Space, Return and Enter click the focused one.
+// A push button; Space, Return and Enter click the focused one. A text too
+// long for a button or a check box is fitted into its box, smaller and then
+// on more lines.
 class Button : public Control {
 public:
     Button(Window* owner, std::string_view utf8);
@@ -136,6 +142,9 @@ public:
     CheckBox(Window* owner, std::string_view utf8);
 
     void setText(std::string_view utf8);
+    // Wider than its box, up to this width, where its text would otherwise
+    // be smaller or on more lines: the room beside it up to a neighbour.
+    void setWidthLimit(int width);
 
     // Checked or not as the program says, without telling onChange.
     void setChecked(bool on);

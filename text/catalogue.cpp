@@ -1,10 +1,12 @@
 #include "text/catalogue.h"
 
 #include "text/catalogue_data.h"
+#include "text/pseudo_language.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace text {
@@ -35,8 +37,27 @@ const data::Message* find(const data::LanguageData& language, std::string_view k
     return found != language.messages.end() && found->key == key ? &*found : nullptr;
 }
 
+// A text the catalogue translates (Czech itself keeps only plural forms).
+bool inCatalogue(std::string_view key)
+{
+    const auto& all = data::languages();
+    return std::any_of(all.begin() + 1, all.end(), [&](const data::LanguageData& l) { return find(l, key) != nullptr; });
+}
+
+// The tests' made-up language, each text made once and kept.
+std::string_view pseudoOf(std::string_view czech)
+{
+    static std::unordered_map<std::string, std::string> made;
+    auto [at, added] = made.try_emplace(std::string(czech));
+    if (added)
+        at->second = pseudo(czech);
+    return at->second;
+}
+
 std::string_view lookUp(std::string_view key, std::string_view czech)
 {
+    if (pseudoLanguage() && inCatalogue(key))
+        return pseudoOf(czech);
     const data::Message* m = find(dataOf(language()), key);
     return m != nullptr && !m->forms[0].empty() ? m->forms[0] : czech;
 }
@@ -76,6 +97,8 @@ std::string_view trc(std::string_view context, std::string_view czech)
 
 std::string_view trn(std::string_view czechOne, std::string_view czechMany, unsigned long n)
 {
+    if (pseudoLanguage() && inCatalogue(czechOne))
+        return pseudoOf(n == 1 ? czechOne : czechMany);
     // Czech's own forms are in its catalogue too: it has three, its key two.
     for (const data::LanguageData* l : {&dataOf(language()), &data::languages().front()}) {
         const data::Message* m = find(*l, czechOne);

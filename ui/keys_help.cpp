@@ -3,6 +3,7 @@
 #include "model/colours.h"
 #include "text/catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kWidth = 460, kHeight = 340;  // px
 constexpr int kRowTop = 40, kRow = 22;      // px
 constexpr int kKeyLeft = 16, kActionLeft = 170;
+constexpr int kGap = 6;  // px at least between a key and its action
 
 constexpr std::array<std::pair<const char*, const char*>, 11> kKeys = {{
     {text::marked("Mezerník"), text::marked("Start, Pauza, Pokračovat")},
@@ -32,7 +34,6 @@ KeysHelp::KeysHelp(platform::Window* panel) : platform::Window(panel)
 {
     hide();
     setTitle(text::tr("Klávesy"));
-    setGeometry((panel->width() - kWidth) / 2, (panel->height() - kHeight) / 2, kWidth, kHeight);
     setBackground(model::kWhite);
     setFont("MS Sans Serif", 11);
 
@@ -41,21 +42,30 @@ KeysHelp::KeysHelp(platform::Window* panel) : platform::Window(panel)
     title->setText(text::tr("Klávesy"));
     title->move(kKeyLeft, 12);
     title->setAccessibleRole(platform::AccessibleRole::Decoration);  // the window's own name
+    int widestAction = 0;
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const int top = kRowTop + static_cast<int>(i) * kRow;
         auto* key = new platform::Label(this);
         key->setFontPixels("Arial", 13, true);
         key->setText(text::tr(kKeys[i].first));
+        key->setLimit(kActionLeft - kGap - kKeyLeft, kRow);
         key->move(kKeyLeft, top);
         auto* action = new platform::Label(this);
         action->setFontPixels("Arial", 13, false);
         action->setText(text::tr(kKeys[i].second));
         action->move(kActionLeft, top);
+        widestAction = std::max(widestAction, action->width());
         lblKeys.push_back(key);
         lblActions.push_back(action);
     }
+    // As designed, or wider for longer words, as wide as the panel at most.
+    const int width = std::min(std::max(kWidth, kActionLeft + widestAction + kKeyLeft), panel->width() - 2 * kKeyLeft);
+    setGeometry((panel->width() - width) / 2, (panel->height() - kHeight) / 2, width, kHeight);
+    title->setLimit(width - 2 * kKeyLeft, kRowTop - 12);
+    for (platform::Label* action : lblActions)
+        action->setLimit(width - kKeyLeft - kActionLeft, kRow);
     btnClose = new platform::Button(this, text::tr("Zavřít"));
-    btnClose->setGeometry(kWidth - 16 - 75, kHeight - 12 - 25, 75, 25);
+    btnClose->setGeometry(width - 16 - 75, kHeight - 12 - 25, 75, 25);
     setTabOrder({btnClose});
 }
 

@@ -358,6 +358,7 @@ void TfrmMain::showTexts()
 {
     setTitle(text::tr("Skládání pohybů"));
     showPanelTexts(*this);
+    placeSubscripts(*this);
     nameForScreenReaders(*this);
     // The readouts and what the sliders say, at the values they hold; the
     // sliders' positions are the model's as they were.

@@ -172,6 +172,8 @@ void MeasurementPanel::placeControls()
 {
     const int w = width(), h = height();
     const int inner = w - 2 * kMargin;
+    // Each text up to its neighbour: the close control, the swatch, the edge.
+    lblTitle->setLimit(inner - kClose - kGap, 32 - kMargin);
     lblTitle->move(kMargin, kMargin);
     btnClose->setGeometry(w - kMargin - kClose, kMargin - 4, kClose, kClose);
     btnStep->setGeometry(kMargin, 32, 75, 25);
@@ -182,10 +184,12 @@ void MeasurementPanel::placeControls()
         top += kLine;
     }
     top += kGap - 4;
+    lblInstant->setLimit(inner - kSwatch - kGap, kLine);
     lblInstant->move(kMargin, top);
     imgColour->move(w - kMargin - kSwatch, top + 2);
     top += kLine;
     for (platform::Label* value : lblValues) {
+        value->setLimit(inner, kLine);
         value->move(kMargin, top);
         top += kLine;
     }

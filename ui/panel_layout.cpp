@@ -8,6 +8,8 @@
 #include "ui/main_form.h"
 #include "ui/screen_reader_names.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,7 +27,9 @@ struct PanelControl {
         member;
     int left = 0;    // px
     int top = 0;     // px
-    int width = 0;   // px; a label is as large as its text
+    // px; a label is as large as its text, up to this box where given (the
+    // room before its neighbour, for a translation longer than the design's)
+    int width = 0;
     int height = 0;  // px; a slider taller than wide is vertical
     const char* text = nullptr;  // a label's, button's or check box's text; a picture's resource
     LabelFont font{};
@@ -37,6 +41,13 @@ struct PanelControl {
     void (TfrmMain::*onClick)() = nullptr;  // a clickable picture also shows a pointing hand
     void (TfrmMain::*onPosition)(int) = nullptr;
     void (TfrmMain::*onCheck)(bool) = nullptr;
+    // A subscript or an index that completes its heading's symbol (y with a
+    // lowered 0 reads as y0): it stays after the heading's text, however
+    // long the translation.
+    platform::Label* TfrmMain::*follows = nullptr;
+    // px: a check box widens up to it for a longer text: as wide as the one
+    // below, or to the panel's edge
+    int widthLimit = 0;
 };
 
 // The parameter sliders: a tick mark every 10 positions, paging by two.
@@ -68,39 +79,39 @@ constexpr PanelControl kPanelControls[] = {
     {.member = &F::Image2, .left = 8, .top = 8, .width = 165, .height = 30, .text = "TITLE", .fitsPicture = true},
     {.member = &F::imgPaint, .left = 104, .top = 40, .width = 690, .height = 500},
     {.member = &F::shpTeleso, .left = 439, .top = 280, .width = 20, .height = 20},
-    {&F::Label1, 16, 48, 0, 0, text::marked("Poloha y"), kHeading},
-    {&F::Label2, 71, 55, 0, 0, "0", kSubscript, true},
+    {&F::Label1, 16, 48, 79, 24, text::marked("Poloha y"), kHeading},
+    {.member = &F::Label2, .left = 71, .top = 55, .text = "0", .font = kSubscript, .transparent = true, .follows = &F::Label1},
     {&F::lblSY0, 24, 72, 0, 0, "0 m", kReadout},
-    {&F::Label3, 12, 232, 0, 0, text::marked("Rychlost v"), kHeading},
+    {&F::Label3, 12, 232, 81, 24, text::marked("Rychlost v"), kHeading},
     {&F::lblVY0, 24, 256, 0, 0, "0 m/s", kReadout},
-    {&F::Label5, 10, 416, 0, 0, text::marked("Zrychlení a"), kHeading},
+    {&F::Label5, 10, 416, 81, 24, text::marked("Zrychlení a"), kHeading},
     {&F::lblAY0, 24, 440, 0, 0, "0 m/s", kReadout},
-    {&F::Label7, 140, 525, 0, 0, text::marked("Poloha x"), kHeading},
-    {&F::Label8, 197, 532, 0, 0, "0", kSubscript},
+    {&F::Label7, 140, 525, 127, 19, text::marked("Poloha x"), kHeading},
+    {.member = &F::Label8, .left = 197, .top = 532, .text = "0", .font = kSubscript, .follows = &F::Label7},
     {&F::lblSX0, 149, 544, 0, 0, "0 m", kReadout},
-    {&F::Label10, 280, 525, 0, 0, text::marked("Rychlost v"), kHeading},
+    {&F::Label10, 280, 525, 129, 19, text::marked("Rychlost v"), kHeading},
     {&F::lblVX0, 288, 544, 0, 0, "0 m/s", kReadout},
-    {&F::Label13, 421, 525, 0, 0, text::marked("Zrychlení a"), kHeading},
-    {&F::Label14, 497, 535, 0, 0, "0", kSmall},
+    {&F::Label13, 421, 525, 98, 19, text::marked("Zrychlení a"), kHeading},
+    {.member = &F::Label14, .left = 497, .top = 535, .text = "0", .font = kSmall, .follows = &F::Label13},
     {&F::lblAX0, 432, 544, 0, 0, "0 m/s", kReadout},
     {&F::lblAY0index, 58, 440, 0, 0, "2", kSmall},
     {&F::lblAX0index, 466, 544, 0, 0, "2", kSmall},
-    {&F::Label9, 672, 8, 0, 0, text::marked("Rychlost animace"), kWindowFont},
-    {&F::Label12, 768, 296, 0, 0, text::marked("x [m]"), kReadout},
-    {&F::Label15, 454, 40, 0, 0, text::marked("y [m]"), kReadout},
-    {&F::Label16, 491, 530, 0, 0, "x", kSymbol},
-    {&F::Label11, 343, 531, 0, 0, "x", kSymbol},
-    {&F::Label17, 349, 536, 0, 0, "0", kSmall},
-    {&F::Label4, 76, 239, 0, 0, "y", kSymbol},
-    {&F::Label6, 82, 244, 0, 0, "0", kSmall},
-    {&F::Label18, 79, 423, 0, 0, "y", kSymbol},
-    {&F::Label19, 85, 428, 0, 0, "0", kSmall},
+    {&F::Label9, 672, 8, 100, 16, text::marked("Rychlost animace"), kWindowFont},
+    {&F::Label12, 768, 296, 32, 30, text::marked("x [m]"), kReadout},
+    {&F::Label15, 454, 40, 60, 16, text::marked("y [m]"), kReadout},
+    {.member = &F::Label16, .left = 491, .top = 530, .text = "x", .font = kSymbol, .follows = &F::Label13},
+    {.member = &F::Label11, .left = 343, .top = 531, .text = "x", .font = kSymbol, .follows = &F::Label10},
+    {.member = &F::Label17, .left = 349, .top = 536, .text = "0", .font = kSmall, .follows = &F::Label10},
+    {.member = &F::Label4, .left = 76, .top = 239, .text = "y", .font = kSymbol, .follows = &F::Label3},
+    {.member = &F::Label6, .left = 82, .top = 244, .text = "0", .font = kSmall, .follows = &F::Label3},
+    {.member = &F::Label18, .left = 79, .top = 423, .text = "y", .font = kSymbol, .follows = &F::Label5},
+    {.member = &F::Label19, .left = 85, .top = 428, .text = "0", .font = kSmall, .follows = &F::Label5},
     {.member = &F::imgVektor, .left = 168, .top = 120, .width = kOverlaySize, .height = kOverlaySize},
     {.member = &F::Image1, .left = 776, .top = 16, .width = 10, .height = 10, .text = "CLOSE",
      .onClick = &F::Image1Click},
     {.member = &F::lblX, .left = 544, .top = 552, .text = "x = ", .font = kWindowFont, .shown = false},
     {.member = &F::lblY, .left = 544, .top = 568, .text = "y = ", .font = kWindowFont, .shown = false},
-    {&F::Label22, 535, 525, 0, 0, text::marked("Okamžitá poloha"), kHeading},
+    {&F::Label22, 535, 525, 257, 27, text::marked("Okamžitá poloha"), kHeading},
     // The windowed controls.
     {.member = &F::trbSY0, .left = 24, .top = 96, .width = 33, .height = 129, .onPosition = &F::trbSY0Change},
     {.member = &F::trbVY0, .left = 24, .top = 280, .width = 33, .height = 129, .onPosition = &F::trbVY0Change},
@@ -118,9 +129,9 @@ constexpr PanelControl kPanelControls[] = {
     {.member = &F::trbRychlost, .left = 672, .top = 24, .width = 89, .height = 33, .setsSpeed = true,
      .onPosition = &F::trbRychlostChange},
     {.member = &F::chbV, .left = 656, .top = 552, .width = 97, .height = 17, .text = text::marked("Vektor rychlosti"),
-     .onCheck = &F::chbVChange},
+     .onCheck = &F::chbVChange, .widthLimit = 137},
     {.member = &F::chbSlozky, .left = 656, .top = 576, .width = 137, .height = 17,
-     .text = text::marked("Složky vektoru rychlosti"), .onCheck = &F::chbSlozkyChange},
+     .text = text::marked("Složky vektoru rychlosti"), .onCheck = &F::chbSlozkyChange, .widthLimit = 144},
 };
 
 void make(TfrmMain& panel, const PanelControl& c, platform::Image*& made)
@@ -149,6 +160,7 @@ void make(TfrmMain& panel, const PanelControl& c, platform::Label*& made)
     made->setFontPixels(c.font.family, c.font.pixels, c.font.bold);
     made->setText(text::tr(c.text));
     made->setTransparent(c.transparent);
+    made->setLimit(c.width, c.height);
     made->move(c.left, c.top);
     if (!c.shown)
         made->hide();
@@ -203,6 +215,8 @@ void make(TfrmMain& panel, const PanelControl& c, platform::CheckBox*& made)
 {
     made = new platform::CheckBox(&panel, text::tr(c.text));
     made->setGeometry(c.left, c.top, c.width, c.height);
+    if (c.widthLimit)
+        made->setWidthLimit(c.widthLimit);
     made->onChange = [&panel, handler = c.onCheck](bool checked) { (panel.*handler)(checked); };
 }
 
@@ -212,6 +226,27 @@ void makePanelControls(TfrmMain& panel)
 {
     for (const PanelControl& control : kPanelControls)
         std::visit([&](auto member) { make(panel, control, panel.*member); }, control.member);
+    placeSubscripts(panel);
+}
+
+void placeSubscripts(TfrmMain& panel)
+{
+    for (const PanelControl& c : kPanelControls) {
+        if (!c.follows)
+            continue;
+        platform::Label& heading = *(panel.*c.follows);
+        const auto designed = std::find_if(std::begin(kPanelControls), std::end(kPanelControls), [&](const PanelControl& h) {
+            return std::holds_alternative<platform::Label* TfrmMain::*>(h.member) &&
+                   std::get<platform::Label* TfrmMain::*>(h.member) == c.follows;
+        });
+        // How much wider the heading is than its Czech text, as this face
+        // measures it: nothing in Czech, where every place is as designed.
+        const std::string shown = heading.text();
+        heading.setText(designed->text);
+        const int czechWidth = heading.width();
+        heading.setText(shown);
+        (panel.*std::get<platform::Label* TfrmMain::*>(c.member))->move(c.left + heading.width() - czechWidth, c.top);
+    }
 }
 
 void showPanelTexts(TfrmMain& panel)

@@ -27,3 +27,6 @@ void makePanelControls(TfrmMain& panel);
 // The designed texts of the labels, buttons and check boxes again, in the
 // language now in use.
 void showPanelTexts(TfrmMain& panel);
+// The subscripts after their headings' texts, as long as these are in the
+// language shown; again whenever a heading's text changes.
+void placeSubscripts(TfrmMain& panel);

@@ -2,6 +2,7 @@
 // operates, canvases showing the shared rasteriser's pixels for what is drawn.
 #include "platform/core/marker.h"
 #include "platform/core/placement.h"
+#include "platform/core/text_fit.h"
 #include "platform/web/native.h"
 #include "platform/web/page.h"
 
@@ -68,13 +69,81 @@ std::unique_ptr<Control::Native> drawnElement(int id)
     return n;
 }
 
-// A label sized to its text, when it sizes itself.
+// A text fitted into a box by the shared rule, measured with the page's font.
+FittedText fitted(const std::string& text, int pixels, bool bold, int width, int height)
+{
+    return fitText(
+        text, pixels, width, height,
+        [bold](std::string_view t, int p) { return kinovra_text_width(p, bold, std::string(t).c_str()); },
+        [bold](int p) { return kinovra_font_height(p, bold); });
+}
+
+std::string joined(const std::vector<std::string>& lines, char between)
+{
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i > 0 ? std::string(1, between) : "") + lines[i];
+    return out;
+}
+
+// A label sized to its text, when it sizes itself; up to its limit, into
+// which a longer text is fitted.
 void fitText(Label& label)
 {
-    const Control::Native& n = label.native();
-    if (n.autoSize)
-        label.resize(kinovra_text_width(n.fontPixels, n.bold, n.text.c_str()), n.textHeight);
+    Control::Native& n = label.native();
+    if (!n.autoSize) {
+        kinovra_label_text(n.id, n.text.c_str());
+        return;
+    }
+    const int width = kinovra_text_width(n.fontPixels, n.bold, n.text.c_str());
+    if (n.limitWidth <= 0 || width <= n.limitWidth) {
+        // Styled again only after a fitted text: a readout changes at every tick.
+        if (n.styledPixels != n.fontPixels)
+            kinovra_label_style(n.id, n.styledPixels = n.fontPixels, n.bold, n.transparent, n.textHeight);
+        kinovra_label_text(n.id, n.text.c_str());
+        label.resize(width, n.textHeight);
+        return;
+    }
+    const FittedText fit = fitted(n.text, static_cast<int>(n.fontPixels), n.bold, n.limitWidth, n.limitHeight);
+    const int line = kinovra_font_height(fit.pixels, n.bold);
+    int widest = 0;
+    for (const std::string& l : fit.lines)
+        widest = std::max(widest, kinovra_text_width(fit.pixels, n.bold, l.c_str()));
+    kinovra_label_style(n.id, n.styledPixels = fit.pixels, n.bold, n.transparent, line);
+    kinovra_label_text(n.id, joined(fit.lines, '\n').c_str());
+    label.resize(std::min(widest, n.limitWidth), line * static_cast<int>(fit.lines.size()));
 }
+
+// A button's or check box's text fitted into its box: its width less the
+// border, or less the box and its gap beside a check box's text. Where the
+// text would be smaller or on more lines, as wide as its limit first.
+void fitControlText(Control& control, int besideText, void (*show)(int, const char*))
+{
+    Control::Native& n = control.native();
+    if (n.widening)
+        return;
+    if (n.designedWidth < 0 || n.width != n.widenedTo)
+        n.designedWidth = n.width;  // given anew
+    if (n.designedWidth <= 0)
+        return;  // placed later
+    const int designed = control.owner() ? static_cast<int>(control.owner()->native().fontPixels) : 11;
+    const auto asDesigned = [designed](const FittedText& f) { return f.pixels == designed && f.lines.size() == 1; };
+    FittedText fit = fitted(n.text, designed, false, n.designedWidth - besideText, n.height);
+    int width = n.designedWidth;
+    if (!asDesigned(fit) && n.widthLimit > width) {
+        width = n.widthLimit;
+        fit = fitted(n.text, designed, false, width - besideText, n.height);
+    }
+    n.widening = true;
+    n.widenedTo = width;
+    control.resize(width, n.height);
+    n.widening = false;
+    kinovra_control_font(n.id, asDesigned(fit) ? 0 : fit.pixels, kinovra_font_height(fit.pixels, false));
+    show(n.id, joined(fit.lines, '\n').c_str());
+}
+
+constexpr int kButtonBorders = 2 + 2;  // px, and a px inside each
+constexpr int kBesideCheckText = 13 + 4;  // px: the box and the gap
 
 // Every family the design names (Arial, MS Sans Serif) is shown in the
 // Liberation Sans shipped with the page, which has Arial's metrics, as the
@@ -85,7 +154,7 @@ void setLabelFont(Label& label, double pixels, bool bold)
     n.fontPixels = pixels;
     n.bold = bold;
     n.textHeight = kinovra_font_height(pixels, bold);
-    kinovra_label_style(n.id, pixels, bold, n.transparent, n.textHeight);
+    kinovra_label_style(n.id, n.styledPixels = pixels, bold, n.transparent, n.textHeight);
     fitText(label);
 }
 
@@ -109,7 +178,6 @@ void Label::setText(std::string_view utf8)
     if (n.text == utf8)
         return;
     n.text = utf8;
-    kinovra_label_text(n.id, n.text.c_str());
     fitText(*this);
 }
 
@@ -119,12 +187,20 @@ void Label::setTransparent(bool on)
 {
     Native& n = native();
     n.transparent = on;
-    kinovra_label_style(n.id, n.fontPixels, n.bold, on, n.textHeight);
+    kinovra_label_style(n.id, n.styledPixels = n.fontPixels, n.bold, on, n.textHeight);
+    fitText(*this);
 }
 
 void Label::setAutoSize(bool on)
 {
     native().autoSize = on;
+    fitText(*this);
+}
+
+void Label::setLimit(int width, int height)
+{
+    native().limitWidth = width;
+    native().limitHeight = height;
     fitText(*this);
 }
 
@@ -190,6 +266,7 @@ Button::Button(Window* owner, std::string_view utf8)
     : Control(owner, element(kinovra_button_create(web::idOf(owner), std::string(utf8).c_str())))
 {
     native().text = utf8;
+    native().resized = [this] { fitControlText(*this, kButtonBorders, kinovra_button_text); };
     web::listen(native().id, [this](web::Event e, int) {
         if (e == web::Event::Click)
             Application::dispatch(onClick);
@@ -200,6 +277,7 @@ void Button::setText(std::string_view utf8)
 {
     native().text = utf8;
     kinovra_button_text(native().id, native().text.c_str());
+    fitControlText(*this, kButtonBorders, kinovra_button_text);
 }
 
 void Button::setPressed(bool on) { kinovra_button_pressed(native().id, on ? 1 : 0); }
@@ -266,13 +344,26 @@ void Table::setRowCount(std::size_t rows)
 CheckBox::CheckBox(Window* owner, std::string_view utf8)
     : Control(owner, element(kinovra_checkbox_create(web::idOf(owner), std::string(utf8).c_str())))
 {
+    native().text = utf8;
+    native().resized = [this] { fitControlText(*this, kBesideCheckText, kinovra_checkbox_text); };
     web::listen(native().id, [this](web::Event e, int on) {
         if (e == web::Event::Toggle && onChange)
             Application::dispatch([&] { onChange(on != 0); });
     });
 }
 
-void CheckBox::setText(std::string_view utf8) { kinovra_checkbox_text(native().id, std::string(utf8).c_str()); }
+void CheckBox::setText(std::string_view utf8)
+{
+    native().text = utf8;
+    kinovra_checkbox_text(native().id, native().text.c_str());
+    fitControlText(*this, kBesideCheckText, kinovra_checkbox_text);
+}
+
+void CheckBox::setWidthLimit(int width)
+{
+    native().widthLimit = width;
+    fitControlText(*this, kBesideCheckText, kinovra_checkbox_text);
+}
 
 void CheckBox::setChecked(bool on) { kinovra_checkbox_checked(native().id, on); }
 

@@ -57,6 +57,11 @@ struct platform::Control::Native {
     bool bold = false;
     int textHeight = 0;
     bool autoSize = true;
+    int limitWidth = 0, limitHeight = 0;  // none while 0
+    double styledPixels = 0;              // the font's size as the page shows it
+    // A button's or check box's width as given, and as widened for its text.
+    int designedWidth = -1, widenedTo = -1, widthLimit = 0;
+    bool widening = false;
     bool transparent = false;
     // An image's pointer reports, its surface (the marker's too).
     bool tracksPointer = false;

@@ -27,6 +27,7 @@ void kinovra_document_title(const char* title);
 void kinovra_document_language(const char* code);
 void kinovra_remember_language(const char* code);
 char* kinovra_language_wishes();  // malloc'd
+int kinovra_test_pseudo_language();  // 1 where a test asked for its made-up language
 void kinovra_cover_screen(int id);
 int kinovra_viewport_width();
 int kinovra_viewport_height();
@@ -67,6 +68,8 @@ void kinovra_slider_range(int id, double min, double max);
 void kinovra_slider_spoken(int id, double value, const char* text);
 int kinovra_button_create(int ownerId, const char* text);
 void kinovra_button_text(int id, const char* text);
+// A button's or check box's text fitted smaller (pixels 0: the window's font).
+void kinovra_control_font(int id, double pixels, int lineHeight);
 int kinovra_checkbox_create(int ownerId, const char* text);
 void kinovra_checkbox_checked(int id, bool on);
 void kinovra_checkbox_text(int id, const char* text);

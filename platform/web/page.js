@@ -408,6 +408,8 @@ var LibraryKinovra = {
     // The languages the page is asked for, a line each: first "=CODE" from
     // the address's lang=CODE (an empty line when it names none), then the
     // browser's preferred ones.
+    // Only a test's script, run before the page's, sets this.
+    kinovra_test_pseudo_language: function () { return window.kvPseudoLanguage === true ? 1 : 0; },
     kinovra_language_wishes__deps: ['$stringToNewUTF8'],
     kinovra_language_wishes: function () {
         var asked = null;
@@ -764,6 +766,12 @@ var LibraryKinovra = {
         return id;
     },
     kinovra_button_text: function (id, text) { kv.elements[id].textContent = UTF8ToString(text); },
+    kinovra_control_font: function (id, pixels, lineHeight) {
+        var e = kv.elements[id];
+        e.kvFont = pixels ? {pixels: pixels, bold: false, line: lineHeight} : null;
+        if (!pixels) e.style.font = e.style.lineHeight = '';
+        kv.style(e);
+    },
 
     kinovra_checkbox_create: function (ownerId, text) {
         var l = kv.make('label', 'kv-check kv-operable');

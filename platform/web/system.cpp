@@ -5,6 +5,7 @@
 #include "platform/web/page.h"
 #include "text/catalogue.h"
 #include "text/language_choice.h"
+#include "text/pseudo_language.h"
 #include "text/numbers.h"
 
 #include <emscripten.h>
@@ -238,6 +239,8 @@ std::optional<int> answerCommandLine(int, char**, const ProgramAbout&, ProgramOp
     preferred.erase(preferred.begin());
     const text::LanguageChoice choice = text::chooseLanguage(asked, preferred);
     text::setLanguage(*choice.language);
+    // The tests' made-up language, set by a test's script before the page's own.
+    text::setPseudoLanguage(kinovra_test_pseudo_language() != 0);
     if (options)
         options->language = asked;
     if (!choice.unknown.empty()) {

@@ -155,7 +155,11 @@ void Window::setFixedSize(int width, int height) { resize(width, height); }
 void Window::setBackground(model::Colour colour) { kinovra_window_background(native().id, colour); }
 
 // Shown in the Liberation Sans shipped with the page, as every text.
-void Window::setFont(std::string_view, int pixels) { kinovra_window_font(native().id, pixels); }
+void Window::setFont(std::string_view, int pixels)
+{
+    native().fontPixels = pixels;
+    kinovra_window_font(native().id, pixels);
+}
 
 void Window::setTabOrder(std::initializer_list<const Control*> order)
 {

@@ -1,5 +1,6 @@
 #include "text/catalogue.h"
 #include "text/catalogue_data.h"
+#include "text/pseudo_language.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,22 @@ TEST(Patterns, ValuesGoWhereTheirNamesStand)
     for (const Case& c : {Case{"{path}: {n} z {n}", "a.csv: 3 z 3"}, Case{"{{n}} = {n}", "{n} = 3"},
                           Case{"}} {n", "} {n"}, Case{"{rows} {}", "{rows} {}"}, Case{"", ""}})
         EXPECT_EQ(text::format(c.pattern, {{"n", 3u}, {"path", "a.csv"}}), c.filled) << c.pattern;
+}
+
+}  // namespace
+
+namespace {
+
+// The tests' made-up language: longer, accented, its placeholders and
+// digits kept so that the values still go in; off again, Czech.
+TEST_F(InLanguage, PseudoLanguageForTests)
+{
+    EXPECT_EQ(text::pseudo("Start"), "[Ŝťåŕť ~]");
+    text::setPseudoLanguage(true);
+    EXPECT_EQ(text::tr("Start"), "[Ŝťåŕť ~]");
+    EXPECT_EQ(saved(3), "[Ûļöžéñö: 3 řáðķů, šöûƀöŕ a.csv ~~~~~~~~~~~]");
+    text::setPseudoLanguage(false);
+    EXPECT_EQ(text::tr("Start"), "Start");
 }
 
 }  // namespace

@@ -1224,6 +1224,65 @@ async def language_switched_in_flight(b):
         await b.evaluate("(localStorage.removeItem('kinovra-language'), true)")
         await b.set_viewport(800, 600)
         await b.open(URL)
+# Every text of each window shown (the panel, Měření, the list of keys) as
+# its element lays it out: [text, element's box, text's rendered box] in CSS
+# pixels, and the CSS pixels per designed pixel.
+SHOWN_TEXTS = """(() => {
+    const windows = [...document.querySelectorAll('.kv-panel')].filter(w => getComputedStyle(w).visibility !== 'hidden');
+    const box = r => [r.left, r.top, r.right, r.bottom];
+    return [document.querySelector('.kv-panel').getBoundingClientRect().width / 800, windows.map(w =>
+        [...w.children].filter(e => e.matches('.kv-label, .kv-button, .kv-check') && e.textContent.trim()
+                                    && getComputedStyle(e).visibility !== 'hidden')
+        .map(e => { const range = document.createRange();
+                    range.selectNodeContents(e.matches('.kv-check') ? e.querySelector('span') : e);
+                    return [e.textContent, box(e.getBoundingClientRect()), box(range.getBoundingClientRect())]; }))];
+})()"""
+
+
+async def texts_fit(b, language):
+    """In a language longer than Czech, at the designed size (with Měření
+    beside the panel) and fitted to 1920 × 1080, with the list of keys and
+    Měření open: each text drawn
+    within its element's box, and none over another (but a subscript of one
+    character, which completes its heading's symbol as designed)."""
+    try:
+        for width, height in ((1164, 600), (1920, 1080)):
+            await b.set_viewport(width, height)
+            await b.open(PAGE_URL + "?lang=" + language)
+            await b.wait_for("document.querySelectorAll('.kv-panel .kv-label').length > 20", "the panel")
+            await b.evaluate("(document.activeElement && document.activeElement.blur(), true)")
+            await b.key("m")
+            await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+            await b.key("?")
+            await b.wait_for("document.querySelectorAll('.kv-panel').length > 2 && [...document.querySelectorAll("
+                             "'.kv-panel')].every(w => getComputedStyle(w).visibility !== 'hidden')", "? to list the keys")
+            await next_frame(b)
+            f, windows = await b.evaluate(SHOWN_TEXTS)
+            assert len(windows) == 3, f"{len(windows)} windows shown"
+            slack = 1.5 * max(f, 1)  # a line box rounded to whole px, a glyph's edge
+            for shown in windows:
+                for text, outer, ink in shown:
+                    inside = (ink[0] >= outer[0] - slack and ink[1] >= outer[1] - slack
+                              and ink[2] <= outer[2] + slack and ink[3] <= outer[3] + slack)
+                    assert inside, f"{language} {width} × {height}: {text!r} drawn at {ink} beyond its box {outer}"
+                for i, (a, _, ra) in enumerate(shown):
+                    for c, _, rc in shown[i + 1:]:
+                        apart = (ra[2] <= rc[0] + slack or rc[2] <= ra[0] + slack
+                                 or ra[3] <= rc[1] + slack or rc[3] <= ra[1] + slack)
+                        assert apart or len(a) == 1 or len(c) == 1, \
+                            f"{language} {width} × {height}: {a!r} at {ra} over {c!r} at {rc}"
+    finally:
+        await b.set_viewport(800, 600)
+
+
+async def ukrainian_texts_fit(b):
+    await texts_fit(b, "uk")
+
+
+async def made_up_texts_fit(b):
+    """The tests' made-up language, 40 % longer, set before the page's scripts."""
+    await with_script(b, "window.kvPseudoLanguage = true;", lambda: texts_fit(b, "cs"))
+
 
 SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced_run, pause_resume_reset,
             three_colours_and_the_wipe, commentary_plays, commentary_in_language, keys_move_the_focus_on, readouts_read_with_values,
@@ -1231,7 +1290,7 @@ SCENARIO = [start_up, tab_order, slider_keys, slider_pointer, slider_look, paced
             read_at_any_fit, keys_and_marks, measurement_panel, stops_at_the_edge, colour_blind_palette,
             colour_cells_in_the_table, table_to_a_spreadsheet,
             keys_listed, wide_numbers_whole, laid_out_for_the_window, measurement_by_finger, chosen_language,
-            page_texts_in_language, language_switched_in_flight]
+            page_texts_in_language, language_switched_in_flight, ukrainian_texts_fit]
 
 
 # ---- Chromium: what one engine suffices to show.
@@ -1753,7 +1812,7 @@ def light_on_the_network():
     assert first <= 1_000_000, f"a first visit fetches {first} bytes"
 
 
-EXTRAS = [at_every_scale, window_sizes, fingers, language_c, browser_language, one_language_rule,
+EXTRAS = [made_up_texts_fit, at_every_scale, window_sizes, fingers, language_c, browser_language, one_language_rule,
           failed_start_is_told, without_scripts, full_screen, focus_ring, installable_and_offline,
           installable_in_language]
 

@@ -6,7 +6,7 @@
 
 namespace platform::qt {
 
-Button::Button(QWidget* parent, const QString& text) : QPushButton(text, parent)
+Button::Button(QWidget* parent, const QString& text) : FittedButton<QPushButton>(text, parent)
 {
     connect(this, &QAbstractButton::clicked, this, [this] { Application::dispatch(onClick); });
 }

@@ -2,13 +2,15 @@
 // dispatcher. Return and Enter click the focused button, as Space does.
 #pragma once
 
+#include "platform/qt/text/fitted_button.h"
+
 #include <QPushButton>
 
 #include <functional>
 
 namespace platform::qt {
 
-class Button : public QPushButton {
+class Button : public FittedButton<QPushButton> {
 public:
     Button(QWidget* parent, const QString& text);
 

@@ -29,6 +29,7 @@ void Label::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromU
 void Label::setChangesSpoken(bool on) { qt::native(this)->setChangesSpoken(on); }
 void Label::setTransparent(bool on) { qt::native(this)->setTransparent(on); }
 void Label::setAutoSize(bool on) { qt::native(this)->setAutoSize(on); }
+void Label::setLimit(int width, int height) { qt::native(this)->setLimit(QSize(width, height)); }
 
 void Label::setFontPixels(std::string_view family, int pixels, bool bold)
 {
@@ -104,7 +105,7 @@ Button::Button(Window* owner, std::string_view utf8)
     };
 }
 
-void Button::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
+void Button::setText(std::string_view utf8) { qt::native(this)->setWholeText(qt::fromUtf8(utf8)); }
 
 void Button::setPressed(bool on)
 {
@@ -132,7 +133,7 @@ Table::Table(Window* owner, const std::vector<std::string>& headings)
 void Table::setRowCount(std::size_t rows) { qt::native(this)->setRowCount(rows); }
 
 CheckBox::CheckBox(Window* owner, std::string_view utf8)
-    : Control(owner, hold(new QCheckBox(qt::fromUtf8(utf8), qt::widgetOf(owner))))
+    : Control(owner, hold(new qt::CheckBox(qt::fromUtf8(utf8), qt::widgetOf(owner))))
 {
     QObject::connect(qt::native(this), &QCheckBox::toggled, [this](bool checked) {
         if (onChange)
@@ -140,7 +141,9 @@ CheckBox::CheckBox(Window* owner, std::string_view utf8)
     });
 }
 
-void CheckBox::setText(std::string_view utf8) { qt::native(this)->setText(qt::fromUtf8(utf8)); }
+void CheckBox::setText(std::string_view utf8) { qt::native(this)->setWholeText(qt::fromUtf8(utf8)); }
+
+void CheckBox::setWidthLimit(int width) { qt::native(this)->setWidthLimit(width); }
 
 void CheckBox::setChecked(bool on)
 {
@@ -175,7 +178,7 @@ Image* native(const platform::Image* image) { return static_cast<Image*>(image->
 Marker* native(const platform::Shape* shape) { return static_cast<Marker*>(shape->native().widget.data()); }
 TrackBar* native(const platform::TrackBar* slider) { return static_cast<TrackBar*>(slider->native().widget.data()); }
 Button* native(const platform::Button* button) { return static_cast<Button*>(button->native().widget.data()); }
-QCheckBox* native(const platform::CheckBox* box) { return static_cast<QCheckBox*>(box->native().widget.data()); }
+CheckBox* native(const platform::CheckBox* box) { return static_cast<CheckBox*>(box->native().widget.data()); }
 Table* native(const platform::Table* table) { return static_cast<Table*>(table->native().widget.data()); }
 Overlay* native(const platform::Overlay* overlay) { return overlay->native().overlay; }
 QPixmap pixmap(const platform::Bitmap& bitmap) { return bitmap.native() ? bitmap.native()->pixmap : QPixmap(); }

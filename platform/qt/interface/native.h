@@ -55,7 +55,7 @@ Image* native(const platform::Image* image);
 Marker* native(const platform::Shape* shape);
 TrackBar* native(const platform::TrackBar* slider);
 Button* native(const platform::Button* button);
-QCheckBox* native(const platform::CheckBox* box);
+CheckBox* native(const platform::CheckBox* box);
 Table* native(const platform::Table* table);
 Overlay* native(const platform::Overlay* overlay);
 QPixmap pixmap(const platform::Bitmap& bitmap);

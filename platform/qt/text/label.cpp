@@ -1,5 +1,7 @@
 #include "platform/qt/text/label.h"
 
+#include "platform/qt/text/fitted_button.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
@@ -75,7 +77,7 @@ void Label::setText(const QString& text)
     const int oldOverhang = std::exchange(overhang_, overhangOf(text_));
     // A new size repaints the old and new places already.
     if (size() == oldSize)
-        update(wasLaidOut ? changedSince(from, kept, oldTo, std::max(oldOverhang, overhang_)) : rect());
+        update(wasLaidOut && !fitted_ ? changedSince(from, kept, oldTo, std::max(oldOverhang, overhang_)) : rect());
     textsUnsent_ = framesSentAsOneBox();
     if (changesSpoken_ && QAccessible::isActive()) {
         // Screen readers hear the new text as a change of the label's text and value.
@@ -104,6 +106,13 @@ void Label::setAutoSize(bool on)
 {
     autoSize_ = on;
     layOut();
+}
+
+void Label::setLimit(const QSize& limit)
+{
+    limit_ = limit;
+    layOut();
+    update();
 }
 
 void Label::setFontPixels(const QString& family, int pixels, bool bold)
@@ -224,11 +233,25 @@ void Label::layOut()
         w.x = x;
         x += w.advance + spaceAdvance_;
     }
+    fitted_.reset();
     if (!autoSize_)
         return;
     const QFontMetrics metrics(font());
+    QSize fitting(qRound(x - spaceAdvance_), metrics.height());
+    if (!limit_.isEmpty() && fitting.width() > limit_.width()) {
+        const FittedText fit = fitTextIn(text_, font(), QRect(QPoint(), limit_));
+        Fitted made{fontAt(font(), fit.pixels), {}};
+        const QFontMetricsF fitted(made.font);
+        double widest = 0;
+        for (const std::string& l : fit.lines) {
+            made.lines.append(QString::fromStdString(l));
+            widest = std::max(widest, fitted.horizontalAdvance(made.lines.back()));
+        }
+        fitting = QSize(std::min(static_cast<int>(std::ceil(widest)), limit_.width()),
+                        static_cast<int>(std::ceil(fitted.lineSpacing() * static_cast<double>(made.lines.size() - 1) + fitted.height())));
+        fitted_ = std::move(made);
+    }
     // Resizing to the same size still costs the toolkit a geometry change.
-    const QSize fitting(qRound(x - spaceAdvance_), metrics.height());
     if (fitting != size())
         resize(fitting);
 }
@@ -252,6 +275,13 @@ void Label::paintEvent(QPaintEvent* event)
     if (!transparent_)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
+    if (fitted_) {
+        painter.setFont(fitted_->font);
+        const QFontMetricsF metrics(fitted_->font);
+        for (int i = 0; i < fitted_->lines.size(); ++i)
+            painter.drawText(QPointF(0, std::round(metrics.ascent() + i * metrics.lineSpacing())), fitted_->lines[i]);
+        return;
+    }
     painter.setFont(font());
     const int baseline = QFontMetrics(font()).ascent();
     const QRect painted = event->rect();

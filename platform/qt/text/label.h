@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
     void setAutoSize(bool on);
+    // The most it grows to; a longer text is fitted into it (see
+    // platform/core/text_fit.h). Empty: no limit.
+    void setLimit(const QSize& limit);
     // Sets the pixel height of the characters, as designed layouts give them.
     void setFontPixels(const QString& family, int pixels, bool bold = false);
 
@@ -48,6 +52,14 @@ private:
     int overhangOf(const QString& text);
 
     QString text_;
+    QSize limit_;
+    // The text fitted into the limit, in a smaller font or on more lines;
+    // none while it fits as designed.
+    struct Fitted {
+        QFont font;
+        QStringList lines;
+    };
+    std::optional<Fitted> fitted_;
     // Each word shaped once for each new text, for sizing and every paint,
     // and a word that stays not again (bench/README.md).
     struct Word {
