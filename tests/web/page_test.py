@@ -1812,7 +1812,39 @@ def light_on_the_network():
     assert first <= 1_000_000, f"a first visit fetches {first} bytes"
 
 
-EXTRAS = [made_up_texts_fit, at_every_scale, window_sizes, fingers, language_c, browser_language, one_language_rule,
+def czech_worded_otherwise(code):
+    """The Czech texts of the catalogue that the language words otherwise."""
+    import polib  # Debian's, as the build's
+    po = polib.pofile(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po", code + ".po"))
+    return {e.msgid for e in po if not e.msgctxt and not e.msgid_plural and e.msgstr and e.msgstr != e.msgid}
+
+
+async def no_czech_left(b):
+    """In each other language, with the measurement panel and the list of
+    keys open, no text shown or named for a screen reader is a Czech one that
+    the language words otherwise."""
+    shown = ("[...document.querySelectorAll('.kv-window *')].filter(e => e.getClientRects().length"
+             " && getComputedStyle(e).visibility !== 'hidden').flatMap(e => [e.getAttribute('aria-label'),"
+             " e.getAttribute('aria-description'), e.title,"
+             " [...e.childNodes].filter(n => n.nodeType === 3).map(n => n.textContent).join('')])"
+             ".filter(t => t).map(t => t.trim())")
+    try:
+        await b.set_viewport(1366, 768)
+        for code in ("uk", "sk", "en", "pl", "de"):
+            await b.open(PAGE_URL + "?lang=" + code)
+            await b.key("m")
+            await b.wait_for(f"!!{BESIDE} && getComputedStyle({BESIDE}).visibility !== 'hidden'", "M to open Měření")
+            await b.key("?")
+            await b.wait_for(f"[...document.querySelectorAll('.kv-panel')].filter(p => getComputedStyle(p).visibility"
+                             " !== 'hidden').length >= 3", "? to list the keys")
+            texts_shown = await b.evaluate(shown)
+            left = sorted(set(texts_shown) & czech_worded_otherwise(code))
+            assert not left and len(texts_shown) > 60, f"lang={code}: Czech left: {left}"
+    finally:
+        await b.set_viewport(800, 600)
+
+
+EXTRAS = [no_czech_left, made_up_texts_fit, at_every_scale, window_sizes, fingers, language_c, browser_language, one_language_rule,
           failed_start_is_told, without_scripts, full_screen, focus_ring, installable_and_offline,
           installable_in_language]
 
