@@ -9,11 +9,13 @@ namespace platform {
 namespace {
 
 // The panel's places that hold no control, at its top: between the title
-// and Start, and between Znovu and the commentary button.
+// and Start, and between Znovu and the commentary button. The page widens a
+// control's touch area to a finger's 34 px: apart, those areas reach
+// neither Znovu nor the commentary button.
 constexpr Box kMeasureSpot{180, 6, 84, 28};     // designed px
-constexpr Box kKeysSpot{532, 6, 28, 28};        // designed px
-constexpr Box kFullScreenSpot{566, 6, 28, 28};  // designed px
-constexpr Box kLanguageSpot{596, 6, 26, 28};    // designed px, short of the commentary button
+constexpr Box kKeysSpot{527, 6, 28, 28};        // designed px
+constexpr Box kFullScreenSpot{561, 6, 28, 28};  // designed px
+constexpr Box kLanguageSpot{593, 6, 26, 28};    // designed px
 // The plot's top left quarter, inside its edge and left of the y axis's numbers.
 constexpr Box kNoteSpot{110, 46, 300, 238};  // designed px
 constexpr double kBandMargin = 4;               // the system's px around a band's controls

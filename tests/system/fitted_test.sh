@@ -47,9 +47,9 @@ echo "[${W}x${H}] panel at $left,$top to $right,$bottom (scale $scale)"
 closed_left=$left
 
 if [ "$W" = 800 ] && [ "$H" = 600 ]; then
-    # The designed pixels, but for the backdrop's two controls over the
+    # The designed pixels, but for the backdrop's three controls over the
     # panel's free places.
-    mask=(-fill black -draw "rectangle 180,6 263,33" -draw "rectangle 532,6 559,33")
+    mask=(-fill black -draw "rectangle 180,6 263,33" -draw "rectangle 527,6 554,33" -draw "rectangle 593,6 618,33")
     convert "$work/shot.png" -crop 800x600+0+0 +repage "${mask[@]}" "$work/now.png"
     convert "$here/../reference/01_start_up.png" "${mask[@]}" "$work/reference.png"
     differing=$(compare -metric AE "$work/now.png" "$work/reference.png" null: 2>&1 || true)

@@ -1557,8 +1557,8 @@ async def fingers(b):
             return [e.getAttribute('aria-label') || e.textContent, (a[2] - a[0]) / f, (a[3] - a[1]) / f, hits];
         })""")
         small = [a for a in areas if a[1] < 34 - 1e-6 or a[2] < 34 - 1e-6 or not all(a[3])]
-        # The panel's fourteen and the backdrop's Měření and "?".
-        assert len(areas) == 16 and not small, f"{len(areas)} touch areas; too small or covered: {small}"
+        # The panel's fourteen and the backdrop's Měření, "?" and the language.
+        assert len(areas) == 17 and not small, f"{len(areas)} touch areas; too small or covered: {small}"
 
         x, y = await point(b, by_text("Start"))
         await b.pointer([("move", x, y - 14), ("down",), ("up",)], "touch")  # near its edge, on its area
