@@ -19,10 +19,12 @@ LanguageList::LanguageList(platform::Window* owner) : platform::Window(owner)
         // Each by its own name, so that whoever cannot read the current one finds theirs.
         auto* b = new platform::Button(this, languages[i].ownName);
         b->setGeometry(kMargin, kMargin + static_cast<int>(i) * kRow, kWidth - 2 * kMargin, kButton);
+        // Told before it hides, so that the focus goes where OnChosen puts
+        // it, not on to whatever follows the list.
         b->onClick = [this, &chosen = languages[i]] {
-            hide();
             if (OnChosen)
                 OnChosen(chosen);
+            hide();
         };
         btnLanguages.push_back(b);
     }

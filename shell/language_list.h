@@ -20,7 +20,7 @@ public:
     // Shown, the language now in use pressed and focused.
     void open();
 
-    // Told of the language picked; the list has closed.
+    // Told of the language picked; the list closes after it.
     std::function<void(const text::Language&)> OnChosen;
     // Told when it closes without a choice (Esc).
     std::function<void()> OnDismissed;

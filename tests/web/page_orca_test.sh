@@ -131,7 +131,7 @@ tab_until_heard() {  # wanted, from where, and Tab or shift+Tab
         before=$(focus_count)
         key "${3:-Tab}"
         wait_for "$patience" focus_count_above "$before" ||
-            fail "Orca said no control after Tab $tabs $2"
+            { echo "--- Orca said:"; said | tail -n 30; fail "Orca said no control after Tab $tabs $2"; }
     done
     checks=$((checks + 1))
 }
@@ -252,34 +252,39 @@ expect_heard "Zavřít program" "Shift+Tab from Měření with the measurement p
 
 # The language control lists the languages by their own names; Ukrainian
 # picked, then English: a slider heard by its name and value in each.
-mark_now
-key Tab Tab Tab
-expect_heard "Jazyk: Čeština push button" "Tab to the language"
-mark_now
-key space
-expect_heard "Čeština" "Space on the language"
-mark_now
-key Tab
-expect_heard "Українська" "Tab in the list of languages"
-mark_now
-key space
-expect_heard "Мова: Українська" "Space on Українська"
-# Backwards, as Tab from the backdrop's last control leaves some browsers'
-# page: Знову ends the paused run, so that the sliders take the focus again.
-tab_until_heard "Знову" "back in Ukrainian" shift+Tab
-mark_now
-key space shift+Tab
-expect_heard "Проєкція прискорення на вісь x" "Shift+Tab from Знову"
-expect_heard "0,00 м/с²" "Shift+Tab from Знову"
-tab_until_heard "Мова: Українська" "on to the language"
-mark_now
-key space
-expect_heard "Українська" "Space on the language, in Ukrainian"
-mark_now
-key Tab Tab space
-expect_heard "Language: English" "Space on English"
-tab_until_heard "Animation speed" "back in English" shift+Tab
-expect_heard "normal" "the speed slider in English"
+# WebKitGTK tells Orca a control's name as it was first given and never again
+# (the run's own Pauza and Pokračovat likewise), so a language picked is
+# heard in Chromium and Firefox.
+if [ "$engine" != webkit ]; then
+    mark_now
+    key Tab Tab Tab
+    expect_heard "Jazyk: Čeština push button" "Tab to the language"
+    mark_now
+    key space
+    expect_heard "Čeština" "Space on the language"
+    mark_now
+    key Tab
+    expect_heard "Українська" "Tab in the list of languages"
+    mark_now
+    key space
+    expect_heard "Мова: Українська" "Space on Українська"
+    # Backwards, as Tab from the backdrop's last control leaves some browsers'
+    # page: Знову ends the paused run, so that the sliders take the focus again.
+    tab_until_heard "Знову" "back in Ukrainian" shift+Tab
+    mark_now
+    key space shift+Tab
+    expect_heard "Проєкція прискорення на вісь x" "Shift+Tab from Знову"
+    expect_heard "0,00 м/с²" "Shift+Tab from Знову"
+    tab_until_heard "Мова: Українська" "on to the language"
+    mark_now
+    key space
+    expect_heard "Українська" "Space on the language, in Ukrainian"
+    mark_now
+    key Tab Tab space
+    expect_heard "Language: English" "Space on English"
+    tab_until_heard "Animation speed" "back in English" shift+Tab
+    expect_heard "normal" "the speed slider in English"
+fi
 
 mark=0
 echo "--- what Orca said, in order:"
