@@ -56,6 +56,16 @@ private:
         painter.end();
         return image;
     }
+    // The panel on the backdrop, wired as the program wires them, shown.
+    static TfrmMain* holdPanel(TfrmBack& back)
+    {
+        auto* main = new TfrmMain(nullptr);
+        back.holdPanel(main, [main] { main->focusFirstControl(); });
+        main->OnMeasurement = [&back](platform::Window* opened) { back.holdBeside(opened); };
+        back.OnLanguage = [main](const text::Language&) { main->showTexts(); };
+        back.show();
+        return main;
+    }
     static QString said(TfrmMain* panel)
     {
         auto* announcer = native(panel)->findChild<platform::qt::Announcer*>();
@@ -66,11 +76,7 @@ private:
 void LanguageSwitchTest::switchingKeepsTheRun()
 {
     TfrmBack back;
-    auto* main = new TfrmMain(nullptr);
-    back.holdPanel(main, [main] { main->focusFirstControl(); });
-    main->OnMeasurement = [&back](platform::Window* opened) { back.holdBeside(opened); };
-    back.OnLanguage = [main](const text::Language&) { main->showTexts(); };
-    back.show();
+    TfrmMain* main = holdPanel(back);
 
     // A paused flight with its marks, the table shown and the keys listed.
     press(native(main->trbVX0), Qt::Key_Right, 30);
@@ -175,11 +181,7 @@ void LanguageSwitchTest::noCzechLeft()
     QFETCH(QString, code);
     QFETCH(QString, ownName);
     TfrmBack back;
-    auto* main = new TfrmMain(nullptr);
-    back.holdPanel(main, [main] { main->focusFirstControl(); });
-    main->OnMeasurement = [&back](platform::Window* opened) { back.holdBeside(opened); };
-    back.OnLanguage = [main](const text::Language&) { main->showTexts(); };
-    back.show();
+    TfrmMain* main = holdPanel(back);
     click(main->btnStart);
     main->tmrMainTimer();
     main->toggleMeasurement();
