@@ -19,19 +19,19 @@ assets="$here/../assets"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# code  voice  bext description  INFO title  INFO comment
+# code and voice; each recording is described in its language from the catalogue.
 languages=(
-    "cs|espeak-ng cs|Komentář k pohybu tělesa|Skládání pohybů|Mluvený komentář"
-    "uk|espeak-ng uk|Коментар до руху тіла|Додавання рухів|Голосовий коментар"
-    "sk|espeak-ng sk|Komentár k pohybu telesa|Skladanie pohybov|Hovorený komentár"
-    "en|festival cmu_us_slt_arctic_hts|Commentary on the motion of the body|Composition of motions|Spoken commentary"
-    "pl|espeak-ng pl|Komentarz do ruchu ciała|Składanie ruchów|Komentarz głosowy"
-    "de|espeak-ng de|Kommentar zur Bewegung des Körpers|Überlagerung von Bewegungen|Gesprochener Kommentar"
+    "cs|espeak-ng cs"
+    "uk|espeak-ng uk"
+    "sk|espeak-ng sk"
+    "en|festival cmu_us_slt_arctic_hts"
+    "pl|espeak-ng pl"
+    "de|espeak-ng de"
 )
 
 wanted=" $* "
 for entry in "${languages[@]}"; do
-    IFS='|' read -r code voice description title comment <<<"$entry"
+    IFS='|' read -r code voice <<<"$entry"
     if [ "$code" = cs ]; then text="$here/commentary.txt" out="$assets/commentary.wav"
     else text="$here/commentary-$code.txt" out="$assets/commentary-$code.wav"; fi
     if [ $# -gt 0 ]; then [[ "$wanted" == *" $code "* ]] || continue
@@ -44,6 +44,6 @@ for entry in "${languages[@]}"; do
     # -R: the same dither each time, so that a recording made again is the same.
     sox -R "$work/spoken.wav" -r 44100 -c 1 -b 16 -e signed-integer -t raw "$work/samples.raw" \
         gain -n -3 pad 0.2 0.3
-    python3 "$here/wave_chunks.py" "$work/samples.raw" "$out" "$code" "$description" "$title" "$software" "$comment"
+    /usr/bin/python3 "$here/wave_chunks.py" "$work/samples.raw" "$out" "$code" "$software"
     echo "$out: $(( $(stat -c %s "$work/samples.raw") / 88200 )) s"
 done

@@ -33,6 +33,7 @@ APPSTREAM_DATA = "assets/org.kinovra.Kinovra.metainfo.xml.in"
 PAGE_SCRIPT = "platform/web/page.js"
 PAGE_TEMPLATE = "platform/web/shell.html"
 PAGE_MAKER = "platform/web/make_site.py"
+RECORDING_MAKER = "scripts/wave_chunks.py"
 # A text with a {name} in it is a pattern that text::format fills; msgfmt
 # then checks that each translation names the same values.
 PATTERN = re.compile(r"\{[a-z_]+\}")
@@ -84,7 +85,7 @@ def page_texts():
         pot = extract("--language=JavaScript", "--keyword=", "--keyword=kvText", PAGE_SCRIPT, scripts.name)
     for entry in pot:
         entry.occurrences = [(PAGE_SCRIPT if f == PAGE_SCRIPT else PAGE_TEMPLATE, n) for f, n in entry.occurrences]
-    for entry in extract("--language=Python", "--keyword=", "--keyword=marked", PAGE_MAKER):
+    for entry in extract("--language=Python", "--keyword=", "--keyword=marked", PAGE_MAKER, RECORDING_MAKER):
         same = pot.find(entry.msgid)
         if same:
             same.occurrences += entry.occurrences

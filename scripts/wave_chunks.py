@@ -1,12 +1,32 @@
 #!/usr/bin/env python3
 """Wraps raw 16-bit mono 44100 Hz samples in a RIFF/WAVE file with a bext chunk
 before fmt and LIST/INFO chunks before and after data, described in the
-recording's language (Czech unless named).
-usage: wave_chunks.py samples.raw out.wav [code description title software comment]"""
+recording's language (Czech unless named) from the catalogue of texts.
+usage: wave_chunks.py samples.raw out.wav [code software]"""
+import os
 import struct
 import sys
 
 RATE = 44100
+PO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "po")
+
+
+def marked(czech: str) -> str:
+    return czech
+
+
+DESCRIPTION = marked("Komentář k pohybu tělesa")
+TITLE = marked("Skládání pohybů")
+COMMENT = marked("Mluvený komentář")
+
+
+def translated(code: str):
+    """The catalogue's texts in the language, Czech where it has none."""
+    if code == "cs":
+        return lambda czech: czech
+    import polib  # Debian's, as the build's
+    po = polib.pofile(os.path.join(PO, code + ".po"))
+    return lambda czech: (po.find(czech) and po.find(czech).msgstr) or czech
 
 
 def chunk(tag: bytes, body: bytes) -> bytes:
@@ -32,8 +52,9 @@ def bext(description: str) -> bytes:
     return chunk(b"bext", body)
 
 
-def main(raw_path: str, out_path: str, code: str = "cs", description: str = "Komentář k pohybu tělesa",
-         title: str = "Skládání pohybů", software: str = "espeak-ng, sox", comment: str = "Mluvený komentář") -> None:
+def main(raw_path: str, out_path: str, code: str = "cs", software: str = "espeak-ng, sox") -> None:
+    tr = translated(code)
+    description, title, comment = tr(DESCRIPTION), tr(TITLE), tr(COMMENT)
     samples = open(raw_path, "rb").read()
     fmt = struct.pack("<HHIIHH", 1, 1, RATE, RATE * 2, 2, 16)
     body = b"WAVE"

@@ -40,11 +40,13 @@ def literal(text):
 
 
 # Sources only one face has, by the start of their path.
+# The recordings' descriptions (scripts/) are written into the recordings,
+# on neither face.
 NOT_ON = {
-    "desktop": ("platform/web/",),
+    "desktop": ("platform/web/", "scripts/"),
     # The page's script and template take their own texts from make_site.py.
     "page": ("platform/qt/", "assets/", "platform/web/page.js", "platform/web/shell.html",
-             "platform/web/make_site.py"),
+             "platform/web/make_site.py", "scripts/"),
 }
 
 
