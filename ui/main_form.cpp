@@ -180,42 +180,61 @@ void TfrmMain::followReadout(platform::Label* index, const platform::Label* read
     index->move(readout->x() + readout->width(), index->y());
 }
 
+namespace {
+// Each parameter's slider, its readout and its unit as the readout shows it
+// and as a screen reader says it (an acceleration's raised 2 is a label of
+// its own on the panel), in the model's order.
+struct ParameterControls {
+    platform::TrackBar* TfrmMain::*slider;
+    platform::Label* TfrmMain::*readout;
+    const char* unit;
+    const char* spokenUnit;
+};
+constexpr ParameterControls kParameterControls[model::kParameterCount] = {
+    {&TfrmMain::trbSX0, &TfrmMain::lblSX0, text::marked("m"), text::marked("m")},
+    {&TfrmMain::trbVX0, &TfrmMain::lblVX0, text::marked("m/s"), text::marked("m/s")},
+    {&TfrmMain::trbAX0, &TfrmMain::lblAX0, text::marked("m/s"), text::marked("m/s²")},
+    {&TfrmMain::trbSY0, &TfrmMain::lblSY0, text::marked("m"), text::marked("m")},
+    {&TfrmMain::trbVY0, &TfrmMain::lblVY0, text::marked("m/s"), text::marked("m/s")},
+    {&TfrmMain::trbAY0, &TfrmMain::lblAY0, text::marked("m/s"), text::marked("m/s²")},
+};
+}  // namespace
+
 // What every parameter handler does first: the value from the slider's
-// position, its readout, and what a screen reader hears of the slider (an
-// acceleration's raised 2 is a label of its own on the panel).
-void TfrmMain::readParameter(model::Parameter which, int position, platform::TrackBar* slider,
-                             platform::Label* readout, const char* unit, const char* spokenUnit)
+// position, its readout, and what a screen reader hears of the slider.
+void TfrmMain::readParameter(model::Parameter which, int position)
 {
+    const ParameterControls& c = kParameterControls[static_cast<std::size_t>(which)];
     const double value = run_.setParameter(which, position);
-    readout->setText(parameterText(value, unit));
-    speakParameter(*slider, value, spokenUnit);
+    (this->*c.readout)->setText(parameterText(value, c.unit));
+    speakParameter(*(this->*c.slider), value, c.spokenUnit);
 }
 
 void TfrmMain::trbSX0Change(int position)
 {
-    readParameter(model::Parameter::SX0, position, trbSX0, lblSX0, text::marked("m"), text::marked("m"));
+    readParameter(model::Parameter::SX0, position);
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVX0Change(int position) { readParameter(model::Parameter::VX0, position, trbVX0, lblVX0, text::marked("m/s"), text::marked("m/s")); }
+void TfrmMain::trbVX0Change(int position) { readParameter(model::Parameter::VX0, position); }
 
 void TfrmMain::trbAX0Change(int position)
 {
-    readParameter(model::Parameter::AX0, position, trbAX0, lblAX0, text::marked("m/s"), text::marked("m/s²"));
+    readParameter(model::Parameter::AX0, position);
     followReadout(lblAX0index, lblAX0);
 }
 
 void TfrmMain::trbSY0Change(int position)
 {
-    readParameter(model::Parameter::SY0, position, trbSY0, lblSY0, text::marked("m"), text::marked("m"));
+    readParameter(model::Parameter::SY0, position);
     placeMarkerAtStart();
 }
 
-void TfrmMain::trbVY0Change(int position) { readParameter(model::Parameter::VY0, position, trbVY0, lblVY0, text::marked("m/s"), text::marked("m/s")); }
+void TfrmMain::trbVY0Change(int position) { readParameter(model::Parameter::VY0, position); }
 
 void TfrmMain::trbAY0Change(int position)
 {
-    readParameter(model::Parameter::AY0, position, trbAY0, lblAY0, text::marked("m/s"), text::marked("m/s²"));
+    readParameter(model::Parameter::AY0, position);
     followReadout(lblAY0index, lblAY0);
 }
 
@@ -362,20 +381,10 @@ void TfrmMain::showTexts()
     nameForScreenReaders(*this);
     // The readouts and what the sliders say, at the values they hold; the
     // sliders' positions are the model's as they were.
-    using model::Parameter;
-    const std::pair<Parameter, platform::TrackBar*> sliders[] = {
-        {Parameter::SX0, trbSX0}, {Parameter::VX0, trbVX0}, {Parameter::AX0, trbAX0},
-        {Parameter::SY0, trbSY0}, {Parameter::VY0, trbVY0}, {Parameter::AY0, trbAY0}};
-    const std::pair<platform::Label*, std::pair<const char*, const char*>> readouts[] = {
-        {lblSX0, {text::marked("m"), text::marked("m")}},
-        {lblVX0, {text::marked("m/s"), text::marked("m/s")}},
-        {lblAX0, {text::marked("m/s"), text::marked("m/s²")}},
-        {lblSY0, {text::marked("m"), text::marked("m")}},
-        {lblVY0, {text::marked("m/s"), text::marked("m/s")}},
-        {lblAY0, {text::marked("m/s"), text::marked("m/s²")}}};
-    for (std::size_t i = 0; i < std::size(sliders); ++i)
-        readParameter(sliders[i].first, run_.sliderPosition(sliders[i].first), sliders[i].second, readouts[i].first,
-                      readouts[i].second.first, readouts[i].second.second);
+    for (std::size_t i = 0; i < model::kParameterCount; ++i) {
+        const auto which = static_cast<model::Parameter>(i);
+        readParameter(which, run_.sliderPosition(which));
+    }
     followReadout(lblAX0index, lblAX0);
     followReadout(lblAY0index, lblAY0);
     speakSpeed(*trbRychlost, speedPosition_);

@@ -169,8 +169,7 @@ private:
     void drawArrows(const view::TickFrame& frame);
     void drawMarksAgain();
     void followReadout(platform::Label* index, const platform::Label* readout);
-    void readParameter(model::Parameter which, int position, platform::TrackBar* slider, platform::Label* readout,
-                       const char* unit, const char* spokenUnit);
+    void readParameter(model::Parameter which, int position);
     void pauseOrResume(const std::string& heardBefore);
     std::string pauseAnnouncement() const;
     bool announcePlotLeft(model::PixelPoint trail);
